@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veltrix::cli {
+
+// What the command line asked for, as given; commands interpret the values.
+struct CliOptions {
+  std::string programFolder;  // --program-folder; empty: the executable's folder
+  std::string command;        // scan, create, generate, clear-links
+  std::string argument;       // FOLDER, or SOURCE for generate
+
+  std::optional<std::string> types;     // --types
+  std::optional<std::string> indexing;  // --indexing
+  std::vector<std::string> select;      // --select, in order
+  std::optional<std::string> output;    // --output
+  std::optional<std::string> titles;    // --titles
+  std::optional<std::string> settingsFile;  // --settings
+  std::vector<std::string> set;             // --set KEY=VALUE, in order
+  std::optional<std::string> caption;       // --caption
+  bool yes = false;
+  bool quiet = false;
+  std::optional<std::string> outputFile;  // -o (create only)
+};
+
+// Exit codes of veltrix-cli.
+enum ExitCode : int { ExitDone = 0, ExitError = 1, ExitUsage = 2, ExitAnsweredNo = 3 };
+
+}  // namespace veltrix::cli

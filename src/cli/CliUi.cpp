@@ -1,0 +1,63 @@
+#include "cli/CliUi.h"
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+
+namespace veltrix::cli {
+
+CliUi::CliUi(std::ostream& err, bool yes, bool quiet, bool askOnTerminal, bool drawProgress)
+    : err_(err), yes_(yes), quiet_(quiet), askOnTerminal_(askOnTerminal),
+      drawProgress_(drawProgress && !quiet) {}
+
+void CliUi::ShowMessage(const std::string& text, MessageIcon icon) {
+  if (icon == MessageIcon::Error) reportedError_ = true;
+  // Errors are always shown; --quiet silences the rest.
+  if (quiet_ && icon != MessageIcon::Error) return;
+  ClearProgress();
+  err_ << text << '\n';
+}
+
+bool CliUi::AskYesNo(const std::string& text, MessageIcon) { return Ask(text); }
+bool CliUi::AskOkCancel(const std::string& text, MessageIcon) { return Ask(text); }
+
+bool CliUi::Ask(const std::string& text) {
+  if (yes_) return true;
+  ClearProgress();
+  bool answer = false;
+  if (askOnTerminal_) {
+    err_ << text << " [y/N] " << std::flush;
+    std::string reply;
+    if (std::getline(std::cin, reply)) answer = !reply.empty() && (reply[0] == 'y' || reply[0] == 'Y');
+  } else {
+    err_ << text << " (no terminal: answered No; --yes answers Yes)\n";
+  }
+  if (!answer) answeredNo_ = true;
+  return answer;
+}
+
+void CliUi::SetStatus(int, const std::string&) {}
+
+void CliUi::SetProgress(std::int64_t position, std::int64_t maximum) {
+  if (!drawProgress_) return;
+  if (maximum <= 0) {
+    ClearProgress();
+    return;
+  }
+  const int percent = static_cast<int>(std::min<std::int64_t>(100, position * 100 / maximum));
+  if (percent == lastPercent_) return;
+  lastPercent_ = percent;
+  const int filled = percent / 4;
+  err_ << '\r' << '[' << std::string(filled, '#') << std::string(25 - filled, ' ') << "] "
+       << percent << '%' << std::flush;
+  progressShown_ = true;
+}
+
+void CliUi::ClearProgress() {
+  if (!progressShown_) return;
+  err_ << '\r' << std::string(34, ' ') << '\r' << std::flush;
+  progressShown_ = false;
+  lastPercent_ = -1;
+}
+
+}  // namespace veltrix::cli

@@ -1,0 +1,12 @@
+#include <ostream>
+
+#include "cli/CliContext.h"
+
+namespace veltrix::cli {
+
+int RunGenerate(CliContext& context) {
+  context.err << "veltrix-cli: this command is being built\n";
+  return ExitError;
+}
+
+}  // namespace veltrix::cli

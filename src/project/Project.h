@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "project/TreeItem.h"
+#include "project/index/EntryLists.h"
+
+namespace veltrix {
+
+// The four radio buttons of "Select Indexing Type".
+enum class IndexingType { OnlySelected, AllInSelectedFolder, AllWithoutFiles, All };
+
+// The four radio buttons of "Output"; the numbers are the command line's 1-4
+// and the project file's field.
+enum class OutputKind { SinglePage = 1, Frameset = 2, Hhc = 3, HhcAndPage = 4 };
+
+inline bool IsPageKind(OutputKind kind) {
+  return kind == OutputKind::SinglePage || kind == OutputKind::HhcAndPage;
+}
+inline bool IsHhcKind(OutputKind kind) {
+  return kind == OutputKind::Hhc || kind == OutputKind::HhcAndPage;
+}
+
+// The six check boxes of "Select File Types To Index", in their order.
+enum class TypeBox { Html, Images, Media, Text, Others, AllTypes, Count };
+
+struct TypeBoxes {
+  std::array<bool, static_cast<std::size_t>(TypeBox::Count)> Checked{true, false, false,
+                                                                     false, false, false};
+  bool& operator[](TypeBox box) { return Checked[static_cast<std::size_t>(box)]; }
+  bool operator[](TypeBox box) const { return Checked[static_cast<std::size_t>(box)]; }
+};
+
+// Enabled state of the option controls beside the views.
+struct ControlStates {
+  std::array<bool, static_cast<std::size_t>(TypeBox::Count)> TypeBoxes{true, true, true,
+                                                                      true, true, true};
+  bool FilterButton = false;  // follows "All Types Files"
+  bool IndexingRadios = true;
+  bool OutputRadios = true;
+};
+
+// The undo history: four snapshots (Snapshot1 newest) and the counters that
+// enable Undo and Redo. With the current lists they form a ring of five.
+struct History {
+  std::array<EntryLists, 4> Snapshots;  // [0] is Snapshot1
+  std::int64_t UndoCount = 0;
+  std::int64_t RedoCount = 0;
+};
+
+// The index tree mirror: a root whose text is RootCaption, folder items and
+// topic items. Disabled (greyed, no input) in the selection phase.
+struct IndexTree {
+  std::unique_ptr<TreeItem> Root;
+  bool Enabled = false;
+};
+
+// The folder tree of the selection phase: one item per folder.
+struct FolderTree {
+  std::unique_ptr<TreeItem> Root;
+  TreeItem* Shown = nullptr;  // the folder whose files the file list shows
+};
+
+// The state of the one open project.
+struct Project {
+  std::string ProjectFolder;  // native, absolute, ending in the separator; empty when none
+  std::string CurrentFolder;
+  std::string TypeFilter = "*.htm;*.html;";
+  std::vector<std::string> ScannedFiles;  // state code + relative path, in scan order
+  std::int64_t FileCount = 0;
+  std::string RootCaption = "Table of Contents";
+  bool IndexExists = false;
+  bool StopRequested = false;
+
+  TypeBoxes Types;
+  IndexingType Indexing = IndexingType::OnlySelected;
+  OutputKind Output = OutputKind::SinglePage;
+
+  EntryLists Entries;
+  History Undo;
+  IndexTree Index;
+  FolderTree Folders;
+  std::vector<std::string> AddressBar;  // at most ten folders, newest first
+};
+
+}  // namespace veltrix

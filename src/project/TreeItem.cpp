@@ -1,0 +1,37 @@
+#include "project/TreeItem.h"
+
+namespace veltrix {
+
+TreeItem* TreeItem::InsertChild(std::size_t position, std::string text, std::int64_t picture) {
+  auto item = std::make_unique<TreeItem>();
+  item->Text = std::move(text);
+  item->Picture = picture;
+  item->Parent = this;
+  if (position > Children.size()) position = Children.size();
+  TreeItem* raw = item.get();
+  Children.insert(Children.begin() + static_cast<std::ptrdiff_t>(position), std::move(item));
+  return raw;
+}
+
+std::size_t TreeItem::IndexInParent() const {
+  if (Parent == nullptr) return 0;
+  const auto& siblings = Parent->Children;
+  for (std::size_t i = 0; i < siblings.size(); ++i) {
+    if (siblings[i].get() == this) return i;
+  }
+  return 0;
+}
+
+TreeItem* TreeItem::NextSibling() const {
+  if (Parent == nullptr) return nullptr;
+  const std::size_t next = IndexInParent() + 1;
+  return next < Parent->Children.size() ? Parent->Children[next].get() : nullptr;
+}
+
+TreeItem* TreeItem::PreviousSibling() const {
+  if (Parent == nullptr) return nullptr;
+  const std::size_t index = IndexInParent();
+  return index > 0 ? Parent->Children[index - 1].get() : nullptr;
+}
+
+}  // namespace veltrix

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace veltrix {
+
+// One item of a tree view kept as core data: the index tree and the folder
+// tree both use it, and the window renders it.
+struct TreeItem {
+  std::string Text;
+  std::int64_t Picture = 0;  // normal and selected picture are always equal
+  bool Bold = false;
+  bool Dimmed = false;  // the "cut" look of an entry whose file is missing
+  bool Expanded = false;
+  TreeItem* Parent = nullptr;
+  std::vector<std::unique_ptr<TreeItem>> Children;
+
+  bool HasChildren() const { return !Children.empty(); }
+  // Inserts a child at `position` (clamped to the end) and returns it.
+  TreeItem* InsertChild(std::size_t position, std::string text, std::int64_t picture);
+  TreeItem* AppendChild(std::string text, std::int64_t picture) {
+    return InsertChild(Children.size(), std::move(text), picture);
+  }
+  // Position among the parent's children; 0 for a root.
+  std::size_t IndexInParent() const;
+  TreeItem* NextSibling() const;
+  TreeItem* PreviousSibling() const;
+};
+
+}  // namespace veltrix

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/Ui.h"
+
+namespace veltrix::testing {
+
+// A Ui that records what it is asked to show and answers questions from a
+// script (then from `defaultAnswer`). `onProcessEvents` lets a test act at the
+// moments a real window would run its events, e.g. to press Escape.
+class RecordingUi : public Ui {
+ public:
+  struct Message {
+    std::string text;
+    MessageIcon icon;
+  };
+
+  std::vector<Message> messages;
+  std::vector<std::string> questions;
+  std::deque<bool> answers;
+  bool defaultAnswer = true;
+  std::vector<std::string> status{"", "", ""};
+  std::vector<std::string> statusHistory;
+  std::int64_t progress = 0;
+  std::int64_t progressMaximum = 0;
+  bool waitCursor = false;
+  int processEventsCalls = 0;
+  std::function<void()> onProcessEvents;
+
+  void ShowMessage(const std::string& text, MessageIcon icon) override {
+    messages.push_back({text, icon});
+  }
+  bool AskYesNo(const std::string& text, MessageIcon) override { return Answer(text); }
+  bool AskOkCancel(const std::string& text, MessageIcon) override { return Answer(text); }
+  void SetStatus(int panel, const std::string& text) override {
+    if (panel >= 0 && panel < static_cast<int>(status.size())) status[panel] = text;
+    if (panel == 0) statusHistory.push_back(text);
+  }
+  void SetProgress(std::int64_t position, std::int64_t maximum) override {
+    progress = position;
+    progressMaximum = maximum;
+  }
+  void SetWaitCursor(bool on) override { waitCursor = on; }
+  void ProcessEvents() override {
+    ++processEventsCalls;
+    if (onProcessEvents) onProcessEvents();
+  }
+
+ private:
+  bool Answer(const std::string& text) {
+    questions.push_back(text);
+    if (answers.empty()) return defaultAnswer;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};
+
+}  // namespace veltrix::testing
