@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/AppState.h"
+#include "project/Project.h"
+
+namespace veltrix {
+
+// What one generation run tells the page rebuild, besides the settings in
+// AppState::settings and the folder in AppState::project.ProjectFolder.
+struct RebuildRun {
+  // Relative paths (backslashes) of the entries that are pages, in entry
+  // order: the Previous/Next order of the navigation links.
+  std::vector<std::string> PageList;
+  std::string IndexFileName;  // base name of the index page, without ".html"
+  OutputKind Output = OutputKind::SinglePage;
+  bool HtmlBoxChecked = true;  // the HTML file-type box (earlier blocks go regardless)
+  // Relative path of the index page this run writes (for example "toc.html").
+  // A Previous/Next target equal to it gets its "../" prefix even before the
+  // file exists.
+  std::string IndexPageRelativePath;
+};
+
+// Position values besides an index into RebuildRun::PageList.
+inline constexpr std::int64_t NotAPagePosition = -1;
+inline constexpr std::int64_t IndexPagePosition = -2;
+
+// Rewrites the page `relativePath` below the project folder in place: drops
+// text after a late "</html>", removes navigation blocks of earlier runs,
+// adds new top/bottom blocks (page output kinds only), removes inline frames
+// (DeleteIFrame) and retargets anchors before external addresses (Correct).
+// `position` is the page's index in run.PageList, NotAPagePosition or
+// IndexPagePosition (for which DeleteIFrame and Correct count as off).
+// Returns true when the page was written back. Nothing happens (false) when
+// PageList is empty, the position is -1 (or another negative other than -2),
+// the file is missing, not a page by its extension, or none of the four
+// rebuild settings is on. A page that cannot be read or written (no write
+// permission, a symbolic link leading outside the project folder) is skipped
+// silently and false is returned.
+bool RebuildPage(AppState& state, const RebuildRun& run, const std::string& relativePath,
+                 std::int64_t position);
+
+}  // namespace veltrix
