@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+
+#include "app/AppState.h"
+#include "project/TreeItem.h"
+
+// The index tree: a mirror of the three entry lists made of a bold root
+// (RootCaption), folder items (one per distinct folder prefix) and topic items
+// (one per entry). The lists are the truth; these functions rebuild or extend
+// the tree from them.
+namespace veltrix {
+
+// Picture numbers of the 44-picture strip.
+inline constexpr std::int64_t TopicPictureImageOff = 42;   // every topic when UseImage is off
+inline constexpr std::int64_t FolderPictureImageOff = 43;  // root and folders when UseImage is off
+
+// Closed picture of picture set `set`: 2*set with UseImage on, else 43.
+std::int64_t ClosedFolderPicture(const AppState& state, std::int64_t set);
+// The root's closed picture: ClosedFolderPicture of the ImageFolders set.
+std::int64_t RootPicture(const AppState& state);
+// Open picture of a folder showing `picture`: rounded down to even plus 1
+// with UseImage on, else 43.
+std::int64_t OpenFolderPicture(const AppState& state, std::int64_t picture);
+
+// Item kinds. Each editing command states which test it uses.
+inline bool IsFolderByChildren(const TreeItem* item) { return item->HasChildren(); }
+// A topic by picture shows 8 to 42; anything else (0-7, 43, ...) is a folder.
+inline bool IsTopicByPicture(const TreeItem* item) {
+  return item->Picture >= 8 && item->Picture <= 42;
+}
+inline bool IsFolderByPicture(const TreeItem* item) { return !IsTopicByPicture(item); }
+
+// Finds children by text in O(1) while a tree is being built by appending
+// only. It remembers the first child of each text per parent, as the linear
+// search would find it. Every child added to a parent it has seen must go
+// through InsertEntryItem / FindOrAddFolderItem with the same lookup.
+class FolderLookup {
+ public:
+  TreeItem* Find(const TreeItem* parent, std::string_view text);
+  void Added(TreeItem* child);
+
+ private:
+  using Children = std::unordered_map<std::string_view, TreeItem*>;
+  Children& For(const TreeItem* parent);
+  std::unordered_map<const TreeItem*, Children> byParent_;
+};
+
+// Replaces the whole index tree from the three lists: a bold root with
+// RootCaption and the root picture, then every entry in list order through
+// InsertEntryItem; an entry whose file (ProjectFolder + EntryPaths element)
+// does not exist is dimmed. Call ExpandFrom(root) afterwards. Does not change
+// the tree's enabled state.
+void RebuildIndexTree(AppState& state);
+
+// Expands `item`, its following siblings and all their descendants that have
+// children, giving each its open picture.
+void ExpandFrom(AppState& state, TreeItem* item);
+
+// Adds the entry `titlePath` below `parent`: every segment before a backslash
+// goes through FindOrAddFolderItem, then the remaining title becomes a new
+// last child. Its picture: with `topic`, `picture` (42 with UseImage off);
+// without it, the parent's picture (43 with UseImage off). Returns the item.
+TreeItem* InsertEntryItem(AppState& state, TreeItem* parent, std::string_view titlePath,
+                          std::int64_t picture, bool topic, FolderLookup* lookup = nullptr);
+
+// The child of `parent` for one folder segment. A segment longer than one
+// character carries its picture set in its first character (a non-digit reads
+// as 0), which is removed; a one-character segment uses ImageFolders. Returns
+// the first child whose text equals the rest (of any kind), else a new last
+// child with the set's closed picture.
+TreeItem* FindOrAddFolderItem(AppState& state, TreeItem* parent, std::string_view segment,
+                              FolderLookup* lookup = nullptr);
+
+}  // namespace veltrix
