@@ -1,0 +1,40 @@
+#include "project/index/IndexPhase.h"
+
+#include <memory>
+
+#include "project/index/IndexTree.h"
+
+namespace veltrix {
+
+void EmptyEntryLists(AppState& state) {
+  state.project.Entries.clear();
+  for (EntryLists& snapshot : state.project.Undo.Snapshots) snapshot.clear();
+}
+
+void ShowLoneRoot(AppState& state) {
+  IndexTree& tree = state.project.Index;
+  tree.Root = std::make_unique<TreeItem>();
+  tree.Root->Text = state.project.RootCaption;
+  tree.Root->Picture = RootPicture(state);
+  tree.Root->Bold = true;
+  tree.Enabled = false;
+}
+
+void EnterIndexPhase(AppState& state) {
+  Project& project = state.project;
+  project.Undo.UndoCount = 0;
+  project.Undo.RedoCount = 0;
+  state.commands.Enable(Command::Undo, false);
+  state.commands.Enable(Command::Redo, false);
+
+  project.ScannedFiles.clear();
+  project.Folders.Root.reset();
+  project.Folders.Shown = nullptr;
+
+  project.Index.Enabled = true;
+  RebuildIndexTree(state);
+  ExpandFrom(state, project.Index.Root.get());
+  state.ui->SetStatus(0, state.strings[144]);
+}
+
+}  // namespace veltrix

@@ -1,0 +1,138 @@
+#include "project/index/IndexTree.h"
+
+#include <memory>
+#include <string>
+
+#include "platform/Files.h"
+#include "project/Text.h"
+#include "project/index/TitlePath.h"
+
+namespace veltrix {
+
+std::int64_t ClosedFolderPicture(const AppState& state, std::int64_t set) {
+  return state.settings.UseImage ? 2 * set : FolderPictureImageOff;
+}
+
+std::int64_t RootPicture(const AppState& state) {
+  return ClosedFolderPicture(state, state.settings.ImageFolders);
+}
+
+std::int64_t OpenFolderPicture(const AppState& state, std::int64_t picture) {
+  if (!state.settings.UseImage) return FolderPictureImageOff;
+  const std::int64_t odd = ((picture % 2) + 2) % 2;  // 0 or 1, also below zero
+  return picture - odd + 1;
+}
+
+FolderLookup::Children& FolderLookup::For(const TreeItem* parent) {
+  auto [at, added] = byParent_.try_emplace(parent);
+  if (added) {
+    // A parent seen for the first time may already have children; the first
+    // of each text is the one a linear search would return.
+    for (const auto& child : parent->Children) at->second.try_emplace(child->Text, child.get());
+  }
+  return at->second;
+}
+
+TreeItem* FolderLookup::Find(const TreeItem* parent, std::string_view text) {
+  Children& children = For(parent);
+  auto found = children.find(text);
+  return found == children.end() ? nullptr : found->second;
+}
+
+void FolderLookup::Added(TreeItem* child) { For(child->Parent).try_emplace(child->Text, child); }
+
+TreeItem* FindOrAddFolderItem(AppState& state, TreeItem* parent, std::string_view segment,
+                              FolderLookup* lookup) {
+  std::int64_t set = state.settings.ImageFolders;
+  if (segment.size() > 1) {
+    set = IsDigit(segment.front()) ? segment.front() - '0' : 0;
+    segment.remove_prefix(1);
+  }
+  if (parent->HasChildren()) {
+    TreeItem* found = nullptr;
+    if (lookup != nullptr) {
+      found = lookup->Find(parent, segment);
+    } else {
+      for (const auto& child : parent->Children) {
+        if (child->Text == segment) {
+          found = child.get();
+          break;
+        }
+      }
+    }
+    if (found != nullptr) return found;
+  }
+  TreeItem* item = parent->AppendChild(std::string(segment), ClosedFolderPicture(state, set));
+  if (lookup != nullptr) lookup->Added(item);
+  return item;
+}
+
+TreeItem* InsertEntryItem(AppState& state, TreeItem* parent, std::string_view titlePath,
+                          std::int64_t picture, bool topic, FolderLookup* lookup) {
+  for (std::size_t slash = titlePath.find('\\'); slash != std::string_view::npos;
+       slash = titlePath.find('\\')) {
+    parent = FindOrAddFolderItem(state, parent, titlePath.substr(0, slash), lookup);
+    titlePath.remove_prefix(slash + 1);
+  }
+  const bool useImage = state.settings.UseImage;
+  std::int64_t itemPicture = 0;
+  if (topic) {
+    itemPicture = useImage ? picture : TopicPictureImageOff;
+  } else {
+    itemPicture = useImage ? parent->Picture : FolderPictureImageOff;
+  }
+  TreeItem* item = parent->AppendChild(std::string(titlePath), itemPicture);
+  if (lookup != nullptr) lookup->Added(item);
+  return item;
+}
+
+void RebuildIndexTree(AppState& state) {
+  Project& project = state.project;
+  project.Index.Root = std::make_unique<TreeItem>();
+  TreeItem* root = project.Index.Root.get();
+  root->Text = project.RootCaption;
+  root->Picture = RootPicture(state);
+  root->Bold = true;
+
+  const EntryLists& entries = project.Entries;
+  FolderLookup lookup;
+  for (std::size_t i = 0; i < entries.EntryTitles.size(); ++i) {
+    // The lists are parallel; a short list reads as empty elements rather
+    // than past its end.
+    const std::string_view image =
+        i < entries.EntryImages.size() ? std::string_view(entries.EntryImages[i]) : "";
+    const std::string_view path =
+        i < entries.EntryPaths.size() ? std::string_view(entries.EntryPaths[i]) : "";
+    TreeItem* item = InsertEntryItem(state, root, entries.EntryTitles[i], ParsePictureNumber(image),
+                                     true, &lookup);
+    if (!FileExists(NativePath(project.ProjectFolder, path))) item->Dimmed = true;
+  }
+}
+
+namespace {
+
+void ExpandItem(AppState& state, TreeItem* item) {
+  if (!item->HasChildren()) return;
+  item->Expanded = true;
+  item->Picture = OpenFolderPicture(state, item->Picture);
+  const auto& children = item->Children;
+  for (const auto& child : children) ExpandItem(state, child.get());
+}
+
+}  // namespace
+
+void ExpandFrom(AppState& state, TreeItem* item) {
+  if (item == nullptr) return;
+  if (item->Parent == nullptr) {
+    ExpandItem(state, item);
+    return;
+  }
+  // Walk the siblings by position: NextSibling() would search the parent's
+  // children for every step.
+  const auto& siblings = item->Parent->Children;
+  for (std::size_t i = item->IndexInParent(); i < siblings.size(); ++i) {
+    ExpandItem(state, siblings[i].get());
+  }
+}
+
+}  // namespace veltrix
