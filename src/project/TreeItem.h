@@ -12,6 +12,9 @@ namespace veltrix {
 struct TreeItem {
   std::string Text;
   std::int64_t Picture = 0;  // normal and selected picture are always equal
+  // Index folder items: the picture set their title segment carries, kept
+  // because picture 43 (pictures off) no longer tells it; -1 when unknown.
+  std::int64_t FolderSet = -1;
   bool Bold = false;
   bool Dimmed = false;  // the "cut" look of an entry whose file is missing
   bool Expanded = false;

@@ -63,6 +63,7 @@ TreeItem* FindOrAddFolderItem(AppState& state, TreeItem* parent, std::string_vie
     if (found != nullptr) return found;
   }
   TreeItem* item = parent->AppendChild(std::string(segment), ClosedFolderPicture(state, set));
+  item->FolderSet = set;
   if (lookup != nullptr) lookup->Added(item);
   return item;
 }
@@ -82,6 +83,7 @@ TreeItem* InsertEntryItem(AppState& state, TreeItem* parent, std::string_view ti
     itemPicture = useImage ? parent->Picture : FolderPictureImageOff;
   }
   TreeItem* item = parent->AppendChild(std::string(titlePath), itemPicture);
+  if (!topic) item->FolderSet = parent->FolderSet;
   if (lookup != nullptr) lookup->Added(item);
   return item;
 }

@@ -62,7 +62,8 @@ void ExpandFrom(AppState& state, TreeItem* item);
 // Adds the entry `titlePath` below `parent`: every segment before a backslash
 // goes through FindOrAddFolderItem, then the remaining title becomes a new
 // last child. Its picture: with `topic`, `picture` (42 with UseImage off);
-// without it, the parent's picture (43 with UseImage off). Returns the item.
+// without it, the parent's picture (43 with UseImage off) and FolderSet.
+// Returns the item.
 TreeItem* InsertEntryItem(AppState& state, TreeItem* parent, std::string_view titlePath,
                           std::int64_t picture, bool topic, FolderLookup* lookup = nullptr);
 
@@ -70,7 +71,7 @@ TreeItem* InsertEntryItem(AppState& state, TreeItem* parent, std::string_view ti
 // character carries its picture set in its first character (a non-digit reads
 // as 0), which is removed; a one-character segment uses ImageFolders. Returns
 // the first child whose text equals the rest (of any kind), else a new last
-// child with the set's closed picture.
+// child with the set's closed picture and the set as its FolderSet.
 TreeItem* FindOrAddFolderItem(AppState& state, TreeItem* parent, std::string_view segment,
                               FolderLookup* lookup = nullptr);
 

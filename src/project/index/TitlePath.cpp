@@ -3,8 +3,24 @@
 #include <vector>
 
 #include "project/Text.h"
+#include "project/index/IndexTree.h"
 
 namespace veltrix {
+
+namespace {
+
+// The digits an item contributes: its picture set, read from the picture.
+// With pictures off every folder shows 43, which would read as "21", so the
+// set its segment carried is used instead; otherwise titles of nested
+// folders could never be found again.
+std::string SetDigits(const TreeItem* item) {
+  if (item->Picture == FolderPictureImageOff && item->FolderSet >= 0) {
+    return std::to_string(item->FolderSet);
+  }
+  return std::to_string(item->Picture / 2);
+}
+
+}  // namespace
 
 std::string ItemTitlePath(const TreeItem* item, bool withSlash) {
   if (item == nullptr || item->Parent == nullptr) return {};
@@ -26,7 +42,7 @@ std::string ItemTitlePath(const TreeItem* item, bool withSlash) {
   if (!item->HasChildren() && !withSlash) start = item->Parent;
   std::string digits = "22";
   for (const TreeItem* at = start; at->Parent != nullptr; at = at->Parent) {
-    digits.insert(0, std::to_string(at->Picture / 2));
+    digits.insert(0, SetDigits(at));
   }
 
   std::string result;

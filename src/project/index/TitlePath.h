@@ -16,9 +16,10 @@ namespace veltrix {
 // The TitlePath that `item` has in EntryTitles, computed from the tree. Empty
 // for the root. For a topic the digits come from its enclosing folders; with
 // `withSlash` a folder gets its own digit and a trailing backslash too, so the
-// result is the prefix that all entries inside it share. Each digit is the
-// first character of (picture / 2) of the pictured ancestors; segments beyond
-// them take "2" ("22" fills in).
+// result is the prefix that all entries inside it share. The digits are the
+// characters of (picture / 2) of the items from the outermost folder down,
+// one per segment; segments beyond them take "2" ("22" fills in). With
+// pictures off (picture 43) a folder's FolderSet stands in for the picture.
 std::string ItemTitlePath(const TreeItem* item, bool withSlash);
 
 // A run of consecutive entries: `count` elements starting at `first`.
