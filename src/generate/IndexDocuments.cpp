@@ -1,0 +1,161 @@
+#include "generate/IndexDocuments.h"
+
+#include <algorithm>
+
+#include "generate/HhcWriter.h"
+#include "generate/IndexPage.h"
+#include "project/Text.h"
+
+namespace veltrix {
+
+std::int64_t EntryPictureNumber(std::string_view image) {
+  long long value = 0;
+  return ParseNumber(image, value) ? value : 10;
+}
+
+IndexDocuments::IndexDocuments(const Settings& settings, OutputKind output,
+                               std::string_view rootCaption, std::string imagePrefix)
+    : settings_(settings), output_(output), imagePrefix_(std::move(imagePrefix)) {
+  if (HasPage()) {
+    const std::string style = BuildStyleBlock(settings_, output_, imagePrefix_, neededPictures_);
+    page_ = IndexPageHead(settings_, rootCaption, style);
+  }
+  if (HasHhc()) {
+    AppendHhcHead(hhc_);
+    if (output_ == OutputKind::HhcAndPage) {
+      AppendHhcRootEntry(hhc_, rootCaption, settings_.IndexFileName, settings_.ImageTopics);
+    }
+  }
+}
+
+bool IndexDocuments::IsNeeded(std::int64_t picture) const {
+  const std::string text = std::to_string(picture);
+  return std::find(neededPictures_.begin(), neededPictures_.end(), text) != neededPictures_.end();
+}
+
+void IndexDocuments::AddNeeded(std::int64_t picture) {
+  neededPictures_.push_back(std::to_string(picture));
+}
+
+void IndexDocuments::CloseLevel() {
+  --depth_;
+  const auto tabs = static_cast<std::size_t>(depth_);
+  if (HasPage()) {
+    page_.append(tabs, '\t');
+    page_ += "</UL>\r\n";
+    page_.append(tabs, '\t');
+    page_ += "</LI>\r\n";
+  }
+  if (HasHhc()) AppendHhcClose(hhc_, depth_);
+}
+
+void IndexDocuments::OpenFolder(std::string_view component) {
+  constexpr std::int64_t kNoSet = -1;
+  std::int64_t set = kNoSet;
+  if (component.size() >= 2 && component[0] >= '0' && component[0] <= '3') set = component[0] - '0';
+  const std::string_view name = component.empty() ? component : component.substr(1);
+  const bool ownSet = set != kNoSet && set != settings_.ImageFolders;
+
+  if (HasPage()) {
+    const auto tabs = static_cast<std::size_t>(depth_);
+    page_.append(tabs, '\t');
+    if (!settings_.UseImage) {
+      page_ += "<LI>";
+    } else if (settings_.UseDropList) {
+      if (ownSet) {
+        ++folderCounter_;
+        const std::string id = "img" + std::to_string(folderCounter_);
+        page_ += "<LI><SPAN ID=\"" + id + "\"></SPAN>";
+        folderRules_.push_back({id, 2 * set + 1});
+        if (!IsNeeded(2 * set + 2)) {
+          AddNeeded(2 * set + 2);
+          AddNeeded(2 * set + 1);
+        }
+      } else {
+        page_ += "<LI><SPAN></SPAN>";
+      }
+    } else if (ownSet) {
+      page_ += "<LI><SPAN STYLE=\"background-image:url(" + imagePrefix_ +
+               std::to_string(2 * set + 2) + ".gif)\"></SPAN>&nbsp;";
+      if (!IsNeeded(2 * set + 2)) AddNeeded(2 * set + 2);
+    } else {
+      page_ += "<LI><SPAN></SPAN>&nbsp;";
+    }
+    if (settings_.UseDropList) page_ += "<A HREF=\"#\">";
+    page_ += name;
+    if (settings_.UseDropList) page_ += "</A>";
+    page_ += "\r\n";
+    page_.append(tabs, '\t');
+    page_ += "<UL>\r\n";
+  }
+  if (HasHhc()) {
+    // A folder without a set of its own shows the default folder picture.
+    AppendHhcFolder(hhc_, depth_, name, set == kNoSet ? settings_.ImageFolders : set,
+                    settings_.ImageFolders);
+  }
+  ++depth_;
+}
+
+void IndexDocuments::AddEntry(std::string_view titlePath, std::string_view relativePath,
+                              std::string_view image) {
+  const std::int64_t level = 1 + std::count(titlePath.begin(), titlePath.end(), '\\');
+
+  // Folder levels shared with the previous entry: the backslashes inside the
+  // longest common prefix (folder segments end in one).
+  std::int64_t common = 0;
+  const std::size_t limit = std::min(prevTitle_.size(), titlePath.size());
+  for (std::size_t i = 0; i < limit && prevTitle_[i] == titlePath[i]; ++i) {
+    if (titlePath[i] == '\\') ++common;
+  }
+  for (std::int64_t n = prevLevel_ - 1 - common; n > 0; --n) CloseLevel();
+
+  std::size_t start = 0;
+  for (std::int64_t component = 1; component < level; ++component) {
+    const std::size_t end = titlePath.find('\\', start);
+    if (component > common) OpenFolder(titlePath.substr(start, end - start));
+    start = end + 1;
+  }
+  const std::string title = EscapeTitle(titlePath.substr(start));
+  const std::int64_t picture = EntryPictureNumber(image);
+  const std::string link = LinkAddress(relativePath);
+
+  if (HasPage()) {
+    page_.append(static_cast<std::size_t>(depth_), '\t');
+    if (!settings_.UseImage) {
+      page_ += settings_.UseDropList ? "<LI CLASS=\"item\">" : "<LI>";
+    } else if (picture == settings_.ImageTopics + 8) {
+      page_ += "<LI CLASS=\"item\"><SPAN CLASS=\"item\"></SPAN>";
+    } else {
+      page_ += "<LI CLASS=\"item\"><SPAN CLASS=\"item\" style=\"background-image: url(" +
+               imagePrefix_ + std::to_string(picture + 1) + ".gif)\"></SPAN>";
+    }
+    page_ += "<A HREF=\"";
+    page_ += link;
+    page_ += output_ == OutputKind::Frameset ? "\" TARGET=\"FILES\">" : "\">";
+    page_ += title;
+    page_ += "</A></LI>\r\n";
+  }
+  if (HasHhc()) AppendHhcEntry(hhc_, depth_, title, relativePath, picture);
+
+  if (!hadEntry_) {
+    firstEntryLink_ = link;
+    hadEntry_ = true;
+  }
+  prevTitle_.assign(titlePath);
+  prevLevel_ = level;
+}
+
+void IndexDocuments::Finish() {
+  if (finished_) return;
+  finished_ = true;
+  for (std::int64_t n = prevLevel_ - 1; n > 0; --n) CloseLevel();
+  if (HasPage()) {
+    page_ += IndexPageTail(settings_);
+    if (settings_.UseDropList && settings_.UseImage) {
+      InsertFolderPictureRules(page_, folderRules_, imagePrefix_);
+    }
+  }
+  if (HasHhc()) AppendHhcEnd(hhc_);
+}
+
+}  // namespace veltrix

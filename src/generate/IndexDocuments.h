@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generate/StyleSheet.h"
+#include "project/Project.h"
+#include "settings/Settings.h"
+
+namespace veltrix {
+
+// The index page and the HHC of one run, built in memory as the entries are
+// walked. The index page is built for every kind but the HHC alone, the HHC
+// for the two HHC kinds. Nested lists open and close as the folder levels of
+// consecutive title paths change.
+class IndexDocuments {
+ public:
+  // Writes the heads: the page up to its top list (with the style block,
+  // which records the folder pictures it names), the HHC up to its top list
+  // and, for the HHC with page, the index page's own HHC entry.
+  // `imagePrefix` is the files folder's address seen from the index page.
+  IndexDocuments(const Settings& settings, OutputKind output, std::string_view rootCaption,
+                 std::string imagePrefix);
+
+  // Appends entry `titlePath` (folder segments, each a picture digit, a name
+  // and a backslash, then the title) for file `relativePath` with picture
+  // `image` (an EntryImages text).
+  void AddEntry(std::string_view titlePath, std::string_view relativePath, std::string_view image);
+
+  // Closes the open levels, ends both documents and, with click-to-open and
+  // pictures, puts the folder picture rules into the style block.
+  void Finish();
+
+  bool HasPage() const { return output_ != OutputKind::Hhc; }
+  bool HasHhc() const { return IsHhcKind(output_); }
+  std::string& Page() { return page_; }
+  std::string& Hhc() { return hhc_; }
+  // Link address of the first entry written; empty when none was.
+  const std::string& FirstEntryLink() const { return firstEntryLink_; }
+  // Picture numbers (decimal texts) the page names, for the files folder.
+  const std::vector<std::string>& NeededPictures() const { return neededPictures_; }
+  const FolderPictureRules& FolderRules() const { return folderRules_; }
+
+ private:
+  void CloseLevel();
+  void OpenFolder(std::string_view component);
+  void AddNeeded(std::int64_t picture);
+  bool IsNeeded(std::int64_t picture) const;
+
+  const Settings& settings_;
+  OutputKind output_;
+  std::string imagePrefix_;
+  std::string page_;
+  std::string hhc_;
+  std::string firstEntryLink_;
+  std::vector<std::string> neededPictures_;
+  FolderPictureRules folderRules_;
+
+  std::string prevTitle_;
+  std::int64_t prevLevel_ = 1;
+  std::int64_t depth_ = 1;
+  std::int64_t folderCounter_ = 0;
+  bool hadEntry_ = false;
+  bool finished_ = false;
+};
+
+// The picture number of an EntryImages text; one that is not a decimal
+// number from 0 to 2147483647 counts as 10, the default topic.
+std::int64_t EntryPictureNumber(std::string_view image);
+
+}  // namespace veltrix

@@ -1,0 +1,77 @@
+#include "generate/Pictures.h"
+
+#include <array>
+#include <set>
+
+#include "generate/IndexDocuments.h"
+#include "generate/StyleSheet.h"
+#include "platform/Files.h"
+#include "platform/OutputFiles.h"
+
+namespace veltrix {
+namespace {
+
+constexpr std::array<NavigationButtonSet, 7> kButtonSets{{
+    {"bl_p.gif", "bl_c.gif", "bl_n.gif", "#0032CB"},
+    {"gn_p.gif", "gn_c.gif", "gn_n.gif", "#007B27"},
+    {"gr_p.gif", "gr_c.gif", "gr_n.gif", "#646487"},
+    {"og_p.gif", "og_c.gif", "og_n.gif", "#EB5812"},
+    {"ov_p.gif", "ov_c.gif", "ov_n.gif", "#808000"},
+    {"rd_p.gif", "rd_c.gif", "rd_n.gif", "#ED0000"},
+    {"tl_p.gif", "tl_c.gif", "tl_n.gif", "#007E7E"},
+}};
+
+// Copies `name` from `images` into `files` unless `files` has it already.
+void CopyIfAbsent(const std::string& images, const std::string& files, std::string_view name) {
+  const std::string target = files + std::string(name);
+  if (FileExists(target)) return;
+  const std::string source = images + std::string(name);
+  if (FileExists(source)) CopyFileReplacing(source, target);
+}
+
+}  // namespace
+
+const NavigationButtonSet& NavigationButtons(std::int64_t picture) {
+  if (picture < 0 || picture >= static_cast<std::int64_t>(kButtonSets.size()))
+    return kButtonSets[0];
+  return kButtonSets[static_cast<std::size_t>(picture)];
+}
+
+void CopyPictures(AppState& state, std::string_view baseName,
+                  const std::vector<std::string>& neededPictures) {
+  const Settings& settings = state.settings;
+  const std::string images = WithTrailingSeparator(state.ProgramFolder + "Images");
+  if (!DirectoryExists(images) || !FolderHasAnyEntry(images)) return;
+
+  const std::string files =
+      WithTrailingSeparator(state.project.ProjectFolder + std::string(baseName) + "_files");
+  RemoveSymbolicLink(files);
+  if (!CreateFolders(files)) return;
+
+  if (!settings.BgImage.empty() && FileExists(settings.BgImage)) {
+    const std::string target = files + std::string(BackgroundFileName(settings.BgImage));
+    if (!FileExists(target)) CopyFileReplacing(settings.BgImage, target);
+  }
+
+  if (settings.UseImage) {
+    for (const std::string& number : neededPictures) CopyIfAbsent(images, files, number + ".gif");
+    CopyIfAbsent(images, files, std::to_string(settings.ImageTopics + 9) + ".gif");
+    // Entry pictures are replaced on every run; each distinct one is copied once.
+    std::set<std::int64_t> copied;
+    for (const std::string& image : state.project.Entries.EntryImages) {
+      const std::int64_t picture = EntryPictureNumber(image);
+      if (picture == settings.ImageTopics + 8 || !copied.insert(picture).second) continue;
+      const std::string name = std::to_string(picture + 1) + ".gif";
+      if (FileExists(images + name)) CopyFileReplacing(images + name, files + name);
+    }
+  }
+
+  if (settings.AddGraphicalLinks) {
+    const NavigationButtonSet& buttons = NavigationButtons(settings.Picture);
+    for (std::string_view name : {buttons.Previous, buttons.Contents, buttons.Next}) {
+      CopyIfAbsent(images, files, name);
+    }
+  }
+}
+
+}  // namespace veltrix

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// File-system steps of writing generated output: sizes, links, files folders.
+// Paths are native; a trailing separator is ignored.
+namespace veltrix {
+
+// Size in bytes of a regular file (links followed); -1 when `path` is none.
+std::int64_t RegularFileSize(const std::string& path);
+
+// True when `path` itself is a symbolic link (dangling or not).
+bool IsSymbolicLink(const std::string& path);
+
+// Removes the symbolic link `path` itself, never its target. False when
+// `path` is no link or cannot be removed.
+bool RemoveSymbolicLink(const std::string& path);
+
+// Removes the folder `path` with everything below it, never following a
+// symbolic link: links inside are removed as links, and a `path` that is a
+// link or no folder is left alone. Failures are silent; whatever cannot be
+// removed stays.
+void RemoveFolderTreeNoFollow(const std::string& path);
+
+// True when `folder` can be listed and holds an entry besides "." and "..".
+bool FolderHasAnyEntry(const std::string& folder);
+
+// Creates the folder `path` and its missing parents with the usual
+// permissions (0777 under the umask). True when it is a folder afterwards.
+bool CreateFolders(const std::string& path);
+
+// Copies the contents of the regular file `from` to `to`, replacing `to`
+// atomically (a link at `to` is replaced, not written through).
+bool CopyFileReplacing(const std::string& from, const std::string& to);
+
+}  // namespace veltrix
