@@ -4,6 +4,7 @@
 
 #include "app/Ui.h"
 #include "i18n/InterfaceStrings.h"
+#include "i18n/LanguageState.h"
 #include "project/Commands.h"
 #include "project/Project.h"
 #include "settings/Settings.h"
@@ -19,6 +20,7 @@ struct AppState {
   Project project;
   Settings settings;
   InterfaceStrings strings;
+  LanguageState languages;  // language files found, installer language, credits
   CommandStates commands;
   ControlStates controls;
 

@@ -1,0 +1,114 @@
+#include "i18n/Languages.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "i18n/LanguageFile.h"
+#include "platform/Files.h"
+#include "platform/InstallerLanguage.h"
+#include "project/Text.h"
+
+namespace veltrix {
+namespace {
+
+constexpr std::string_view kExtension = ".lng";
+
+// Names compared case-insensitively with ASCII folding, ties by bytes.
+bool NameLess(const std::string& a, const std::string& b) {
+  const std::string lowerA = ToLowerAscii(a);
+  const std::string lowerB = ToLowerAscii(b);
+  return lowerA != lowerB ? lowerA < lowerB : a < b;
+}
+
+// Names of the regular files (links followed) in `folder` ending in ".lng"
+// in any case, sorted by name.
+std::vector<std::string> LanguageFileNames(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  std::filesystem::directory_iterator entries(folder, error);
+  if (error) return names;
+  for (auto entry = std::filesystem::begin(entries); entry != std::filesystem::end(entries);
+       entry.increment(error)) {
+    if (error) break;
+    std::string name = entry->path().filename().string();
+    if (name.size() <= kExtension.size() ||
+        !EqualsNoCase(name.substr(name.size() - 4), kExtension)) {
+      continue;
+    }
+    if (FileExists(folder + name)) names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end(), NameLess);
+  return names;
+}
+
+// A Language value is a base name inside the Languages folder; anything that
+// would lead elsewhere counts as no file.
+bool IsPlainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+}  // namespace
+
+std::string LanguagesFolder(const std::string& programFolder) {
+  return programFolder + "Languages" + NativeSeparator();
+}
+
+void ScanLanguageFiles(AppState& state) { ScanLanguageFiles(state, ReadInstallerLanguage()); }
+
+void ScanLanguageFiles(AppState& state, const std::string& installerLanguage) {
+  LanguageState& languages = state.languages;
+  languages.InstallerLanguage = installerLanguage;
+  languages.LanguageFiles.assign(1, std::string(EnglishInternal));
+  languages.LanguageNames.assign(1, std::string(EnglishInternal));
+
+  const std::string folder = LanguagesFolder(state.ProgramFolder);
+  for (const std::string& name : LanguageFileNames(folder)) {
+    std::string bytes;
+    if (!ReadWholeFile(folder + name, bytes)) continue;
+    const LanguageFile file(bytes);
+    if (!file.IsForThisProgram()) continue;
+
+    const std::string baseName = name.substr(0, name.size() - kExtension.size());
+    languages.LanguageFiles.push_back(baseName);
+
+    std::string value;
+    if (!installerLanguage.empty() && file.FindAfterFirstLine("cp", value) &&
+        value == installerLanguage) {
+      state.settings.Language = baseName;
+    }
+    if (file.FindAfterFirstLine("lang", value)) {
+      languages.LanguageNames.push_back(baseName + " - " + value);
+    } else {
+      languages.LanguageNames.push_back(baseName);
+    }
+  }
+}
+
+void ApplyLanguage(AppState& state, const ApplyCaptionsHook& applyCaptions) {
+  state.strings.ResetToEnglish();
+  state.languages.TranslatorName.clear();
+  state.languages.TranslatorEmail.clear();
+
+  std::string& language = state.settings.Language;
+  if (language != EnglishInternal) {
+    std::string bytes;
+    if (!IsPlainFileName(language) ||
+        !ReadWholeFile(LanguagesFolder(state.ProgramFolder) + language + std::string(kExtension),
+                       bytes)) {
+      language = EnglishInternal;
+    } else if (const LanguageFile file(bytes); !file.HasNoLines() && file.IsForThisProgram()) {
+      state.languages.TranslatorName = file.Value("name");
+      state.languages.TranslatorEmail = file.Value("email");
+      for (int slot = 1; slot <= LanguageFile::LastSlot; ++slot) {
+        std::string text = file.SlotText(slot);
+        if (!text.empty()) state.strings.Set(slot, std::move(text));
+      }
+    }
+  }
+  if (applyCaptions) applyCaptions();
+}
+
+}  // namespace veltrix

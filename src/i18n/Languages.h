@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/AppState.h"
+
+namespace veltrix {
+
+// Sets every caption of the main window from the interface strings; the
+// window supplies it.
+using ApplyCaptionsHook = std::function<void()>;
+
+// The folder of the language files: ProgramFolder + "Languages/".
+std::string LanguagesFolder(const std::string& programFolder);
+
+// Builds state.languages.LanguageFiles and LanguageNames (entry 0 English
+// (internal), then every usable *.lng file of the Languages folder in name
+// order) and reads InstallerLanguage from the platform. A file is usable
+// when it can be read and its program is "vtx" and its version begins with
+// "3"; it is listed as its base name, or base name + " - " + its lang value.
+// When the installer left a language and a file's cp value equals it,
+// settings.Language becomes that file's base name (the last such file wins).
+// A lang or cp line that is the file's first line does not count.
+void ScanLanguageFiles(AppState& state);
+
+// The same with the installer's language given instead of read.
+void ScanLanguageFiles(AppState& state, const std::string& installerLanguage);
+
+// Loads the texts of settings.Language into state.strings and calls
+// `applyCaptions` (when set). English texts first; a Language naming no
+// readable file (or not a plain file name) falls back to English (internal);
+// a file for another program or version leaves the English texts and keeps
+// Language. Otherwise the translator credits are taken and every non-empty
+// slot value 001-156 replaces its slot.
+void ApplyLanguage(AppState& state, const ApplyCaptionsHook& applyCaptions = {});
+
+}  // namespace veltrix

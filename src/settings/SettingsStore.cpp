@@ -1,0 +1,117 @@
+#include "settings/SettingsStore.h"
+
+#include "platform/Files.h"
+#include "platform/FolderAccess.h"
+#include "platform/ProcessPriority.h"
+#include "platform/UserFolders.h"
+#include "project/Text.h"
+#include "settings/IndexIni.h"
+#include "settings/IniWriter.h"
+#include "settings/SettingKeys.h"
+
+namespace veltrix {
+namespace {
+
+bool InAddressBar(const std::vector<std::string>& list, std::string_view folder) {
+  for (const std::string& entry : list) {
+    if (EqualsNoCase(entry, folder)) return true;
+  }
+  return false;
+}
+
+// The folder of `path`, ending in the separator.
+std::string ParentFolder(const std::string& path) {
+  const auto slash = path.rfind(NativeSeparator());
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+void SettingsWindowHooks::ApplyPriority(std::int64_t priority) { ApplyStoredPriority(priority); }
+
+void ResetSettings(Settings& settings) {
+  settings = Settings{};
+  settings.PathProjectFile = DocumentsFolder();
+}
+
+void ApplyStoredPriority(std::int64_t priority) {
+  if (priority == 0) {
+    SetPriorityClass(PriorityClass::Idle);
+  } else if (priority == 2) {
+    SetPriorityClass(PriorityClass::High);
+  } else if (CurrentPriorityClass() != PriorityClass::Normal) {
+    SetPriorityClass(PriorityClass::Normal);
+  }
+}
+
+bool LoadSettings(AppState& state, const std::string& startupArgument, SettingsWindowHooks& hooks) {
+  std::string bytes;
+  if (!ReadWholeFile(IndexIniPath(state.ProgramFolder), bytes)) return false;
+  const KeyValueLines lines = ReadIndexIniLines(bytes);
+  Project& project = state.project;
+  std::vector<std::string>& addressBar = project.AddressBar;
+
+  project.ProjectFolder.clear();
+  if (!startupArgument.empty() && DirectoryExists(startupArgument)) {
+    const std::string folder = WithTrailingSeparator(startupArgument);
+    if (!InAddressBar(addressBar, folder)) addressBar.insert(addressBar.begin(), folder);
+    project.ProjectFolder = folder;
+  }
+
+  ReadSettingsFields(lines, state.settings);
+
+  for (int number = 1; number <= AddressBarKeyCount; ++number) {
+    const std::string value = lines.Value(AddressBarKey(number));
+    if (value.empty()) break;
+    if (addressBar.size() >= static_cast<std::size_t>(AddressBarKeyCount)) break;
+    if (!DirectoryExists(value)) continue;
+    const std::string folder = WithTrailingSeparator(value);
+    if (!InAddressBar(addressBar, folder)) addressBar.push_back(folder);
+  }
+  hooks.AddressBarFilled();
+  hooks.RecentProjectsRead();
+  hooks.ApplyPriority(state.settings.Priority);
+
+  if (!project.ProjectFolder.empty() && !FolderHasEntries(project.ProjectFolder)) {
+    project.ProjectFolder.clear();
+  }
+
+  const Settings& settings = state.settings;
+  hooks.PlaceWindow({settings.Top, settings.Left, settings.Width, settings.Height});
+  return true;
+}
+
+bool SaveSettings(const AppState& state) {
+  const std::string path = IndexIniPath(state.ProgramFolder);
+  const std::string folder = ParentFolder(path);
+  if (folder.empty() || !CreateFolderTree(folder)) return false;
+  return SaveSettingsTo(path, state.settings, state.project.AddressBar);
+}
+
+bool SaveSettingsTo(const std::string& path, const Settings& settings,
+                    const std::vector<std::string>& addressBar) {
+  std::string existing;
+  if (FileExists(path)) {
+    // Writing without the old text would lose the keys we do not know.
+    if (!ReadWholeFile(path, existing)) return false;
+  } else if (DirectoryExists(path)) {
+    return false;
+  }
+
+  IniSectionUpdate update;
+  update.Section = SettingsSection;
+  for (const SettingKey& key : PersistedSettingKeys()) {
+    update.Values.emplace_back(std::string(key.Name), key.Write(settings));
+  }
+  int number = 1;
+  for (; number <= AddressBarKeyCount && number <= static_cast<int>(addressBar.size()); ++number) {
+    update.Values.emplace_back(AddressBarKey(number),
+                               WithTrailingSeparator(addressBar[number - 1]));
+  }
+  for (; number <= AddressBarKeyCount; ++number)
+    update.DeletedKeys.push_back(AddressBarKey(number));
+
+  return WriteFileAtomically(path, UpdateIniSection(existing, update));
+}
+
+}  // namespace veltrix
