@@ -67,7 +67,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   for (const CommandEntry& entry : kCommands) {
     CLI::App* sub = app.add_subcommand(entry.name, entry.description);
     AddCommonOptions(*sub, options);
-    if (entry.takesOutputFile) sub->add_option("-o", options.outputFile, "project file to write")->required();
+    if (entry.takesOutputFile)
+      sub->add_option("-o", options.outputFile, "project file to write")->required();
     sub->add_option(entry.argumentName, options.argument, entry.argumentName)->required();
     sub->callback([&options, name = entry.name] { options.command = name; });
   }

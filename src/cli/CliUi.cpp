@@ -7,7 +7,10 @@
 namespace veltrix::cli {
 
 CliUi::CliUi(std::ostream& err, bool yes, bool quiet, bool askOnTerminal, bool drawProgress)
-    : err_(err), yes_(yes), quiet_(quiet), askOnTerminal_(askOnTerminal),
+    : err_(err),
+      yes_(yes),
+      quiet_(quiet),
+      askOnTerminal_(askOnTerminal),
       drawProgress_(drawProgress && !quiet) {}
 
 void CliUi::ShowMessage(const std::string& text, MessageIcon icon) {
@@ -28,7 +31,8 @@ bool CliUi::Ask(const std::string& text) {
   if (askOnTerminal_) {
     err_ << text << " [y/N] " << std::flush;
     std::string reply;
-    if (std::getline(std::cin, reply)) answer = !reply.empty() && (reply[0] == 'y' || reply[0] == 'Y');
+    if (std::getline(std::cin, reply))
+      answer = !reply.empty() && (reply[0] == 'y' || reply[0] == 'Y');
   } else {
     err_ << text << " (no terminal: answered No; --yes answers Yes)\n";
   }

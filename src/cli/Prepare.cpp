@@ -1,0 +1,236 @@
+#include "cli/Prepare.h"
+
+#include <filesystem>
+#include <ostream>
+
+#include "platform/Files.h"
+#include "platform/ProgramFolder.h"
+#include "project/FolderScan.h"
+#include "project/Text.h"
+
+namespace veltrix::cli {
+namespace {
+
+struct NamedValue {
+  std::string_view name;
+  int value;
+};
+
+int Usage(CliContext& context, const std::string& message) {
+  context.err << "veltrix-cli: " << message << "\nRun 'veltrix-cli --help' for usage.\n";
+  return ExitUsage;
+}
+
+std::optional<int> Lookup(std::string_view text, std::initializer_list<NamedValue> table) {
+  for (const NamedValue& entry : table) {
+    if (EqualsNoCase(text, entry.name)) return entry.value;
+  }
+  return std::nullopt;
+}
+
+// Splits "a,b,c" at commas, dropping blanks around and empty parts.
+std::vector<std::string> SplitList(std::string_view text) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t comma = text.find(',', start);
+    if (comma == std::string_view::npos) comma = text.size();
+    std::string_view part = text.substr(start, comma - start);
+    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+    while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+    if (!part.empty()) parts.emplace_back(part);
+    start = comma + 1;
+  }
+  return parts;
+}
+
+// A raw mask list "*.x;*.y;" in the form TypeFilter keeps, or nullopt when
+// the text is not one.
+std::optional<std::string> ParseMaskList(std::string_view text) {
+  std::string filter;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t semicolon = text.find(';', start);
+    if (semicolon == std::string_view::npos) semicolon = text.size();
+    const std::string_view mask = text.substr(start, semicolon - start);
+    start = semicolon + 1;
+    if (mask.empty()) continue;
+    if (mask.size() < 3 || mask.substr(0, 2) != "*." ||
+        mask.find_first_of("*.\\/ ", 2) != std::string_view::npos) {
+      return std::nullopt;
+    }
+    filter += ToLowerAscii(mask);
+    filter += ';';
+  }
+  if (filter.empty()) return std::nullopt;
+  return filter;
+}
+
+bool LooksLikeMaskList(std::string_view text) {
+  return text.find('*') != std::string_view::npos || text.find(';') != std::string_view::npos;
+}
+
+// The output radio button: an HHC kind forces the HTML type and disables the others.
+void ApplyOutputKind(AppState& state, OutputKind kind) {
+  Project& project = state.project;
+  project.Output = kind;
+  if (IsHhcKind(kind)) {
+    project.Types = TypeBoxes{};
+    project.TypeFilter = std::string(TypeBoxMasks(TypeBox::Html));
+    state.controls.TypeBoxes.fill(false);
+    state.controls.TypeBoxes[static_cast<std::size_t>(TypeBox::Html)] = true;
+    state.controls.FilterButton = false;
+  }
+}
+
+int ApplyTypes(CliContext& context, AppState& state) {
+  Project& project = state.project;
+  if (!context.options.types) return ExitDone;  // HTML, as at start-up
+  const std::string& text = *context.options.types;
+  const bool hhc = IsHhcKind(project.Output);
+
+  if (LooksLikeMaskList(text)) {
+    const auto filter = ParseMaskList(text);
+    if (!filter)
+      return Usage(context, "--types: \"" + text + "\" is not a mask list like \"*.htm;*.txt;\"");
+    if (hhc) return Usage(context, "--types: an HHC output indexes HTML files only");
+    // As the Filter button: "All Types Files" checked, the five group boxes cleared.
+    project.Types.Checked.fill(false);
+    project.Types[TypeBox::AllTypes] = true;
+    project.TypeFilter = *filter;
+    return ExitDone;
+  }
+
+  TypeBoxes boxes;
+  boxes.Checked.fill(false);
+  const auto names = SplitList(text);
+  if (names.empty()) return Usage(context, "--types: no file type given");
+  for (const std::string& name : names) {
+    const auto box = Lookup(name, {{"html", int(TypeBox::Html)},
+                                   {"images", int(TypeBox::Images)},
+                                   {"media", int(TypeBox::Media)},
+                                   {"text", int(TypeBox::Text)},
+                                   {"others", int(TypeBox::Others)},
+                                   {"all", int(TypeBox::AllTypes)}});
+    if (!box) {
+      return Usage(context, "--types: unknown type \"" + name +
+                                "\" (html, images, media, text, others, all, or a mask list)");
+    }
+    if (hhc && *box != int(TypeBox::Html)) {
+      return Usage(context, "--types: an HHC output indexes HTML files only");
+    }
+    boxes.Checked[static_cast<std::size_t>(*box)] = true;
+  }
+  if (boxes[TypeBox::AllTypes]) {
+    // "All Types Files" clears the five group boxes.
+    boxes.Checked.fill(false);
+    boxes[TypeBox::AllTypes] = true;
+  }
+  project.Types = boxes;
+  project.TypeFilter = TypeFilterFromBoxes(boxes);
+  state.controls.FilterButton = boxes[TypeBox::AllTypes];
+  return ExitDone;
+}
+
+// `path` made absolute and normalised lexically, ending in one separator.
+std::string NormalisedFolder(const std::string& path) {
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error) absolute = path;
+  std::string text = absolute.lexically_normal().string();
+  while (text.size() > 1 && text.back() == NativeSeparator()) text.pop_back();
+  return WithTrailingSeparator(text);
+}
+
+// The relative path --select names: backslashes or native separators, or an
+// absolute path inside the project folder.
+std::string SelectedRelativePath(const std::string& projectFolder, std::string path) {
+  if (!path.empty() && path.front() == NativeSeparator()) {
+    const std::string normal = std::filesystem::path(path).lexically_normal().string();
+    if (StartsWith(normal, projectFolder)) path = normal.substr(projectFolder.size());
+  }
+  for (char& c : path) {
+    if (c == NativeSeparator()) c = '\\';
+  }
+  return path;
+}
+
+int ApplySelections(CliContext& context, AppState& state) {
+  Project& project = state.project;
+  for (const std::string& wanted : context.options.select) {
+    const std::string relative = SelectedRelativePath(project.ProjectFolder, wanted);
+    bool found = false;
+    for (std::string& element : project.ScannedFiles) {
+      if (std::string_view(element).substr(1) != relative) continue;
+      found = true;
+      if (element[0] == '0') element[0] = '1';
+      if (element[0] == '2') {
+        context.err << "veltrix-cli: " << wanted
+                    << " cannot be selected: its type or folder is excluded\n";
+      }
+      break;
+    }
+    if (!found) {
+      context.err << "veltrix-cli: --select: no scanned file " << wanted << '\n';
+      return ExitError;
+    }
+  }
+  if (!context.options.select.empty()) {
+    MarkFolderTree(state);
+    UpdateCreateCommand(state);
+  }
+  return ExitDone;
+}
+
+}  // namespace
+
+int PrepareState(CliContext& context, AppState& state) {
+  const CliOptions& options = context.options;
+  state.ProgramFolder =
+      options.programFolder.empty() ? ProgramFolder() : NormalisedFolder(options.programFolder);
+
+  if (options.titles) {
+    const auto choice = Lookup(*options.titles, {{"name", 0}, {"title", 1}, {"heading", 2}});
+    if (!choice) return Usage(context, "--titles: expected name, title or heading");
+    state.settings.UseName = *choice == 0;
+    state.settings.UseTitle = *choice == 1;
+    state.settings.UseHead = *choice == 2;
+  }
+
+  if (options.output) {
+    const auto kind = Lookup(*options.output, {{"single", 1},
+                                               {"1", 1},
+                                               {"frameset", 2},
+                                               {"2", 2},
+                                               {"hhc", 3},
+                                               {"3", 3},
+                                               {"hhc+page", 4},
+                                               {"4", 4}});
+    if (!kind) return Usage(context, "--output: expected single, frameset, hhc, hhc+page or 1-4");
+    ApplyOutputKind(state, static_cast<OutputKind>(*kind));
+  }
+  if (const int code = ApplyTypes(context, state); code != ExitDone) return code;
+
+  const std::string indexing = options.indexing.value_or("all");
+  const auto type = Lookup(indexing, {{"selected", int(IndexingType::OnlySelected)},
+                                      {"folder", int(IndexingType::AllInSelectedFolder)},
+                                      {"no-files", int(IndexingType::AllWithoutFiles)},
+                                      {"all", int(IndexingType::All)}});
+  if (!type) return Usage(context, "--indexing: expected selected, folder, no-files or all");
+  state.project.Indexing = static_cast<IndexingType>(*type);
+  return ExitDone;
+}
+
+int OpenFolderArgument(CliContext& context, AppState& state) {
+  const std::string folder = NormalisedFolder(context.options.argument);
+  if (!DirectoryExists(folder)) {
+    context.ui.ShowMessage(InsertName(state.strings[143], context.options.argument),
+                           MessageIcon::Error);
+    return ExitError;
+  }
+  OpenFolder(state, folder);
+  if (context.options.caption) state.project.RootCaption = *context.options.caption;
+  return ApplySelections(context, state);
+}
+
+}  // namespace veltrix::cli
