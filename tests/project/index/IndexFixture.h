@@ -1,0 +1,93 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "app/AppState.h"
+#include "support/RecordingUi.h"
+
+namespace veltrix::testing {
+
+// One entry as a test writes it: title path, relative file, picture text.
+struct Entry {
+  std::string title;
+  std::string path;
+  std::string image = "12";
+};
+
+// An app state whose ProjectFolder is a fresh temporary folder.
+class IndexFixture : public ::testing::Test {
+ protected:
+  IndexFixture() : state(ui) {
+    folder = std::filesystem::temp_directory_path() /
+             ("veltrix-index-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(folder);
+    state.project.ProjectFolder = folder.string() + "/";
+  }
+  ~IndexFixture() override { std::filesystem::remove_all(folder); }
+
+  // Creates a file in the project folder (backslashes separate folders).
+  void Touch(std::string relative) {
+    for (char& c : relative) c = (c == '\\') ? '/' : c;
+    const auto path = folder / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << "x";
+  }
+
+  // Sets the current lists; creates the entries' files when `filesExist`.
+  void SetEntries(std::initializer_list<Entry> entries, bool filesExist = true) {
+    state.project.Entries.clear();
+    for (const Entry& e : entries) {
+      state.project.Entries.push_back(e.title, e.path, e.image);
+      if (filesExist) Touch(e.path);
+    }
+  }
+
+  // The tree as text: "text:picture" ("~" in front when dimmed), children in
+  // braces.
+  static std::string Dump(const TreeItem* item) {
+    std::string text = (item->Dimmed ? "~" : "") + item->Text + ":" + std::to_string(item->Picture);
+    if (!item->HasChildren()) return text;
+    text += "{";
+    for (std::size_t i = 0; i < item->Children.size(); ++i) {
+      if (i > 0) text += " ";
+      text += Dump(item->Children[i].get());
+    }
+    return text + "}";
+  }
+  std::string Tree() const { return Dump(state.project.Index.Root.get()); }
+
+  // The item reached from the root by child texts separated by "/".
+  TreeItem* At(std::string_view displayPath) const {
+    TreeItem* item = state.project.Index.Root.get();
+    while (!displayPath.empty() && item != nullptr) {
+      const auto cut = displayPath.find('/');
+      const std::string_view text = displayPath.substr(0, cut);
+      TreeItem* next = nullptr;
+      for (const auto& child : item->Children) {
+        if (child->Text == text) {
+          next = child.get();
+          break;
+        }
+      }
+      item = next;
+      displayPath = cut == std::string_view::npos ? "" : displayPath.substr(cut + 1);
+    }
+    return item;
+  }
+
+  RecordingUi ui;
+  AppState state;
+  std::filesystem::path folder;
+
+ private:
+  static inline int counter = 0;
+};
+
+}  // namespace veltrix::testing
