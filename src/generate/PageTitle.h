@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/AppState.h"
+
+namespace veltrix {
+
+// The title an index entry gets from its page: the folder part of
+// `relativePath` (with its trailing backslash) followed by the title found in
+// the page below ProjectFolder, or `relativePath` itself when the file is
+// missing, unreadable or yields no title.
+//
+// With UseTitle the title is the text between the first "<title>" (exactly
+// that tag, any case) and the next "</title>". With UseHead it is the first
+// H1 after "<body" (the text between the end of "<h1...>" and "</h1"), or
+// the first H2 when no "<h1" follows "<body"; the first anchor's opening tag
+// and its "</a>" are removed (without "</a>" only the opening tag goes).
+// With neither on, no title is found. Script pages (ScriptMask) are searched
+// only in their text in front of each "<?" block, and give no title when
+// that text is shorter than 16 bytes.
+//
+// In the title each line end becomes one blank and each backslash becomes
+// "/" (a backslash would split the title into index levels). Everything
+// else stays as written: blanks at either end, markup, character references.
+std::string ReadPageTitle(const AppState& state, std::string_view relativePath);
+
+// The same search on a page text already in memory; `relativePath` decides
+// whether it is a script page and gives the folder part and the fallback.
+std::string PageTitleFromText(std::string_view pageText, std::string_view relativePath,
+                              bool useTitle, bool useHead);
+
+// `text` with the decimal `imageFolders` value inserted before every
+// backslash-terminated component: with 2, docs\guide\Intro becomes
+// 2docs\2guide\Intro. A text without backslash is unchanged.
+std::string AddFolderDigits(std::string_view text, std::int64_t imageFolders);
+
+}  // namespace veltrix

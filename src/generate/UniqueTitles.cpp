@@ -1,0 +1,51 @@
+#include "generate/UniqueTitles.h"
+
+namespace veltrix {
+namespace {
+
+// From the last dot of the last backslash-separated component; empty when
+// that component has no dot.
+std::string_view TitleExtension(std::string_view text) {
+  const std::size_t dot = text.rfind('.');
+  if (dot == std::string_view::npos) return {};
+  const std::size_t slash = text.rfind('\\');
+  if (slash != std::string_view::npos && slash > dot) return {};
+  return text.substr(dot);
+}
+
+std::string Candidate(std::string_view stem, std::int64_t number, std::string_view extension) {
+  std::string candidate(stem);
+  candidate += '-';
+  candidate += std::to_string(number);
+  candidate.append(extension);
+  return candidate;
+}
+
+}  // namespace
+
+std::string MakeUniqueTitle(std::string_view text, const std::vector<std::string>& existing,
+                            bool useName) {
+  UniqueTitles titles(useName);
+  for (const std::string& title : existing) titles.Add(title);
+  return titles.Claim(text);
+}
+
+std::string UniqueTitles::Claim(std::string_view text) {
+  std::string title(text);
+  if (titles_.insert(title).second) return title;
+
+  const std::string_view extension = useName_ ? TitleExtension(text) : std::string_view();
+  const std::string_view stem = text.substr(0, text.size() - extension.size());
+  // The stem's length in front keeps stem and extension apart in the key.
+  std::string key = std::to_string(stem.size());
+  key += ':';
+  key.append(text);
+
+  std::int64_t& number = lastNumber_[key];
+  for (;;) {
+    std::string candidate = Candidate(stem, ++number, extension);
+    if (titles_.insert(candidate).second) return candidate;
+  }
+}
+
+}  // namespace veltrix

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace veltrix {
+
+// `text`, or when `existing` holds it (exact, case-sensitive), the first of
+// text-1, text-2, ... that `existing` does not hold. With `useName` the
+// number goes before the extension of the last component: a-1.htm.
+std::string MakeUniqueTitle(std::string_view text, const std::vector<std::string>& existing,
+                            bool useName);
+
+// MakeUniqueTitle for a list that only grows: each Claim gives the result
+// MakeUniqueTitle would give against every title added or claimed so far,
+// and adds it. Near constant time per title, for many thousand entries.
+class UniqueTitles {
+ public:
+  explicit UniqueTitles(bool useName) : useName_(useName) {}
+
+  // Adds a title that is already in the list.
+  void Add(std::string title) { titles_.insert(std::move(title)); }
+  bool Contains(const std::string& title) const { return titles_.count(title) != 0; }
+
+  // The unique form of `text`, now counted as taken.
+  std::string Claim(std::string_view text);
+
+ private:
+  bool useName_;
+  std::unordered_set<std::string> titles_;
+  // Per stem and extension, the highest number handed out: every lower one
+  // was taken then, and titles are never removed, so the search resumes
+  // after it.
+  std::unordered_map<std::string, std::int64_t> lastNumber_;
+};
+
+}  // namespace veltrix
