@@ -156,7 +156,7 @@ std::string StatusPathText(std::string_view label, std::string_view path) {
     text += path;
   } else {
     text += "..\\..";
-    text += path.substr(path.size() - 66);
+    text += path.size() > 66 ? path.substr(path.size() - 66) : path;
   }
   return text;
 }
