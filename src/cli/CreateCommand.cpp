@@ -1,12 +1,33 @@
+#include <filesystem>
 #include <ostream>
 
 #include "cli/CliContext.h"
+#include "cli/Prepare.h"
+#include "generate/IndexBuilder.h"
+#include "projectfile/ProjectFileWriter.h"
 
 namespace veltrix::cli {
 
+// Opens FOLDER, creates the indexing project from the selected files and
+// saves it as the project file named by -o (relative to the current folder).
 int RunCreate(CliContext& context) {
-  context.err << "veltrix-cli: this command is being built\n";
-  return ExitError;
+  AppState state(context.ui);
+  if (const int code = PrepareState(context, state); code != ExitDone) return code;
+  if (const int code = OpenFolderArgument(context, state); code != ExitDone) return code;
+
+  CreateIndexingProject(state);
+  // Without an index the reason ("no files chosen") has been shown.
+  if (!state.project.IndexExists) return ExitError;
+
+  std::error_code error;
+  const std::string requested = context.options.outputFile.value_or("");
+  std::filesystem::path target = std::filesystem::absolute(requested, error);
+  if (error) target = requested;
+  if (!SaveProjectFile(state, target.string())) {
+    context.ui.ShowMessage(state.strings[56] + " " + target.string(), MessageIcon::Error);
+    return ExitError;
+  }
+  return ExitDone;
 }
 
 }  // namespace veltrix::cli

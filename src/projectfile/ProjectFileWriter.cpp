@@ -1,0 +1,35 @@
+#include "projectfile/ProjectFileWriter.h"
+
+#include <algorithm>
+
+#include "platform/Files.h"
+
+namespace veltrix {
+
+std::string ProjectFileText(const AppState& state) {
+  const Project& project = state.project;
+  const EntryLists& entries = project.Entries;
+  std::string text = ProjectFileHeader;
+  text += "\r\n";
+  const int kind = static_cast<int>(project.Output);
+  text += kind >= 1 && kind <= 3 ? static_cast<char>('0' + kind) : '4';
+  text += project.ProjectFolder;
+  text += "\r\n";
+  const std::size_t count =
+      std::min({entries.EntryTitles.size(), entries.EntryPaths.size(), entries.EntryImages.size()});
+  for (std::size_t i = 0; i < count; ++i) {
+    text += entries.EntryPaths[i];
+    text += ',';
+    text += entries.EntryImages[i];
+    text += ',';
+    text += entries.EntryTitles[i];
+    text += "\r\n";
+  }
+  return text;
+}
+
+bool SaveProjectFile(const AppState& state, const std::string& path) {
+  return WriteFileAtomically(path, ProjectFileText(state));
+}
+
+}  // namespace veltrix

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/Cli.h"
+#include "platform/Files.h"
+
+namespace veltrix {
+namespace {
+
+class CreateCommandTest : public ::testing::Test {
+ protected:
+  CreateCommandTest() {
+    root = std::filesystem::temp_directory_path() /
+           ("veltrix-create-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(root / "site" / "docs");
+  }
+  ~CreateCommandTest() override { std::filesystem::remove_all(root); }
+
+  void Write(const std::string& relative, const std::string& bytes) {
+    std::ofstream(root / relative, std::ios::binary) << bytes;
+  }
+  // Runs veltrix-cli with the temporary root as the current folder.
+  int Run(const std::vector<std::string>& args) {
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(root);
+    const int code = cli::Run(args, out, err, false, false);
+    std::filesystem::current_path(previous);
+    return code;
+  }
+
+  std::filesystem::path root;
+  std::ostringstream out, err;
+
+ private:
+  static inline int counter = 0;
+};
+
+// Folder to project file: natural order, page titles, the folder written
+// absolute, -o relative to the current folder.
+TEST_F(CreateCommandTest, WritesTheProjectFile) {
+  Write("site/docs/page10.htm", "<html><title>Ten</title></html>");
+  Write("site/docs/page2.htm", "<html>untitled</html>");
+  Write("site/logo.gif", "GIF89a");
+  Write("site/index.html", "<TITLE>Home</TITLE>");
+  ASSERT_EQ(Run({"create", "site/docs/..", "-o", "out.vtx", "--titles", "title"}), 0) << err.str();
+  std::string text;
+  ASSERT_TRUE(ReadWholeFile((root / "out.vtx").string(), text));
+  EXPECT_EQ(text, "[Veltrix Project]\r\n1" + (root / "site").string() +
+                      "/\r\n"
+                      "docs\\page2.htm,10,2docs\\page2.htm\r\n"
+                      "docs\\page10.htm,10,2docs\\Ten\r\n"
+                      "index.html,10,Home\r\n");
+  EXPECT_EQ(out.str(), "");
+}
+
+// Nothing selected: the message on stderr, exit 1, no file.
+TEST_F(CreateCommandTest, NothingSelected) {
+  Write("site/a.htm", "x");
+  EXPECT_EQ(Run({"create", "site", "-o", "out.vtx", "--indexing", "selected"}), 1);
+  EXPECT_EQ(err.str(), "You have not chosen files for Project!\n");
+  EXPECT_FALSE(std::filesystem::exists(root / "out.vtx"));
+}
+
+// A project file that cannot be written is an error, not a success.
+TEST_F(CreateCommandTest, UnwritableOutput) {
+  Write("site/a.htm", "x");
+  EXPECT_EQ(Run({"create", "site", "-o", "missing/out.vtx"}), 1);
+  EXPECT_NE(err.str().find("This file cannot be saved!"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace veltrix

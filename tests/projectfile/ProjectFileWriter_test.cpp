@@ -1,0 +1,53 @@
+#include "projectfile/ProjectFileWriter.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/Files.h"
+
+namespace veltrix {
+namespace {
+
+// Header, output digit with the folder, then path,picture,title per entry in
+// entry order; commas in a title are written as they are.
+TEST(ProjectFileWriterTest, WritesTheLines) {
+  SilentUi ui;
+  AppState state(ui);
+  state.project.ProjectFolder = "/srv/site/";
+  state.project.Output = OutputKind::Hhc;
+  state.project.Entries.push_back("2docs\\Introduction", "docs\\intro.htm", "10");
+  state.project.Entries.push_back("One, two", "a.htm", "-3");
+  EXPECT_EQ(ProjectFileText(state),
+            "[Veltrix Project]\r\n"
+            "3/srv/site/\r\n"
+            "docs\\intro.htm,10,2docs\\Introduction\r\n"
+            "a.htm,-3,One, two\r\n");
+
+  state.project.Entries.clear();
+  state.project.Output = OutputKind::HhcAndPage;
+  EXPECT_EQ(ProjectFileText(state), "[Veltrix Project]\r\n4/srv/site/\r\n");
+}
+
+// The file is replaced as a whole; an unwritable target reports false.
+TEST(ProjectFileWriterTest, SavesAtomically) {
+  SilentUi ui;
+  AppState state(ui);
+  state.project.ProjectFolder = "/srv/site/";
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("veltrix-vtx-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "p.vtx").string();
+  ASSERT_TRUE(WriteFileAtomically(path, std::string(1000, 'x')));
+
+  ASSERT_TRUE(SaveProjectFile(state, path));
+  std::string bytes;
+  ASSERT_TRUE(ReadWholeFile(path, bytes));
+  EXPECT_EQ(bytes, "[Veltrix Project]\r\n1/srv/site/\r\n");
+  EXPECT_FALSE(SaveProjectFile(state, (folder / "missing" / "p.vtx").string()));
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace veltrix
