@@ -1,0 +1,313 @@
+#include "generate/StartIndexing.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "project/Text.h"
+#include "support/RecordingUi.h"
+
+namespace veltrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Write(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool AllLinesEndInCrLf(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) return false;
+    if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) return false;
+  }
+  return !text.empty() && text.ends_with("\r\n");
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+class StartIndexingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("veltrix-start-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    project_ = root_ / "project";
+    for (const char* name : {"5.gif", "6.gif", "11.gif"}) {
+      Write(root_ / "program" / "Images" / name, name);
+    }
+    fs::create_directories(project_);
+    state_.ProgramFolder = (root_ / "program").string() + "/";
+    state_.project.ProjectFolder = project_.string() + "/";
+    state_.project.RootCaption = "Guide";
+    state_.settings.AutoBrowse = false;
+    state_.project.Entries.push_back("Intro", "intro.html", "10");
+    state_.project.Entries.push_back("2docs\\Setup", "docs\\setup.html", "10");
+    Write(project_ / "intro.html", "<html>intro</html>");
+    Write(project_ / "docs" / "setup.html", "<html>setup</html>");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  StartIndexingResult Run() { return StartIndexing(state_, {.MayOpenOutput = false}); }
+  std::string Folder() const { return state_.project.ProjectFolder; }
+
+  fs::path root_;
+  fs::path project_;
+  testing::RecordingUi ui_;
+  AppState state_{ui_};
+};
+
+// A complete single-page run: the page with both entries, its pictures, the
+// bare name kept in the setting, OutputFile and the commands after the run.
+TEST_F(StartIndexingTest, WritesTheSinglePage) {
+  state_.settings.IndexFileName = "index.htm";
+  state_.commands.Enable(Command::Undo, true);
+  state_.commands.EnableToolbar(Command::Redo, false);
+  const StartIndexingResult result = Run();
+
+  EXPECT_EQ(result.Outcome, IndexingOutcome::Done);
+  EXPECT_TRUE(result.UnsavedFiles.empty());
+  EXPECT_TRUE(ui_.questions.empty());
+  EXPECT_EQ(state_.settings.IndexFileName, "index");
+  const std::string page = Read(project_ / "index.html");
+  EXPECT_TRUE(AllLinesEndInCrLf(page));
+  EXPECT_TRUE(Contains(page,
+                       "\t<LI CLASS=\"item\"><SPAN CLASS=\"item\"></SPAN><A HREF=\"intro.html\">"
+                       "Intro</A></LI>\r\n\t<LI><SPAN></SPAN><A HREF=\"#\">docs</A>\r\n\t<UL>\r\n"
+                       "\t\t<LI CLASS=\"item\"><SPAN CLASS=\"item\"></SPAN><A HREF=\"docs/"
+                       "setup.html\">Setup</A></LI>\r\n"));
+  EXPECT_TRUE(Contains(page, "url(index_files/6.gif)"));
+  EXPECT_TRUE(fs::exists(project_ / "index_files" / "5.gif"));
+  EXPECT_TRUE(fs::exists(project_ / "index_files" / "6.gif"));
+  EXPECT_TRUE(fs::exists(project_ / "index_files" / "11.gif"));
+  EXPECT_FALSE(fs::exists(project_ / "index.hhc"));
+
+  EXPECT_EQ(state_.OutputFile, Folder() + "index.html");
+  EXPECT_FALSE(state_.Busy);
+  EXPECT_FALSE(ui_.waitCursor);
+  EXPECT_EQ(ui_.progressMaximum, 0);
+  const CommandStates& c = state_.commands;
+  for (Command on : {Command::SelectFolder, Command::StartIndexing, Command::Options,
+                     Command::ViewOutputFile, Command::Undo}) {
+    EXPECT_TRUE(c.MenuEnabled(on) && c.ToolbarEnabled(on)) << static_cast<int>(on);
+  }
+  EXPECT_FALSE(c.MenuEnabled(Command::StopIndexing) || c.ToolbarEnabled(Command::StopIndexing));
+  EXPECT_TRUE(c.MenuEnabled(Command::Redo));
+  EXPECT_FALSE(c.ToolbarEnabled(Command::Redo));
+  EXPECT_EQ(state_.project.Entries.size(), 2u);
+}
+
+// While the walk runs the generating state holds: Stop enabled, Start and
+// editing disabled, Busy set.
+TEST_F(StartIndexingTest, WalkRunsInTheGeneratingState) {
+  int checks = 0;
+  ui_.onProcessEvents = [&] {
+    ++checks;
+    EXPECT_TRUE(state_.Busy);
+    EXPECT_TRUE(state_.commands.MenuEnabled(Command::StopIndexing));
+    EXPECT_FALSE(state_.commands.MenuEnabled(Command::StartIndexing));
+    EXPECT_FALSE(state_.commands.ToolbarEnabled(Command::MoveUp));
+    EXPECT_FALSE(state_.commands.MenuEnabled(Command::SelectFolder));
+  };
+  Run();
+  EXPECT_EQ(checks, 2);  // once per existing entry
+  state_.Busy = true;
+  EXPECT_EQ(Run().Outcome, IndexingOutcome::NotStarted);
+}
+
+// A name the output kind needs must be given; every name loses its extension.
+TEST_F(StartIndexingTest, ChecksAndStripsTheNames) {
+  struct Case {
+    OutputKind output;
+    std::string index, frameset, hhc;
+    std::string message;  // empty: the run goes ahead
+  };
+  const Case cases[] = {
+      {OutputKind::SinglePage, "", "f.htm", "h.x.hhc", "Name of Index File is not specified!"},
+      {OutputKind::Frameset, "i", "", "h", "Name of Frameset File is not specified!"},
+      {OutputKind::Hhc, "", "", "", "Name of HHC File is not specified!"},
+      {OutputKind::HhcAndPage, "i", "", "", "Name of HHC File is not specified!"},
+      {OutputKind::Hhc, "i.htm", "f.x.htm", "h.x.hhc", ""},
+  };
+  for (const Case& c : cases) {
+    ui_.messages.clear();
+    state_.project.Output = c.output;
+    state_.settings.IndexFileName = c.index;
+    state_.settings.FramesetFileName = c.frameset;
+    state_.settings.HhcFileName = c.hhc;
+    const StartIndexingResult result = Run();
+    if (c.message.empty()) {
+      EXPECT_EQ(result.Outcome, IndexingOutcome::Done);
+      EXPECT_TRUE(fs::exists(project_ / "h.x.hhc"));
+      EXPECT_EQ(state_.settings.HhcFileName, "h.x");
+      EXPECT_EQ(state_.settings.IndexFileName, "i");  // unused names lose theirs too
+      EXPECT_EQ(state_.settings.FramesetFileName, "f.x");
+      EXPECT_TRUE(state_.OutputFile.empty());
+      continue;
+    }
+    EXPECT_EQ(result.Outcome, IndexingOutcome::NotStarted);
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].text, c.message);
+    EXPECT_EQ(ui_.messages[0].icon, MessageIcon::Error);
+    EXPECT_FALSE(fs::exists(project_ / "h.x.hhc"));
+  }
+}
+
+// Declining an overwrite leaves the old output and its files folder alone;
+// agreeing replaces the page and empties the old files folder.
+TEST_F(StartIndexingTest, AsksBeforeReplacingThePage) {
+  Write(project_ / "toc.html", "old page");
+  Write(project_ / "toc_files" / "stale.gif", "stale");
+  ui_.answers = {false};
+  EXPECT_EQ(Run().Outcome, IndexingOutcome::Declined);
+  EXPECT_EQ(ui_.questions,
+            std::vector<std::string>{
+                "File with filename \"toc.html\" already exists. Do you want to overwrite it?"});
+  EXPECT_EQ(Read(project_ / "toc.html"), "old page");
+  EXPECT_TRUE(fs::exists(project_ / "toc_files" / "stale.gif"));
+  EXPECT_TRUE(state_.commands.MenuEnabled(Command::StartIndexing));
+  EXPECT_FALSE(ui_.waitCursor);
+
+  ui_.answers = {true};
+  EXPECT_EQ(Run().Outcome, IndexingOutcome::Done);
+  EXPECT_TRUE(Contains(Read(project_ / "toc.html"), "<A HREF=\"intro.html\">"));
+  EXPECT_FALSE(fs::exists(project_ / "toc_files" / "stale.gif"));
+  EXPECT_TRUE(fs::exists(project_ / "toc_files" / "11.gif"));
+}
+
+// The frameset asks for its index page (full path) and its frameset page,
+// and writes both with the first entry in the files frame.
+TEST_F(StartIndexingTest, WritesTheFrameset) {
+  state_.project.Output = OutputKind::Frameset;
+  Write(project_ / "toc-index.html", "old");
+  Write(project_ / "toc.html", "old");
+  Write(project_ / "toc_files" / "x.gif", "x");
+  ui_.defaultAnswer = true;
+  EXPECT_EQ(Run().Outcome, IndexingOutcome::Done);
+  ASSERT_EQ(ui_.questions.size(), 2u);
+  EXPECT_TRUE(Contains(ui_.questions[0], "\"" + Folder() + "toc-index.html\""));
+  EXPECT_TRUE(Contains(ui_.questions[1], "\"toc.html\""));
+  EXPECT_FALSE(fs::exists(project_ / "toc_files"));
+  EXPECT_TRUE(Contains(Read(project_ / "toc.html"),
+                       "<FRAME NAME=\"FILES\" SRC=\"intro.html\" SCROLLING=\"Auto\">"));
+  EXPECT_TRUE(Contains(Read(project_ / "toc-index.html"),
+                       "<A HREF=\"docs/setup.html\" TARGET=\"FILES\">Setup</A>"));
+  EXPECT_TRUE(fs::exists(project_ / "toc-index_files" / "11.gif"));
+  EXPECT_EQ(state_.OutputFile, Folder() + "toc.html");
+}
+
+// Missing entry files are announced once; going on leaves them out, and with
+// none left the page has an empty list and the frameset an empty first page.
+TEST_F(StartIndexingTest, LeavesOutMissingFiles) {
+  state_.project.Entries.clear();
+  state_.project.Entries.push_back("Gone", "gone.html", "10");
+  state_.project.Output = OutputKind::Frameset;
+  ui_.answers = {false};
+  EXPECT_EQ(Run().Outcome, IndexingOutcome::Declined);
+  EXPECT_EQ(ui_.questions.back(),
+            "Non-existing files will not be added to generated index. Continue?");
+  EXPECT_FALSE(fs::exists(project_ / "toc.html"));
+  EXPECT_FALSE(ui_.waitCursor);
+
+  ui_.answers = {true};
+  EXPECT_EQ(Run().Outcome, IndexingOutcome::Done);
+  EXPECT_TRUE(Contains(Read(project_ / "toc-index.html"), "<UL ID=\"toc\">\r\n</UL>\r\n</DIV>"));
+  EXPECT_TRUE(Contains(Read(project_ / "toc.html"), "<FRAME NAME=\"FILES\" SRC=\"\" "));
+}
+
+// A confirmed stop saves nothing and restores the state; a stop declined
+// lets the run finish.
+TEST_F(StartIndexingTest, StopsOnConfirmation) {
+  state_.project.Output = OutputKind::HhcAndPage;
+  ui_.onProcessEvents = [&] { state_.GenerationStopRequested = true; };
+  ui_.answers = {true};
+  EXPECT_EQ(Run().Outcome, IndexingOutcome::Stopped);
+  EXPECT_EQ(ui_.questions, std::vector<std::string>{"Indexing is not finished.\r\nAre you sure "
+                                                    "that you want to exit the program?\r\nAll "
+                                                    "unsaved data will be lost!"});
+  EXPECT_FALSE(fs::exists(project_ / "toc.html"));
+  EXPECT_FALSE(fs::exists(project_ / "Table of Contents.hhc"));
+  EXPECT_FALSE(fs::exists(project_ / "toc_files"));
+  EXPECT_FALSE(state_.Busy);
+  EXPECT_FALSE(ui_.waitCursor);
+  EXPECT_TRUE(state_.commands.MenuEnabled(Command::StartIndexing));
+  EXPECT_TRUE(state_.commands.MenuEnabled(Command::SelectFolder));
+  EXPECT_FALSE(state_.commands.MenuEnabled(Command::StopIndexing));
+
+  ui_.questions.clear();
+  ui_.answers = {false, false};
+  EXPECT_EQ(Run().Outcome, IndexingOutcome::Done);
+  EXPECT_EQ(ui_.questions.size(), 2u);  // asked after each entry, declined each time
+  EXPECT_TRUE(fs::exists(project_ / "toc.html"));
+  EXPECT_TRUE(fs::exists(project_ / "Table of Contents.hhc"));
+}
+
+// With navigation links on, the index page listed among the entries is left
+// out of this run's page and is back in place afterwards, run done or stopped.
+TEST_F(StartIndexingTest, SetsTheIndexPageEntryAside) {
+  Write(project_ / "toc.html", "<html>old index</html>");
+  EntryLists lists;
+  lists.push_back("Intro", "intro.html", "10");
+  lists.push_back("Contents", "toc.html", "12");
+  lists.push_back("2docs\\Setup", "docs\\setup.html", "13");
+  state_.project.Entries = lists;
+  state_.settings.AddLinksTop = true;
+  ui_.defaultAnswer = true;
+  EXPECT_EQ(Run().Outcome, IndexingOutcome::Done);
+  const std::string page = Read(project_ / "toc.html");
+  EXPECT_FALSE(Contains(page, ">Contents</A></LI>"));
+  EXPECT_TRUE(Contains(page, ">Setup</A></LI>"));
+  EXPECT_EQ(state_.project.Entries, lists);
+
+  ui_.onProcessEvents = [&] { state_.GenerationStopRequested = true; };
+  EXPECT_EQ(Run().Outcome, IndexingOutcome::Stopped);
+  EXPECT_EQ(state_.project.Entries, lists);
+
+  ui_.onProcessEvents = nullptr;
+  ui_.answers = {true, false};  // overwrite yes, missing files no
+  state_.project.Entries.push_back("Gone", "gone.html", "10");
+  lists = state_.project.Entries;
+  EXPECT_EQ(Run().Outcome, IndexingOutcome::Declined);
+  EXPECT_EQ(state_.project.Entries, lists);
+}
+
+// A file that cannot be saved is reported and the others are still written.
+TEST_F(StartIndexingTest, ReportsAFailedSaveAndGoesOn) {
+  state_.project.Output = OutputKind::HhcAndPage;
+  fs::create_directories(project_ / "Table of Contents.hhc");  // in the way of the HHC
+  const StartIndexingResult result = Run();
+  EXPECT_EQ(result.Outcome, IndexingOutcome::Done);
+  EXPECT_EQ(result.UnsavedFiles, std::vector<std::string>{Folder() + "Table of Contents.hhc"});
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].text, "This file cannot be saved!");
+  EXPECT_TRUE(fs::exists(project_ / "toc.html"));
+  EXPECT_EQ(state_.OutputFile, Folder() + "toc.html");
+}
+
+// Pictures off without background or graphical links: no files folder.
+TEST_F(StartIndexingTest, NoFilesFolderWithoutPictures) {
+  state_.settings.UseImage = false;
+  Run();
+  EXPECT_TRUE(fs::exists(project_ / "toc.html"));
+  EXPECT_FALSE(fs::exists(project_ / "toc_files"));
+}
+
+// CloseProgram is passed back to the window after a completed run.
+TEST_F(StartIndexingTest, AsksTheWindowToCloseWhenSet) {
+  state_.settings.CloseProgram = true;
+  EXPECT_TRUE(Run().CloseProgram);
+}
+
+}  // namespace
+}  // namespace veltrix
