@@ -1,12 +1,27 @@
+#include <filesystem>
 #include <ostream>
 
+#include "app/AppState.h"
 #include "cli/CliContext.h"
+#include "generate/LinkClearing.h"
+#include "i18n/InterfaceStrings.h"
+#include "platform/Files.h"
 
 namespace veltrix::cli {
 
 int RunClearLinks(CliContext& context) {
-  context.err << "veltrix-cli: this command is being built\n";
-  return ExitError;
+  AppState state(context.ui);
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(context.options.argument, error);
+  const std::string folder = WithTrailingSeparator(absolute.lexically_normal().string());
+  if (error || !DirectoryExists(folder)) {
+    context.ui.ShowMessage(InsertName(state.strings[143], folder), MessageIcon::Error);
+    return ExitError;
+  }
+  const bool stopRequested = false;  // the command line has no Stop button
+  const std::int64_t changed = ClearPreviouslyAddedLinks(context.ui, folder, stopRequested);
+  context.out << changed << '\n';
+  return ExitDone;
 }
 
 }  // namespace veltrix::cli
