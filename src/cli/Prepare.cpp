@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <ostream>
 
+#include "cli/SettingsOptions.h"
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "project/FolderScan.h"
 #include "project/Text.h"
+#include "settings/SettingsStore.h"
 
 namespace veltrix::cli {
 namespace {
@@ -189,6 +191,10 @@ int PrepareState(CliContext& context, AppState& state) {
   state.ProgramFolder =
       options.programFolder.empty() ? ProgramFolder() : NormalisedFolder(options.programFolder);
 
+  ResetSettings(state.settings);
+  if (const int code = ApplySettingsOptions(state, options, context.err); code != ExitDone) {
+    return code;
+  }
   if (options.titles) {
     const auto choice = Lookup(*options.titles, {{"name", 0}, {"title", 1}, {"heading", 2}});
     if (!choice) return Usage(context, "--titles: expected name, title or heading");
