@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/AppState.h"
+
+namespace veltrix {
+
+// One entry line split: "path,picture,title" (the title may hold commas).
+struct ProjectFileEntry {
+  std::string path;
+  std::string picture;
+  std::string title;
+};
+
+// Splits an entry line at its first two commas. False for a line with fewer
+// than two commas and for a path that could leave the project folder (an
+// absolute path or one with a ".." component); such lines are skipped. A
+// picture that is empty, not a decimal number, negative or above 2147483647
+// becomes "10"; other pictures are kept as written.
+bool ParseProjectFileEntry(std::string_view line, ProjectFileEntry& entry);
+
+// Loads the project file `path` and enters the index phase with its entries,
+// output kind and folder; the type boxes and TypeFilter follow the entries'
+// extensions. Returns false after showing a message when the file cannot be
+// read, is empty, lacks the header line, names a folder that does not exist
+// or an output digit other than 1-4; the state is then unchanged. Adds the
+// file to the recent projects on success.
+bool LoadProject(AppState& state, const std::string& path);
+
+}  // namespace veltrix
