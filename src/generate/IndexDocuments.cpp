@@ -28,6 +28,15 @@ IndexDocuments::IndexDocuments(const Settings& settings, OutputKind output,
   }
 }
 
+void IndexDocuments::Reserve(std::size_t entryCount, std::size_t entryBytes) {
+  // Markup per entry: opener, picture span with its address, link, tabs and
+  // the folder lines it may open; generous, but a single allocation.
+  const std::size_t perEntry = 112 + 2 * imagePrefix_.size();
+  const std::size_t tail = 4096;
+  if (HasPage()) page_.reserve(page_.size() + entryBytes + entryCount * perEntry + tail);
+  if (HasHhc()) hhc_.reserve(hhc_.size() + entryBytes + entryCount * 160 + tail);
+}
+
 bool IndexDocuments::IsNeeded(std::int64_t picture) const {
   const std::string text = std::to_string(picture);
   return std::find(neededPictures_.begin(), neededPictures_.end(), text) != neededPictures_.end();

@@ -29,6 +29,10 @@ class IndexDocuments {
   // `image` (an EntryImages text).
   void AddEntry(std::string_view titlePath, std::string_view relativePath, std::string_view image);
 
+  // Room for the entries to come: `entryBytes` is the sum over the entries of
+  // their title path and relative path lengths, so the documents grow once.
+  void Reserve(std::size_t entryCount, std::size_t entryBytes);
+
   // Closes the open levels, ends both documents and, with click-to-open and
   // pictures, puts the folder picture rules into the style block.
   void Finish();

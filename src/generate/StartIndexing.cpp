@@ -198,6 +198,7 @@ StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& o
   if (kind != OutputKind::Hhc) run.IndexPageRelativePath = pageName;
   std::vector<std::int64_t> sizes(entries.size(), -1);
   std::int64_t total = 1;
+  std::size_t entryBytes = 0;
   bool someMissing = false;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     sizes[i] = RegularFileSize(NativePath(folder, entries.EntryPaths[i]));
@@ -206,6 +207,7 @@ StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& o
       continue;
     }
     total += sizes[i];
+    entryBytes += entries.EntryTitles[i].size() + entries.EntryPaths[i].size();
     if (PassesMask(entries.EntryPaths[i], PageMask)) run.PageList.push_back(entries.EntryPaths[i]);
   }
   if (someMissing && !state.ui->AskYesNo(state.strings[146], MessageIcon::Warning)) {
@@ -223,6 +225,7 @@ StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& o
                                       ? s.FramesetFileName + "-index_files/"
                                       : s.IndexFileName + "_files/";
   IndexDocuments documents(s, kind, project.RootCaption, imagePrefix);
+  documents.Reserve(entries.size(), entryBytes);
 
   std::int64_t pagePosition = 0;
   // The lists are read by index and size each time: the events run after each
