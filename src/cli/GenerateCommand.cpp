@@ -9,6 +9,7 @@
 #include "generate/StartIndexing.h"
 #include "platform/Files.h"
 #include "project/Text.h"
+#include "projectfile/ProjectFileReader.h"
 
 namespace veltrix::cli {
 namespace {
@@ -56,10 +57,12 @@ int RunGenerate(CliContext& context) {
   if (const int code = PrepareState(context, state); code != ExitDone) return code;
 
   if (IsProjectFileSource(context.options.argument)) {
-    context.err << "veltrix-cli: " << context.options.argument
-                << ": generating from a project file is not available yet; name the folder "
-                   "instead\n";
-    return ExitError;
+    // --output on a project file changes the output kind only.
+    const OutputKind chosen = state.project.Output;
+    if (!LoadProject(state, context.options.argument)) return ExitError;
+    if (context.options.output) state.project.Output = chosen;
+    if (context.options.caption) state.project.RootCaption = *context.options.caption;
+    return Generate(context, state);
   }
   if (const int code = OpenFolderArgument(context, state); code != ExitDone) return code;
 

@@ -69,10 +69,22 @@ TEST_F(GenerateCommandTest, ExitCodes) {
   EXPECT_EQ(Run({"generate", Site(), "--yes"}), ExitDone);
 
   EXPECT_EQ(Run({"generate", (root_ / "nowhere").string()}), ExitError);
-  Write(root_ / "p.vtx", "[Veltrix Project]\r\n1" + Site() + "/\r\n");
-  EXPECT_EQ(Run({"generate", (root_ / "p.vtx").string()}), ExitError);
-  EXPECT_NE(err_.str().find("p.vtx"), std::string::npos);
+  EXPECT_EQ(Run({"generate", (root_ / "missing.vtx").string()}), ExitError);
+  EXPECT_NE(err_.str().find("missing.vtx"), std::string::npos);
   EXPECT_EQ(Run({"generate"}), ExitUsage);
+}
+
+// A project file is loaded and written out; --output changes its kind only.
+TEST_F(GenerateCommandTest, GeneratesFromAProjectFile) {
+  Write(root_ / "p.vtx",
+        "[Veltrix Project]\r\n1" + Site() + "/\r\ndocs\\b.html,10,2docs\\Beta\r\n");
+  EXPECT_EQ(Run({"generate", (root_ / "p.vtx").string(), "--output", "hhc"}), ExitDone)
+      << err_.str();
+  EXPECT_EQ(out_.str(), Site() + "/Table of Contents.hhc\n");
+  std::ifstream in(root_ / "site" / "Table of Contents.hhc", std::ios::binary);
+  const std::string hhc(std::istreambuf_iterator<char>(in), {});
+  EXPECT_NE(hhc.find("<param name=\"Local\" value=\"docs\\b.html\">"), std::string::npos);
+  EXPECT_EQ(hhc.find("a.html"), std::string::npos);
 }
 
 }  // namespace
