@@ -137,10 +137,10 @@ std::string PageTitleFromText(std::string_view pageText, std::string_view relati
 
 std::string ReadPageTitle(const AppState& state, std::string_view relativePath) {
   if (!state.settings.UseTitle && !state.settings.UseHead) return std::string(relativePath);
-  // FileExists first: opening a named pipe would wait for a writer.
+  // ReadWholeFile reads regular files only, so a named pipe never blocks here.
   const std::string path = NativePath(state.project.ProjectFolder, relativePath);
   std::string bytes;
-  if (!FileExists(path) || !ReadWholeFile(path, bytes)) return std::string(relativePath);
+  if (!ReadWholeFile(path, bytes)) return std::string(relativePath);
   return PageTitleFromText(bytes, relativePath, state.settings.UseTitle, state.settings.UseHead);
 }
 

@@ -20,7 +20,8 @@ std::string WithTrailingSeparator(std::string_view path);
 bool FileExists(const std::string& path);       // a regular file (links followed)
 bool DirectoryExists(const std::string& path);  // a folder (links followed)
 
-// Reads the whole file into `bytes`; false when it cannot be read.
+// Reads the whole regular file into `bytes`; false when it cannot be read or
+// is not a regular file (a pipe or device is never waited on).
 bool ReadWholeFile(const std::string& path, std::string& bytes);
 
 // Writes `bytes` to `path` through a temporary file in the same folder and a
