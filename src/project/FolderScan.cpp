@@ -144,8 +144,9 @@ bool MatchesTypeFilter(std::string_view relativePath, std::string_view typeFilte
   const std::string_view extension = Extension(relativePath);
   if (extension.empty()) return false;
   if (typeFilter == "*.*") return true;
-  std::string needle = ToLowerAscii(extension);
-  needle += ';';
+  // ".ext;" lower-cased; the filter is searched for it once per scanned file.
+  std::string needle(extension.size() + 1, ';');
+  for (std::size_t i = 0; i < extension.size(); ++i) needle[i] = ToLowerAscii(extension[i]);
   return typeFilter.find(needle) != std::string_view::npos;
 }
 
@@ -251,19 +252,24 @@ void ReopenFolder(AppState& state) {
   ReclassifyByIndexingType(state);
 }
 
-void ScanFolder(AppState& state, const std::string& folderPath, TreeItem* parent) {
+namespace {
+
+// The walk behind ScanFolder. `folder` (native, ending in the separator) and
+// `relativeFolder` (backslash-separated, ending in a backslash or empty) are
+// buffers the recursion extends and restores, so a file costs one string:
+// its ScannedFiles element.
+void ScanFolderInto(AppState& state, std::string& folder, std::string& relativeFolder,
+                    TreeItem* parent) {
   Project& project = state.project;
   if (project.StopRequested) return;
-
-  std::string folder = folderPath;
-  const std::string doubled(2, NativeSeparator());
-  if (const auto at = folder.find(doubled); at != std::string::npos) folder.erase(at, 1);
 
   std::vector<FolderEntry> entries = ListFolder(folder);
   SortListing(entries);
 
-  const std::size_t prefixLength = project.ProjectFolder.size();
+  const char separator = NativeSeparator();
   const bool filterMatchesAll = project.TypeFilter == "*.*";
+  const std::size_t folderLength = folder.size();
+  const std::size_t relativeLength = relativeFolder.size();
   int counter = 0;
   for (const FolderEntry& entry : entries) {
     if (++counter > kEntriesBetweenEvents) {
@@ -274,32 +280,48 @@ void ScanFolder(AppState& state, const std::string& folderPath, TreeItem* parent
     // A backslash would read as a separator in every relative path.
     if (entry.Name.find('\\') != std::string::npos) continue;
 
-    std::string full = folder;
-    if (full.empty() || full.back() != NativeSeparator()) full += NativeSeparator();
-    full += entry.Name;
     if (entry.IsFolder) {
       TreeItem* item = InsertFolderItem(parent, entry.Name);
-      ScanFolder(state, full + NativeSeparator(), item);
+      folder.append(entry.Name).push_back(separator);
+      relativeFolder.append(entry.Name).push_back('\\');
+      ScanFolderInto(state, folder, relativeFolder, item);
+      folder.resize(folderLength);
+      relativeFolder.resize(relativeLength);
       continue;
     }
 
     ++project.FileCount;
-    std::string relative = full.size() > prefixLength ? full.substr(prefixLength) : entry.Name;
-    for (char& c : relative) {
-      if (c == NativeSeparator()) c = '\\';
-    }
-    char code = '2';
+    std::string element;
+    element.reserve(1 + relativeLength + entry.Name.size());
+    element += '2';
+    element += relativeFolder;
+    element += entry.Name;
+    const std::string_view relative = std::string_view(element).substr(1);
     if (filterMatchesAll ? !Extension(relative).empty()
                          : MatchesTypeFilter(relative, project.TypeFilter)) {
-      code = ScanTimeCode(project.Indexing, relative);
+      element[0] = ScanTimeCode(project.Indexing, relative);
     }
-    std::string element;
-    element.reserve(relative.size() + 1);
-    element += code;
-    element += relative;
     project.ScannedFiles.push_back(std::move(element));
   }
   ShowLoadedFiles(state);
+}
+
+}  // namespace
+
+void ScanFolder(AppState& state, const std::string& folderPath, TreeItem* parent) {
+  std::string folder = folderPath;
+  const std::string doubled(2, NativeSeparator());
+  if (const auto at = folder.find(doubled); at != std::string::npos) folder.erase(at, 1);
+  if (folder.empty() || folder.back() != NativeSeparator()) folder += NativeSeparator();
+
+  // The folder's path below ProjectFolder, with backslashes.
+  const std::string& projectFolder = state.project.ProjectFolder;
+  std::string relativeFolder =
+      StartsWith(folder, projectFolder) ? folder.substr(projectFolder.size()) : std::string();
+  for (char& c : relativeFolder) {
+    if (c == NativeSeparator()) c = '\\';
+  }
+  ScanFolderInto(state, folder, relativeFolder, parent);
 }
 
 void ReclassifyByType(AppState& state) {
