@@ -1,0 +1,105 @@
+// Drives the page rebuild outside a generation run, for bench/rebuild.sh.
+//   rebuild_pages pages FOLDER   rebuild every page below FOLDER with top and
+//                                bottom text links, in walk order
+//   rebuild_pages links          retarget pages of 5, 10 and 20 MB holding
+//                                50,000 external links per 5 MB, against a
+//                                plain copy-and-scan of the same text
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/AppState.h"
+#include "generate/LinkClearing.h"
+#include "generate/PageRebuild.h"
+#include "generate/PageRebuildEdits.h"
+#include "platform/Files.h"
+
+namespace {
+
+using namespace veltrix;
+
+int RebuildFolder(const std::string& folderArgument) {
+  SilentUi ui;
+  AppState state(ui);
+  state.project.ProjectFolder = WithTrailingSeparator(folderArgument);
+  state.settings.AddLinksTop = true;
+  state.settings.AddLinksBottom = true;
+  RebuildRun run;
+  run.IndexFileName = "toc";
+  run.IndexPageRelativePath = "toc.html";
+  for (const ClearablePage& page : CollectClearablePages(state.project.ProjectFolder)) {
+    std::string relative = page.Path.substr(state.project.ProjectFolder.size());
+    for (char& c : relative) c = c == '/' ? '\\' : c;
+    run.PageList.push_back(relative);
+  }
+  std::size_t rebuilt = 0;
+  for (std::size_t i = 0; i < run.PageList.size(); ++i) {
+    rebuilt += RebuildPage(state, run, run.PageList[i], static_cast<std::int64_t>(i)) ? 1 : 0;
+  }
+  std::fprintf(stderr, "rebuilt %zu of %zu pages\n", rebuilt, run.PageList.size());
+  return 0;
+}
+
+std::string LinkPage(std::size_t links) {
+  std::string page = "<html><head><title>Links</title></head>\n<body>\n";
+  for (std::size_t i = 0; i < links; ++i) {
+    page += "<p>Entry " + std::to_string(i) + " <a href=\"http://example.org/" + std::to_string(i) +
+            "\" target=_top>link</a>, see also https://example.net/" + std::to_string(i) +
+            " for more text.</p>\n";
+  }
+  return page + "</body></html>\n";
+}
+
+// The best of five runs of `work`, so first-touch page faults of a fresh
+// process do not count.
+template <typename F>
+double Seconds(F&& work) {
+  double best = 1e9;
+  for (int run = 0; run < 5; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    best = std::min(
+        best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
+}
+
+int RetargetLinks() {
+  double first = 0;
+  for (std::size_t factor : {1, 2, 4}) {
+    const std::string page = LinkPage(50000 * factor);
+    std::string text;
+    const double retarget = Seconds([&] {
+      text = page;
+      RetargetExternalLinks(text);
+    });
+    std::size_t found = 0;
+    // The floor: one fresh copy of the page (retargeting builds its output in
+    // a new buffer too) and one scan for the addresses.
+    const double floor = Seconds([&] {
+      text = page;
+      std::string copy(text);
+      for (auto pos = copy.find("http"); pos != std::string::npos; pos = copy.find("http", pos + 4))
+        ++found;
+    });
+    if (factor == 1) first = retarget;
+    std::printf(
+        "%5.1f MB, %6zu links: retarget %.4f s, fresh copy+scan %.4f s (%.1fx), %.2fx the 5 MB "
+        "time\n",
+        static_cast<double>(page.size()) / 1e6, 50000 * factor, retarget, floor, retarget / floor,
+        retarget / first);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 2 && args[0] == "pages") return RebuildFolder(args[1]);
+  if (args.size() == 1 && args[0] == "links") return RetargetLinks();
+  std::fprintf(stderr, "usage: rebuild_pages pages FOLDER | links\n");
+  return 2;
+}
