@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -13,9 +14,13 @@ namespace veltrix {
 char NativeSeparator() { return '/'; }
 
 std::string NativePath(std::string_view folder, std::string_view relative) {
-  std::string path(folder);
+  std::string path;
+  path.reserve(folder.size() + relative.size() + 1);
+  path.append(folder);
   if (!path.empty() && path.back() != '/' && !relative.empty()) path += '/';
-  for (char c : relative) path += (c == '\\') ? '/' : c;
+  const std::size_t start = path.size();
+  path.append(relative);
+  std::replace(path.begin() + static_cast<std::ptrdiff_t>(start), path.end(), '\\', '/');
   return path;
 }
 
@@ -26,12 +31,12 @@ std::string WithTrailingSeparator(std::string_view path) {
 }
 
 bool FileExists(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool DirectoryExists(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
@@ -40,7 +45,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
   // only regular files are read.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
-  struct stat info{};
+  struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
     return false;
@@ -77,7 +82,7 @@ static bool WriteAll(int fd, std::string_view bytes) {
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   mode_t mode = 0666;
-  struct stat info{};
+  struct stat info {};
   const bool existed = ::stat(path.c_str(), &info) == 0;
   if (existed) mode = info.st_mode & 07777;
 

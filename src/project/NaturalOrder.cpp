@@ -1,8 +1,10 @@
 #include "project/NaturalOrder.h"
 
+#include <array>
 #include <list>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <unordered_map>
 
@@ -87,103 +89,126 @@ void NaturalInsert(std::vector<std::string>& list, std::string_view text, bool w
 // ordered by its number. So the first name ranked after a new one is the
 // first member of the next-higher number group at the deepest level that has
 // one; every group remembers its first member in list order.
+//
+// Keys are views into the names themselves: list nodes never move, so the
+// name that created a key keeps it alive.
 namespace {
 
 struct NumberLess {
-  bool operator()(const std::string& a, const std::string& b) const {
-    return CompareNumbers(a, b) < 0;
-  }
+  bool operator()(std::string_view a, std::string_view b) const { return CompareNumbers(a, b) < 0; }
 };
 
-using Position = std::list<std::string>::iterator;
+// Hashing and equality of prefixes with ASCII case folded.
+struct FoldedHash {
+  std::size_t operator()(std::string_view text) const {
+    std::size_t hash = 14695981039346656037ull;
+    for (char c : text)
+      hash = (hash ^ static_cast<unsigned char>(ToLowerAscii(c))) * 1099511628211ull;
+    return hash;
+  }
+};
+struct FoldedEqual {
+  bool operator()(std::string_view a, std::string_view b) const { return EqualsNoCase(a, b); }
+};
+
+// The index lives in one arena: its many small nodes are never freed one by
+// one, only all together when the sequence is taken.
+using Position = std::pmr::list<std::string>::iterator;
 
 struct Level;
+using LevelsByPrefix = std::pmr::unordered_map<std::string_view, Level*, FoldedHash, FoldedEqual>;
 
 struct NumberGroup {
   Position first;
-  std::unordered_map<std::string, std::unique_ptr<Level>> next;  // by folded prefix
+  LevelsByPrefix* next = nullptr;  // made when a name goes deeper
 };
 
 struct Level {
-  std::map<std::string, NumberGroup, NumberLess> groups;  // by number value
+  explicit Level(std::pmr::memory_resource* arena) : groups(arena) {}
+  std::pmr::map<std::string_view, NumberGroup, NumberLess> groups;  // by number value
 };
 
 struct Step {
-  std::string prefix;  // folded
-  std::string number;  // leading zeros removed
+  std::string_view prefix;  // compared with case folded
+  std::string_view number;
 };
 
 // The levels NaturalCompare walks for `text`; empty when it has no digit.
-std::vector<Step> StepsOf(std::string_view text) {
-  std::vector<Step> steps;
+void StepsOf(std::string_view text, std::vector<Step>& steps) {
+  steps.clear();
   for (;;) {
     const auto split = SplitAtNumber(text);
     if (!split) break;
-    steps.push_back({ToLowerAscii(split->prefix), std::string(WithoutLeadingZeros(split->number))});
+    steps.push_back({split->prefix, WithoutLeadingZeros(split->number)});
     if (split->rest.empty()) break;
     text = split->rest;
   }
-  return steps;
 }
 
 }  // namespace
 
 struct NaturalSequence::Impl {
-  std::list<std::string> names;
-  // First level, by first-character class (the character, or one class for
-  // all digits) and folded prefix.
-  std::unordered_map<std::string, std::unique_ptr<Level>> roots;
+  std::pmr::monotonic_buffer_resource arena;
+  std::pmr::polymorphic_allocator<> allocate{&arena};
+  std::pmr::list<std::string> names{&arena};
+  // First level: one per first-character class (the character itself, or
+  // one class for all digits), then by folded prefix.
+  std::array<LevelsByPrefix*, 257> roots{};
+  std::vector<Step> steps;                            // reused
+  std::vector<std::pair<NumberGroup*, bool>> groups;  // reused: group, made now
 
-  static std::string RootKey(std::string_view text, const Step& first) {
-    std::string key(1, IsDigit(text[0]) ? '0' : text[0]);
-    key += first.prefix;
-    return key;
+  static std::size_t RootClass(std::string_view text) {
+    return IsDigit(text[0]) ? 256 : static_cast<unsigned char>(text[0]);
   }
 
   void Insert(std::string text) {
-    const std::vector<Step> steps = text.empty() ? std::vector<Step>{} : StepsOf(text);
-    if (steps.empty()) {
-      names.push_back(std::move(text));
+    // The name goes into a node of its own first, so the views below stay valid.
+    std::pmr::list<std::string> node(&arena);
+    node.push_back(std::move(text));
+    const std::string_view name = node.front();
+    if (!name.empty()) StepsOf(name, steps);
+    if (name.empty() || steps.empty()) {
+      names.splice(names.end(), node);
       return;
     }
-    const std::string rootKey = RootKey(text, steps[0]);
-
-    // Find the deepest level with a higher number group.
+    // One descent finds the deepest level with a higher number group and
+    // makes the groups the new name joins.
     Position target = names.end();
     std::size_t targetDepth = 0;
     bool found = false;
-    auto rootIt = roots.find(rootKey);
-    Level* level = rootIt == roots.end() ? nullptr : rootIt->second.get();
-    for (std::size_t depth = 0; level != nullptr && depth < steps.size(); ++depth) {
-      auto& groups = level->groups;
-      if (auto higher = groups.upper_bound(steps[depth].number); higher != groups.end()) {
+    groups.clear();
+    LevelsByPrefix*& root = roots[RootClass(name)];
+    if (root == nullptr) root = allocate.new_object<LevelsByPrefix>();
+    LevelsByPrefix* levels = root;
+    for (std::size_t depth = 0; depth < steps.size(); ++depth) {
+      Level*& slot = (*levels)[steps[depth].prefix];
+      if (slot == nullptr) slot = allocate.new_object<Level>(&arena);
+      auto& byNumber = slot->groups;
+      auto at = byNumber.lower_bound(steps[depth].number);
+      const bool same = at != byNumber.end() && CompareNumbers(at->first, steps[depth].number) == 0;
+      if (auto higher = same ? std::next(at) : at; higher != byNumber.end()) {
         target = higher->second.first;
         targetDepth = depth;
         found = true;
       }
-      auto same = groups.find(steps[depth].number);
-      if (same == groups.end() || depth + 1 == steps.size()) break;
-      auto child = same->second.next.find(steps[depth + 1].prefix);
-      level = child == same->second.next.end() ? nullptr : child->second.get();
+      if (!same)
+        at = byNumber.emplace_hint(at, steps[depth].number, NumberGroup{names.end(), nullptr});
+      groups.push_back({&at->second, !same});
+      if (depth + 1 == steps.size()) break;
+      if (at->second.next == nullptr) at->second.next = allocate.new_object<LevelsByPrefix>();
+      levels = at->second.next;
     }
 
-    const Position inserted = names.insert(target, std::move(text));
+    const Position inserted = node.begin();
+    names.splice(target, node);
 
-    // Record the new name in its group at every level.
-    auto& rootSlot = roots[rootKey];
-    if (!rootSlot) rootSlot = std::make_unique<Level>();
-    level = rootSlot.get();
-    for (std::size_t depth = 0; depth < steps.size(); ++depth) {
-      auto [group, created] = level->groups.try_emplace(steps[depth].number);
-      if (created) {
-        group->second.first = inserted;
-      } else if (found && depth < targetDepth && group->second.first == target) {
-        group->second.first = inserted;
+    // The new name is first in the groups it made, and in those at shallower
+    // levels whose first member it now stands before.
+    for (std::size_t depth = 0; depth < groups.size(); ++depth) {
+      auto [group, created] = groups[depth];
+      if (created || (found && depth < targetDepth && group->first == target)) {
+        group->first = inserted;
       }
-      if (depth + 1 == steps.size()) break;
-      auto& childSlot = group->second.next[steps[depth + 1].prefix];
-      if (!childSlot) childSlot = std::make_unique<Level>();
-      level = childSlot.get();
     }
   }
 };
@@ -200,7 +225,8 @@ std::vector<std::string> NaturalSequence::Take() {
   result.reserve(impl_->names.size());
   for (auto& name : impl_->names) result.push_back(std::move(name));
   impl_->names.clear();
-  impl_->roots.clear();
+  impl_->roots.fill(nullptr);
+  impl_->arena.release();
   return result;
 }
 

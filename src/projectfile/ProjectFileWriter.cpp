@@ -9,14 +9,22 @@ namespace veltrix {
 std::string ProjectFileText(const AppState& state) {
   const Project& project = state.project;
   const EntryLists& entries = project.Entries;
-  std::string text = ProjectFileHeader;
+  const std::size_t count =
+      std::min({entries.EntryTitles.size(), entries.EntryPaths.size(), entries.EntryImages.size()});
+  // Sized once: a large project's text is as big as its entry lists.
+  std::size_t size = std::string_view(ProjectFileHeader).size() + project.ProjectFolder.size() + 5;
+  for (std::size_t i = 0; i < count; ++i) {
+    size += entries.EntryPaths[i].size() + entries.EntryImages[i].size() +
+            entries.EntryTitles[i].size() + 4;
+  }
+  std::string text;
+  text.reserve(size);
+  text += ProjectFileHeader;
   text += "\r\n";
   const int kind = static_cast<int>(project.Output);
   text += kind >= 1 && kind <= 3 ? static_cast<char>('0' + kind) : '4';
   text += project.ProjectFolder;
   text += "\r\n";
-  const std::size_t count =
-      std::min({entries.EntryTitles.size(), entries.EntryPaths.size(), entries.EntryImages.size()});
   for (std::size_t i = 0; i < count; ++i) {
     text += entries.EntryPaths[i];
     text += ',';
