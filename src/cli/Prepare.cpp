@@ -188,6 +188,7 @@ int ApplySelections(CliContext& context, AppState& state) {
 
 int PrepareState(CliContext& context, AppState& state) {
   const CliOptions& options = context.options;
+  state.ViewsShown = false;
   state.ProgramFolder =
       options.programFolder.empty() ? ProgramFolder() : NormalisedFolder(options.programFolder);
 

@@ -95,6 +95,7 @@ void RebuildIndexTree(AppState& state) {
   root->Text = project.RootCaption;
   root->Picture = RootPicture(state);
   root->Bold = true;
+  if (!state.ViewsShown) return;
 
   const EntryLists& entries = project.Entries;
   FolderLookup lookup;

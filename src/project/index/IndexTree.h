@@ -52,7 +52,8 @@ class FolderLookup {
 // RootCaption and the root picture, then every entry in list order through
 // InsertEntryItem; an entry whose file (ProjectFolder + EntryPaths element)
 // does not exist is dimmed. Call ExpandFrom(root) afterwards. Does not change
-// the tree's enabled state.
+// the tree's enabled state. Without a window (ViewsShown off) only the root
+// is made.
 void RebuildIndexTree(AppState& state);
 
 // Expands `item`, its following siblings and all their descendants that have
