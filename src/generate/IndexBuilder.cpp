@@ -41,18 +41,18 @@ bool OrderSelectedFiles(AppState& state, std::vector<std::string>& ordered,
   return true;
 }
 
-void AppendEntries(AppState& state, const std::vector<std::string>& paths) {
+void AppendEntries(AppState& state, std::vector<std::string>&& paths) {
   const Settings& settings = state.settings;
   EntryLists& entries = state.project.Entries;
   UniqueTitles titles(settings.UseName);
   for (const std::string& title : entries.EntryTitles) titles.Add(title);
   const std::string image = std::to_string(settings.ImageTopics + 8);
 
-  for (const std::string& path : paths) {
+  for (std::string& path : paths) {
     std::string title =
         !settings.UseName && PassesMask(path, PageMask) ? ReadPageTitle(state, path) : path;
     title = titles.Claim(AddFolderDigits(title, settings.ImageFolders));
-    entries.push_back(std::move(title), path, image);
+    entries.push_back(std::move(title), std::move(path), image);
   }
 }
 
@@ -123,7 +123,13 @@ void CreateIndexingProject(AppState& state) {
     state.Busy = false;
     return;
   }
-  AppendEntries(state, ordered);
+  if (selectedCount > 0) {
+    // Past the last point where a stop keeps the selection: entering the
+    // index phase empties it anyway, and freeing it now lowers the peak.
+    project.ScannedFiles.clear();
+    project.ScannedFiles.shrink_to_fit();
+  }
+  AppendEntries(state, std::move(ordered));
   ordered = {};
 
   if (selectedCount == 0) {
