@@ -48,9 +48,10 @@ void AppendEntries(AppState& state, std::vector<std::string>&& paths) {
   for (const std::string& title : entries.EntryTitles) titles.Add(title);
   const std::string image = std::to_string(settings.ImageTopics + 8);
 
+  std::string page;  // one buffer for every page read
   for (std::string& path : paths) {
     std::string title =
-        !settings.UseName && PassesMask(path, PageMask) ? ReadPageTitle(state, path) : path;
+        !settings.UseName && PassesMask(path, PageMask) ? ReadPageTitle(state, path, page) : path;
     title = titles.Claim(AddFolderDigits(title, settings.ImageFolders));
     entries.push_back(std::move(title), std::move(path), image);
   }

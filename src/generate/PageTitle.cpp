@@ -136,12 +136,17 @@ std::string PageTitleFromText(std::string_view pageText, std::string_view relati
 }
 
 std::string ReadPageTitle(const AppState& state, std::string_view relativePath) {
+  std::string buffer;
+  return ReadPageTitle(state, relativePath, buffer);
+}
+
+std::string ReadPageTitle(const AppState& state, std::string_view relativePath,
+                          std::string& buffer) {
   if (!state.settings.UseTitle && !state.settings.UseHead) return std::string(relativePath);
   // ReadWholeFile reads regular files only, so a named pipe never blocks here.
   const std::string path = NativePath(state.project.ProjectFolder, relativePath);
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes)) return std::string(relativePath);
-  return PageTitleFromText(bytes, relativePath, state.settings.UseTitle, state.settings.UseHead);
+  if (!ReadWholeFile(path, buffer)) return std::string(relativePath);
+  return PageTitleFromText(buffer, relativePath, state.settings.UseTitle, state.settings.UseHead);
 }
 
 std::string AddFolderDigits(std::string_view text, std::int64_t imageFolders) {

@@ -21,7 +21,8 @@ bool FileExists(const std::string& path);       // a regular file (links followe
 bool DirectoryExists(const std::string& path);  // a folder (links followed)
 
 // Reads the whole regular file into `bytes`; false when it cannot be read or
-// is not a regular file (a pipe or device is never waited on).
+// is not a regular file (a pipe or device is never waited on). Reusing one
+// `bytes` for many files saves clearing memory the next file overwrites.
 bool ReadWholeFile(const std::string& path, std::string& bytes);
 
 // Writes `bytes` to `path` through a temporary file in the same folder and a

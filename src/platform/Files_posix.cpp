@@ -51,19 +51,22 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
     return false;
   }
   // Read straight into the result; the size is a hint, the file may change.
+  // Room for one byte more than the size tells a short read, which ends a
+  // regular file, from a file that grew since.
   std::size_t size = 0;
   bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
   for (;;) {
     if (size == bytes.size()) bytes.resize(bytes.size() * 2 + 4096);
-    const ssize_t got = ::read(fd, bytes.data() + size, bytes.size() - size);
+    const std::size_t wanted = bytes.size() - size;
+    const ssize_t got = ::read(fd, bytes.data() + size, wanted);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       ::close(fd);
       bytes.clear();
       return false;
     }
-    if (got == 0) break;
     size += static_cast<std::size_t>(got);
+    if (static_cast<std::size_t>(got) < wanted) break;
   }
   bytes.resize(size);
   ::close(fd);
