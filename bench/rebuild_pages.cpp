@@ -11,14 +11,30 @@
 #include <vector>
 
 #include "app/AppState.h"
-#include "generate/LinkClearing.h"
+#include "generate/Masks.h"
 #include "generate/PageRebuild.h"
 #include "generate/PageRebuildEdits.h"
 #include "platform/Files.h"
+#include "platform/FolderListing.h"
 
 namespace {
 
 using namespace veltrix;
+
+// Relative paths (backslashes) of the pages below `folder`, in walk order.
+void CollectPages(const std::string& root, const std::string& relative,
+                  std::vector<std::string>& pages) {
+  std::vector<FolderEntry> entries = ListFolder(NativePath(root, relative));
+  SortListing(entries);
+  for (const FolderEntry& entry : entries) {
+    const std::string path = relative.empty() ? entry.Name : relative + "\\" + entry.Name;
+    if (entry.IsFolder) {
+      CollectPages(root, path, pages);
+    } else if (!PathExtension(path).empty() && PassesMask(path, PageMask)) {
+      pages.push_back(path);
+    }
+  }
+}
 
 int RebuildFolder(const std::string& folderArgument) {
   SilentUi ui;
@@ -29,11 +45,7 @@ int RebuildFolder(const std::string& folderArgument) {
   RebuildRun run;
   run.IndexFileName = "toc";
   run.IndexPageRelativePath = "toc.html";
-  for (const ClearablePage& page : CollectClearablePages(state.project.ProjectFolder)) {
-    std::string relative = page.Path.substr(state.project.ProjectFolder.size());
-    for (char& c : relative) c = c == '/' ? '\\' : c;
-    run.PageList.push_back(relative);
-  }
+  CollectPages(state.project.ProjectFolder, "", run.PageList);
   std::size_t rebuilt = 0;
   for (std::size_t i = 0; i < run.PageList.size(); ++i) {
     rebuilt += RebuildPage(state, run, run.PageList[i], static_cast<std::int64_t>(i)) ? 1 : 0;

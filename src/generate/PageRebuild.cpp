@@ -99,9 +99,9 @@ bool RebuildPage(AppState& state, const RebuildRun& run, const std::string& rela
   if (!deleteFrames && !correct && !links) return false;
 
   const std::string path = NativePath(folder, relativePath);
-  if (!PassesMask(relativePath, PageMask) || !FileExists(path)) return false;
+  if (!PassesMask(relativePath, PageMask)) return false;
   std::string text;
-  if (!ReadWholeFile(path, text)) return false;
+  if (!ReadWholeFile(path, text)) return false;  // missing, not a file, or unreadable
 
   RemoveTrailingText(text);
   // Earlier blocks go whatever the type boxes say; otherwise a run with other
