@@ -48,10 +48,12 @@ void AppendEntries(AppState& state, std::vector<std::string>&& paths) {
   for (const std::string& title : entries.EntryTitles) titles.Add(title);
   const std::string image = std::to_string(settings.ImageTopics + 8);
 
+  FolderCursor cursor(state.project.ProjectFolder);
   std::string page;  // one buffer for every page read
   for (std::string& path : paths) {
-    std::string title =
-        !settings.UseName && PassesMask(path, PageMask) ? ReadPageTitle(state, path, page) : path;
+    std::string title = !settings.UseName && PassesMask(path, PageMask)
+                            ? ReadPageTitle(state, path, cursor, page)
+                            : path;
     title = titles.Claim(AddFolderDigits(title, settings.ImageFolders));
     entries.push_back(std::move(title), std::move(path), image);
   }

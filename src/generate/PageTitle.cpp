@@ -136,16 +136,16 @@ std::string PageTitleFromText(std::string_view pageText, std::string_view relati
 }
 
 std::string ReadPageTitle(const AppState& state, std::string_view relativePath) {
+  FolderCursor cursor(state.project.ProjectFolder);
   std::string buffer;
-  return ReadPageTitle(state, relativePath, buffer);
+  return ReadPageTitle(state, relativePath, cursor, buffer);
 }
 
 std::string ReadPageTitle(const AppState& state, std::string_view relativePath,
-                          std::string& buffer) {
+                          FolderCursor& cursor, std::string& buffer) {
   if (!state.settings.UseTitle && !state.settings.UseHead) return std::string(relativePath);
-  // ReadWholeFile reads regular files only, so a named pipe never blocks here.
-  const std::string path = NativePath(state.project.ProjectFolder, relativePath);
-  if (!ReadWholeFile(path, buffer)) return std::string(relativePath);
+  // Only regular files are read, so a named pipe never blocks here.
+  if (!cursor.ReadFile(relativePath, buffer)) return std::string(relativePath);
   return PageTitleFromText(buffer, relativePath, state.settings.UseTitle, state.settings.UseHead);
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/AppState.h"
+#include "platform/FolderCursor.h"
 
 namespace veltrix {
 
@@ -26,10 +27,10 @@ namespace veltrix {
 // "/" (a backslash would split the title into index levels). Everything
 // else stays as written: blanks at either end, markup, character references.
 std::string ReadPageTitle(const AppState& state, std::string_view relativePath);
-// The same, reading the page into `buffer`, which a caller reading many pages
-// reuses.
+// The same for a caller reading many pages: through `cursor` (opened on
+// ProjectFolder) into `buffer`, both reused from page to page.
 std::string ReadPageTitle(const AppState& state, std::string_view relativePath,
-                          std::string& buffer);
+                          FolderCursor& cursor, std::string& buffer);
 
 // The same search on a page text already in memory; `relativePath` decides
 // whether it is a script page and gives the folder part and the fallback.

@@ -6,6 +6,7 @@
 #include "generate/IndexDocuments.h"
 #include "generate/StyleSheet.h"
 #include "platform/Files.h"
+#include "platform/FolderAccess.h"
 #include "platform/OutputFiles.h"
 
 namespace veltrix {
@@ -41,7 +42,7 @@ void CopyPictures(AppState& state, std::string_view baseName,
                   const std::vector<std::string>& neededPictures) {
   const Settings& settings = state.settings;
   const std::string images = WithTrailingSeparator(state.ProgramFolder + "Images");
-  if (!DirectoryExists(images) || !FolderHasAnyEntry(images)) return;
+  if (!DirectoryExists(images) || !FolderHasEntries(images)) return;
 
   const std::string files =
       WithTrailingSeparator(state.project.ProjectFolder + std::string(baseName) + "_files");

@@ -11,6 +11,7 @@
 #include "generate/PageRebuild.h"
 #include "generate/Pictures.h"
 #include "platform/Files.h"
+#include "platform/FolderCursor.h"
 #include "platform/OpenWith.h"
 #include "platform/OutputFiles.h"
 
@@ -200,8 +201,9 @@ StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& o
   std::int64_t total = 1;
   std::size_t entryBytes = 0;
   bool someMissing = false;
+  FolderCursor cursor(folder);
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    sizes[i] = RegularFileSize(NativePath(folder, entries.EntryPaths[i]));
+    sizes[i] = cursor.FileSize(entries.EntryPaths[i]);
     if (sizes[i] < 0) {
       someMissing = true;
       continue;

@@ -25,6 +25,10 @@ bool DirectoryExists(const std::string& path);  // a folder (links followed)
 // `bytes` for many files saves clearing memory the next file overwrites.
 bool ReadWholeFile(const std::string& path, std::string& bytes);
 
+// ReadWholeFile for a descriptor opened for reading (non-blocking, so a pipe
+// is never waited on); closes it.
+bool ReadOpenFile(int fd, std::string& bytes);
+
 // Writes `bytes` to `path` through a temporary file in the same folder and a
 // rename, keeping an existing file's permission bits. On failure the old
 // file stays as it was and false is returned.

@@ -44,7 +44,10 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
   // Non-blocking, so a pipe swapped in for a page cannot stall the read;
   // only regular files are read.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
+  return fd >= 0 && ReadOpenFile(fd, bytes);
+}
+
+bool ReadOpenFile(int fd, std::string& bytes) {
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);

@@ -3,12 +3,9 @@
 #include <cstdint>
 #include <string>
 
-// File-system steps of writing generated output: sizes, links, files folders.
+// File-system steps of writing generated output: links and files folders.
 // Paths are native; a trailing separator is ignored.
 namespace veltrix {
-
-// Size in bytes of a regular file (links followed); -1 when `path` is none.
-std::int64_t RegularFileSize(const std::string& path);
 
 // True when `path` itself is a symbolic link (dangling or not).
 bool IsSymbolicLink(const std::string& path);
@@ -22,9 +19,6 @@ bool RemoveSymbolicLink(const std::string& path);
 // link or no folder is left alone. Failures are silent; whatever cannot be
 // removed stays.
 void RemoveFolderTreeNoFollow(const std::string& path);
-
-// True when `folder` can be listed and holds an entry besides "." and "..".
-bool FolderHasAnyEntry(const std::string& folder);
 
 // Creates the folder `path` and its missing parents with the usual
 // permissions (0777 under the umask). True when it is a folder afterwards.

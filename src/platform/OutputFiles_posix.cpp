@@ -47,12 +47,6 @@ void EmptyFolder(int dirFd) {
 
 }  // namespace
 
-std::int64_t RegularFileSize(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
-  return static_cast<std::int64_t>(info.st_size);
-}
-
 bool IsSymbolicLink(const std::string& path) {
   struct stat info {};
   return ::lstat(WithoutTrailingSeparators(path).c_str(), &info) == 0 && S_ISLNK(info.st_mode);
@@ -69,21 +63,6 @@ void RemoveFolderTreeNoFollow(const std::string& path) {
   if (fd < 0) return;
   EmptyFolder(fd);
   ::rmdir(bare.c_str());
-}
-
-bool FolderHasAnyEntry(const std::string& folder) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return false;
-  bool found = false;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view name = entry->d_name;
-    if (name != "." && name != "..") {
-      found = true;
-      break;
-    }
-  }
-  ::closedir(dir);
-  return found;
 }
 
 bool CreateFolders(const std::string& path) {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace veltrix {
+
+// Reaches many files below one folder in an order that keeps files of a
+// folder together (the entry lists do). The last folder stays open, so each
+// file costs a one-component lookup instead of a walk along its whole path.
+class FolderCursor {
+ public:
+  // `root` is a native folder path ending in the separator; relative paths
+  // below are backslash-separated.
+  explicit FolderCursor(std::string root);
+  ~FolderCursor();
+  FolderCursor(const FolderCursor&) = delete;
+  FolderCursor& operator=(const FolderCursor&) = delete;
+
+  // The size of the regular file (links followed), or -1 when there is none.
+  std::int64_t FileSize(std::string_view relativePath);
+
+  // Reads the whole regular file as ReadWholeFile does; false when it cannot.
+  bool ReadFile(std::string_view relativePath, std::string& bytes);
+
+ private:
+  // Opens the folder of `relativePath` when it is not the open one; returns
+  // its descriptor (-1 when it cannot be opened) and sets `name` to the
+  // file name.
+  int FolderOf(std::string_view relativePath, std::string& name);
+
+  std::string root_;
+  std::string openFolder_;  // relative folder part, with its backslash
+  int fd_ = -1;
+  bool opened_ = false;
+};
+
+}  // namespace veltrix

@@ -1,0 +1,49 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/Files.h"
+#include "platform/FolderCursor.h"
+
+namespace veltrix {
+
+FolderCursor::FolderCursor(std::string root) : root_(std::move(root)) {}
+
+FolderCursor::~FolderCursor() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+int FolderCursor::FolderOf(std::string_view relativePath, std::string& name) {
+  const std::size_t slash = relativePath.rfind('\\');
+  const std::string_view folder =
+      slash == std::string_view::npos ? std::string_view() : relativePath.substr(0, slash + 1);
+  name.assign(slash == std::string_view::npos ? relativePath : relativePath.substr(slash + 1));
+  if (!opened_ || folder != openFolder_) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = ::open(NativePath(root_, folder).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    openFolder_.assign(folder);
+    opened_ = true;
+  }
+  return fd_;
+}
+
+std::int64_t FolderCursor::FileSize(std::string_view relativePath) {
+  std::string name;
+  const int folder = FolderOf(relativePath, name);
+  struct stat info {};
+  if (folder < 0 || name.empty() || ::fstatat(folder, name.c_str(), &info, 0) != 0 ||
+      !S_ISREG(info.st_mode)) {
+    return -1;
+  }
+  return static_cast<std::int64_t>(info.st_size);
+}
+
+bool FolderCursor::ReadFile(std::string_view relativePath, std::string& bytes) {
+  std::string name;
+  const int folder = FolderOf(relativePath, name);
+  if (folder < 0 || name.empty()) return false;
+  const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  return fd >= 0 && ReadOpenFile(fd, bytes);
+}
+
+}  // namespace veltrix

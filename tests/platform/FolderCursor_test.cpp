@@ -1,0 +1,45 @@
+#include "platform/FolderCursor.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "support/TempFolder.h"
+
+namespace veltrix {
+namespace {
+
+// Files of several folders, in and out of order, through one cursor: sizes,
+// contents, and -1 / false for what is not a readable regular file.
+TEST(FolderCursor, SizesAndReadsAcrossFolders) {
+  testing::TempFolder folder;
+  folder.Write("top.htm", "12345");
+  folder.Write("a/b/deep.htm", "abc");
+  folder.Write("a/other.htm", "");
+  std::filesystem::create_symlink(folder.path() / "top.htm", folder.path() / "a/link.htm");
+  ASSERT_EQ(::mkfifo((folder.path() / "a/pipe.htm").c_str(), 0600), 0);
+
+  FolderCursor cursor(folder.Folder());
+  EXPECT_EQ(cursor.FileSize("top.htm"), 5);
+  EXPECT_EQ(cursor.FileSize("a\\b\\deep.htm"), 3);
+  EXPECT_EQ(cursor.FileSize("a\\other.htm"), 0);
+  EXPECT_EQ(cursor.FileSize("a\\link.htm"), 5);
+  EXPECT_EQ(cursor.FileSize("a\\pipe.htm"), -1);
+  EXPECT_EQ(cursor.FileSize("a\\missing.htm"), -1);
+  EXPECT_EQ(cursor.FileSize("nofolder\\x.htm"), -1);
+  EXPECT_EQ(cursor.FileSize("a\\b"), -1);  // a folder
+  EXPECT_EQ(cursor.FileSize("a\\"), -1);
+  EXPECT_EQ(cursor.FileSize("top.htm"), 5);  // back to the first folder
+
+  std::string bytes = "left over";
+  EXPECT_TRUE(cursor.ReadFile("a\\b\\deep.htm", bytes));
+  EXPECT_EQ(bytes, "abc");
+  EXPECT_TRUE(cursor.ReadFile("a\\other.htm", bytes));
+  EXPECT_EQ(bytes, "");
+  EXPECT_FALSE(cursor.ReadFile("a\\pipe.htm", bytes));  // never waits for a writer
+  EXPECT_FALSE(cursor.ReadFile("a\\missing.htm", bytes));
+}
+
+}  // namespace
+}  // namespace veltrix
