@@ -34,12 +34,14 @@ inline constexpr std::int64_t IndexPagePosition = -2;
 // (DeleteIFrame) and retargets anchors before external addresses (Correct).
 // `position` is the page's index in run.PageList, NotAPagePosition or
 // IndexPagePosition (for which DeleteIFrame and Correct count as off).
-// Returns true when the page was written back. Nothing happens (false) when
-// PageList is empty, the position is -1 (or another negative other than -2),
-// the file is missing, not a page by its extension, or none of the four
-// rebuild settings is on. A page that cannot be read or written (no write
-// permission, a symbolic link leading outside the project folder) is skipped
-// silently and false is returned.
+// When one of the four rebuild settings is on, the page is written back
+// even if nothing changed; true is returned when it was. Nothing happens
+// (false) when PageList is empty, the position is neither -2 nor an index
+// into PageList, the file is missing, its extension fails the PageMask test,
+// or all four settings are off. A page that cannot be read or written (no
+// write permission, a symbolic link leading outside the project folder) is
+// skipped silently and false is returned. Bytes and line ends are kept apart
+// from the edits; the last line break after "</html>" stays.
 bool RebuildPage(AppState& state, const RebuildRun& run, const std::string& relativePath,
                  std::int64_t position);
 

@@ -14,7 +14,8 @@ namespace veltrix::testing {
 class PageFolder {
  public:
   PageFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "veltrix-pages-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "veltrix-pages-XXXXXX").string();
     root_ = ::mkdtemp(pattern.data());
   }
   ~PageFolder() {
@@ -45,8 +46,8 @@ class PageFolder {
   }
   // Sets the modification time far back, so a rewrite shows.
   void Age(const std::string& relative) const {
-    std::filesystem::last_write_time(PathOf(relative), std::filesystem::file_time_type::clock::now() -
-                                                           std::chrono::hours(48));
+    std::filesystem::last_write_time(
+        PathOf(relative), std::filesystem::file_time_type::clock::now() - std::chrono::hours(48));
   }
   bool Aged(const std::string& relative) const {
     return std::filesystem::last_write_time(PathOf(relative)) <
@@ -60,7 +61,8 @@ class PageFolder {
 // How many times `needle` occurs in `text`.
 inline int CountOf(const std::string& text, const std::string& needle) {
   int count = 0;
-  for (auto pos = text.find(needle); pos != std::string::npos; pos = text.find(needle, pos + 1)) ++count;
+  for (auto pos = text.find(needle); pos != std::string::npos; pos = text.find(needle, pos + 1))
+    ++count;
   return count;
 }
 
