@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 work=${2:-${TMPDIR:-/tmp}/veltrix-bench-create}
 runs=${3:-7}
-tools=/work/shared/bench
+tools=${VELTRIX_SHARED_BENCH:-$root/../shared/bench}
 
 mkdir -p "$work"
 [ -d "$work/pages20k" ] || python3 "$tools/gen_corpus.py" pages20k "$work/pages20k" >/dev/null

@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 work=${2:-${TMPDIR:-/tmp}/veltrix-bench-generate}
 runs=${3:-7}
-tools=/work/shared/bench
+tools=${VELTRIX_SHARED_BENCH:-$root/../shared/bench}
 
 mkdir -p "$work"
 [ -d "$work/large" ] || python3 "$tools/gen_corpus.py" large "$work/large" >/dev/null
