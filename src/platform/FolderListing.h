@@ -21,4 +21,28 @@ std::vector<FolderEntry> ListFolder(const std::string& folder);
 // case folding, ties broken by byte order.
 void SortListing(std::vector<FolderEntry>& entries);
 
+// An open folder for walking a tree: each subfolder is opened through its
+// parent, so a deep tree costs no walk along whole paths, and a subfolder
+// replaced by a link meanwhile is not entered.
+class OpenedFolder {
+ public:
+  explicit OpenedFolder(const std::string& path);
+  ~OpenedFolder();
+  OpenedFolder(OpenedFolder&& other) noexcept;
+  OpenedFolder(const OpenedFolder&) = delete;
+  OpenedFolder& operator=(const OpenedFolder&) = delete;
+  OpenedFolder& operator=(OpenedFolder&&) = delete;
+
+  // False when the folder could not be opened (missing, unreadable, gone).
+  bool IsOpen() const { return handle_ >= 0; }
+  // The subfolder `name`, not following a link.
+  OpenedFolder Subfolder(const std::string& name) const;
+  // The entries as ListFolder gives them; none when the folder is not open.
+  std::vector<FolderEntry> List() const;
+
+ private:
+  explicit OpenedFolder(int handle) : handle_(handle) {}
+  int handle_ = -1;
+};
+
 }  // namespace veltrix

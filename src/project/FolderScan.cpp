@@ -254,21 +254,19 @@ void ReopenFolder(AppState& state) {
 
 namespace {
 
-// The walk behind ScanFolder. `folder` (native, ending in the separator) and
-// `relativeFolder` (backslash-separated, ending in a backslash or empty) are
-// buffers the recursion extends and restores, so a file costs one string:
-// its ScannedFiles element.
-void ScanFolderInto(AppState& state, std::string& folder, std::string& relativeFolder,
+// The walk behind ScanFolder. Subfolders are opened through their parent.
+// `relativeFolder` (backslash-separated, ending in a backslash or empty) is a
+// buffer the recursion extends and restores, so a file costs one string: its
+// ScannedFiles element.
+void ScanFolderInto(AppState& state, const OpenedFolder& opened, std::string& relativeFolder,
                     TreeItem* parent) {
   Project& project = state.project;
   if (project.StopRequested) return;
 
-  std::vector<FolderEntry> entries = ListFolder(folder);
+  std::vector<FolderEntry> entries = opened.List();
   SortListing(entries);
 
-  const char separator = NativeSeparator();
   const bool filterMatchesAll = project.TypeFilter == "*.*";
-  const std::size_t folderLength = folder.size();
   const std::size_t relativeLength = relativeFolder.size();
   int counter = 0;
   for (const FolderEntry& entry : entries) {
@@ -282,10 +280,8 @@ void ScanFolderInto(AppState& state, std::string& folder, std::string& relativeF
 
     if (entry.IsFolder) {
       TreeItem* item = InsertFolderItem(parent, entry.Name);
-      folder.append(entry.Name).push_back(separator);
       relativeFolder.append(entry.Name).push_back('\\');
-      ScanFolderInto(state, folder, relativeFolder, item);
-      folder.resize(folderLength);
+      ScanFolderInto(state, opened.Subfolder(entry.Name), relativeFolder, item);
       relativeFolder.resize(relativeLength);
       continue;
     }
@@ -321,7 +317,7 @@ void ScanFolder(AppState& state, const std::string& folderPath, TreeItem* parent
   for (char& c : relativeFolder) {
     if (c == NativeSeparator()) c = '\\';
   }
-  ScanFolderInto(state, folder, relativeFolder, parent);
+  ScanFolderInto(state, OpenedFolder(folder), relativeFolder, parent);
 }
 
 void ReclassifyByType(AppState& state) {
@@ -373,11 +369,15 @@ void MarkFolderTree(AppState& state) {
     return found == slot->second.end() ? nullptr : found->second;
   };
   std::unordered_set<std::string_view> followedFolders;
+  std::string_view lastFolder;
   bool anySelected = false;
   for (const std::string& element : project.ScannedFiles) {
     if (element.empty() || element[0] != '1') continue;
     anySelected = true;
     const std::string_view folderPart = FolderPart(std::string_view(element).substr(1));
+    // Files of a folder stand together: most repeat the folder just followed.
+    if (folderPart == lastFolder) continue;
+    lastFolder = folderPart;
     if (!followedFolders.insert(folderPart).second) continue;
     TreeItem* item = root;
     std::string_view rest = folderPart;
