@@ -1,9 +1,5 @@
 #include "project/FolderScan.h"
 
-#include <array>
-#include <unordered_map>
-#include <unordered_set>
-
 #include "platform/Files.h"
 #include "platform/FolderAccess.h"
 #include "platform/FolderListing.h"
@@ -15,67 +11,8 @@
 namespace veltrix {
 namespace {
 
-constexpr std::array<std::string_view, 5> kBoxMasks = {
-    "*.htm;*.html;",
-    "*.gif;*.jpg;*.jpeg;*.png;*.bmp;",
-    "*.mp3;*.midi;*.rv;*.mpeg;*.wmv;*.asf;*.mid;*.avi;*.mov;*.mpg;*.wma;*.wmf;*.ra;*.rm;*.qt;"
-    "*.divx;*.ogg;",
-    "*.txt;*.rtf;*.doc;*.xls;*.ppt;*.pdf;",
-    "*.exe;*.zip;*.rar;*.arj;*.bz2;*.msi;",
-};
-
 // How often a folder's walk lets events run: after every 51 entries.
 constexpr int kEntriesBetweenEvents = 50;
-
-// The extension of the last path component, dot included; empty when none.
-std::string_view Extension(std::string_view relativePath) {
-  const std::size_t nameStart = relativePath.find_last_of('\\') + 1;  // npos + 1 == 0
-  const std::size_t dot = relativePath.rfind('.');
-  if (dot == std::string_view::npos || dot < nameStart) return {};
-  return relativePath.substr(dot);
-}
-
-// The folder part of a relative path, trailing backslash included.
-std::string_view FolderPart(std::string_view relativePath) {
-  const std::size_t slash = relativePath.rfind('\\');
-  return slash == std::string_view::npos ? std::string_view{} : relativePath.substr(0, slash + 1);
-}
-
-bool InSavedPageFolder(std::string_view folderPart) {
-  return folderPart.find("_files\\") != std::string_view::npos ||
-         folderPart.find(".files\\") != std::string_view::npos;
-}
-
-// The code a file matching TypeFilter gets at scan time.
-char ScanTimeCode(IndexingType indexing, std::string_view relativePath) {
-  switch (indexing) {
-    case IndexingType::OnlySelected:
-      return '0';
-    case IndexingType::AllInSelectedFolder:
-      return FolderPart(relativePath).empty() ? '1' : '0';
-    case IndexingType::AllWithoutFiles:
-      return InSavedPageFolder(FolderPart(relativePath)) ? '2' : '1';
-    case IndexingType::All:
-      return '1';
-  }
-  return '0';
-}
-
-// The code a selectable file gets when the indexing type is recomputed. The
-// "_files" test looks at the folder below ProjectFolder, lower-cased, so the
-// project folder's own name never matters.
-char RecomputedCode(IndexingType indexing, std::string_view relativePath) {
-  switch (indexing) {
-    case IndexingType::AllInSelectedFolder:
-      return FolderPart(relativePath).empty() ? '1' : '0';
-    case IndexingType::AllWithoutFiles:
-      return InSavedPageFolder(ToLowerAscii(FolderPart(relativePath))) ? '0' : '1';
-    case IndexingType::All:
-    case IndexingType::OnlySelected:
-      return '1';
-  }
-  return '1';
-}
 
 std::string DisplayName(const std::string& folder) {
   std::string_view path(folder);
@@ -102,11 +39,6 @@ TreeItem* InsertFolderItem(TreeItem* parent, const std::string& name) {
   return parent->InsertChild(position, name, 1);
 }
 
-void ForEachItem(TreeItem* item, const auto& visit) {
-  visit(item);
-  for (auto& child : item->Children) ForEachItem(child.get(), visit);
-}
-
 // Leaves the index phase when a folder is opened over an open index.
 void LeaveIndexPhase(AppState& state) {
   state.project.ScannedFiles.clear();
@@ -125,30 +57,6 @@ void LeaveIndexPhase(AppState& state) {
 }
 
 }  // namespace
-
-std::string_view TypeBoxMasks(TypeBox box) {
-  const auto index = static_cast<std::size_t>(box);
-  return index < kBoxMasks.size() ? kBoxMasks[index] : std::string_view("*.*");
-}
-
-std::string TypeFilterFromBoxes(const TypeBoxes& boxes) {
-  if (boxes[TypeBox::AllTypes]) return "*.*";
-  std::string filter;
-  for (std::size_t i = 0; i < kBoxMasks.size(); ++i) {
-    if (boxes.Checked[i]) filter += kBoxMasks[i];
-  }
-  return filter;
-}
-
-bool MatchesTypeFilter(std::string_view relativePath, std::string_view typeFilter) {
-  const std::string_view extension = Extension(relativePath);
-  if (extension.empty()) return false;
-  if (typeFilter == "*.*") return true;
-  // ".ext;" lower-cased; the filter is searched for it once per scanned file.
-  std::string needle(extension.size() + 1, ';');
-  for (std::size_t i = 0; i < extension.size(); ++i) needle[i] = ToLowerAscii(extension[i]);
-  return typeFilter.find(needle) != std::string_view::npos;
-}
 
 std::string StatusPathText(std::string_view label, std::string_view path) {
   std::string text(label);
@@ -318,90 +226,6 @@ void ScanFolder(AppState& state, const std::string& folderPath, TreeItem* parent
     if (c == NativeSeparator()) c = '\\';
   }
   ScanFolderInto(state, OpenedFolder(folder), relativeFolder, parent);
-}
-
-void ReclassifyByType(AppState& state) {
-  Project& project = state.project;
-  const bool all = project.TypeFilter == "*.*";
-  for (std::string& element : project.ScannedFiles) {
-    if (element.empty()) continue;
-    const std::string_view path = std::string_view(element).substr(1);
-    if (all) {
-      if (element[0] == '2') element[0] = '0';
-    } else if (!MatchesTypeFilter(path, project.TypeFilter)) {
-      element[0] = '2';
-    } else if (element[0] == '2') {
-      element[0] = '0';
-    }
-  }
-  ReclassifyByIndexingType(state);
-}
-
-void ReclassifyByIndexingType(AppState& state) {
-  Project& project = state.project;
-  if (project.Indexing == IndexingType::OnlySelected) return;
-  for (std::string& element : project.ScannedFiles) {
-    if (element.empty() || element[0] == '2') continue;
-    element[0] = RecomputedCode(project.Indexing, std::string_view(element).substr(1));
-  }
-  MarkFolderTree(state);
-}
-
-void MarkFolderTree(AppState& state) {
-  Project& project = state.project;
-  TreeItem* root = project.Folders.Root.get();
-  if (root == nullptr) return;
-  TreeItem* shown = project.Folders.Shown != nullptr ? project.Folders.Shown : root;
-
-  ForEachItem(root, [](TreeItem* item) {
-    if (item->Picture == 0 || item->Picture == 2 || item->Picture == 3) item->Picture = 1;
-  });
-
-  // Each folder is followed once, whatever the number of selected files in it.
-  std::unordered_map<const TreeItem*, std::unordered_map<std::string_view, TreeItem*>> children;
-  auto childNamed = [&children](TreeItem* item, std::string_view name) -> TreeItem* {
-    auto [slot, created] = children.try_emplace(item);
-    if (created) {
-      // The first child with a given text is the one found.
-      for (auto& child : item->Children) slot->second.try_emplace(child->Text, child.get());
-    }
-    const auto found = slot->second.find(name);
-    return found == slot->second.end() ? nullptr : found->second;
-  };
-  std::unordered_set<std::string_view> followedFolders;
-  std::string_view lastFolder;
-  bool anySelected = false;
-  for (const std::string& element : project.ScannedFiles) {
-    if (element.empty() || element[0] != '1') continue;
-    anySelected = true;
-    const std::string_view folderPart = FolderPart(std::string_view(element).substr(1));
-    // Files of a folder stand together: most repeat the folder just followed.
-    if (folderPart == lastFolder) continue;
-    lastFolder = folderPart;
-    if (!followedFolders.insert(folderPart).second) continue;
-    TreeItem* item = root;
-    std::string_view rest = folderPart;
-    while (!rest.empty()) {
-      const std::size_t slash = rest.find('\\');
-      item = childNamed(item, rest.substr(0, slash));
-      if (item == nullptr) break;
-      if (item->Picture == 1) item->Picture = 3;
-      rest.remove_prefix(slash + 1);
-    }
-  }
-  if (anySelected) root->Picture = 3;
-  shown->Picture = shown->Picture == 3 ? 2 : 0;
-}
-
-void UpdateCreateCommand(AppState& state) {
-  bool anySelected = false;
-  for (const std::string& element : state.project.ScannedFiles) {
-    if (!element.empty() && element[0] == '1') {
-      anySelected = true;
-      break;
-    }
-  }
-  state.commands.Enable(Command::CreateIndexingProject, anySelected);
 }
 
 }  // namespace veltrix

@@ -4,20 +4,10 @@
 #include <string_view>
 
 #include "app/AppState.h"
+#include "project/Classification.h"
+#include "project/FolderTree.h"
 
 namespace veltrix {
-
-// The masks each file-type check box adds to TypeFilter, in box order.
-std::string_view TypeBoxMasks(TypeBox box);
-
-// TypeFilter as the checked boxes give it ("*.*" when "All Types Files" is
-// checked).
-std::string TypeFilterFromBoxes(const TypeBoxes& boxes);
-
-// True when `relativePath` matches `typeFilter`: its lower-cased extension
-// with dot and ";" occurs in the filter, or the filter is "*.*" and the path
-// has an extension. A path without extension never matches.
-bool MatchesTypeFilter(std::string_view relativePath, std::string_view typeFilter);
 
 // Makes `folder` (native, absolute, ending in the separator) the project
 // folder and scans it, without the folder dialog.
@@ -26,19 +16,11 @@ void OpenFolder(AppState& state, const std::string& folder);
 // Rescans ProjectFolder, leaving the index phase when an index is open.
 void ReopenFolder(AppState& state);
 
-// Recursive walk of `folder` under the folder-tree item `parent`.
+// Recursive walk of `folder` under the folder-tree item `parent`: subfolders
+// first (in natural order in the tree), then files, each file appended to
+// ScannedFiles with its scan-time code. Events run after every 51 entries of
+// a folder and at each folder's end; StopRequested ends the walk.
 void ScanFolder(AppState& state, const std::string& folder, TreeItem* parent);
-
-// Recompute the state codes in memory after TypeFilter or the indexing
-// type changed.
-void ReclassifyByType(AppState& state);
-void ReclassifyByIndexingType(AppState& state);
-
-// Recomputes the folder-tree pictures from the state codes.
-void MarkFolderTree(AppState& state);
-
-// Enables "Create Indexing Project" exactly when some file has code "1".
-void UpdateCreateCommand(AppState& state);
 
 // "Opened Folder: <path>", shortening a path of more than 64 characters to
 // "..\.." and its last 66 characters; `label` is the label text.

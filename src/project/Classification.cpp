@@ -1,0 +1,134 @@
+#include "project/Classification.h"
+
+#include <array>
+
+#include "project/FolderTree.h"
+#include "project/Text.h"
+
+namespace veltrix {
+namespace {
+
+constexpr std::array<std::string_view, 5> kBoxMasks = {
+    "*.htm;*.html;",
+    "*.gif;*.jpg;*.jpeg;*.png;*.bmp;",
+    "*.mp3;*.midi;*.rv;*.mpeg;*.wmv;*.asf;*.mid;*.avi;*.mov;*.mpg;*.wma;*.wmf;*.ra;*.rm;*.qt;"
+    "*.divx;*.ogg;",
+    "*.txt;*.rtf;*.doc;*.xls;*.ppt;*.pdf;",
+    "*.exe;*.zip;*.rar;*.arj;*.bz2;*.msi;",
+};
+
+bool InSavedPageFolder(std::string_view folderPart) {
+  return folderPart.find("_files\\") != std::string_view::npos ||
+         folderPart.find(".files\\") != std::string_view::npos;
+}
+
+// The code a selectable file gets when the indexing type is recomputed. The
+// "_files" test looks at the folder below ProjectFolder, lower-cased, so the
+// project folder's own name never matters.
+char RecomputedCode(IndexingType indexing, std::string_view relativePath) {
+  switch (indexing) {
+    case IndexingType::AllInSelectedFolder:
+      return FolderPart(relativePath).empty() ? '1' : '0';
+    case IndexingType::AllWithoutFiles:
+      return InSavedPageFolder(ToLowerAscii(FolderPart(relativePath))) ? '0' : '1';
+    case IndexingType::All:
+    case IndexingType::OnlySelected:
+      return '1';
+  }
+  return '1';
+}
+
+}  // namespace
+
+// The extension of the last path component, dot included; empty when none.
+std::string_view Extension(std::string_view relativePath) {
+  const std::size_t nameStart = relativePath.find_last_of('\\') + 1;  // npos + 1 == 0
+  const std::size_t dot = relativePath.rfind('.');
+  if (dot == std::string_view::npos || dot < nameStart) return {};
+  return relativePath.substr(dot);
+}
+
+// The folder part of a relative path, trailing backslash included.
+std::string_view FolderPart(std::string_view relativePath) {
+  const std::size_t slash = relativePath.rfind('\\');
+  return slash == std::string_view::npos ? std::string_view{} : relativePath.substr(0, slash + 1);
+}
+
+// The code a file matching TypeFilter gets at scan time.
+char ScanTimeCode(IndexingType indexing, std::string_view relativePath) {
+  switch (indexing) {
+    case IndexingType::OnlySelected:
+      return '0';
+    case IndexingType::AllInSelectedFolder:
+      return FolderPart(relativePath).empty() ? '1' : '0';
+    case IndexingType::AllWithoutFiles:
+      return InSavedPageFolder(FolderPart(relativePath)) ? '2' : '1';
+    case IndexingType::All:
+      return '1';
+  }
+  return '0';
+}
+
+std::string_view TypeBoxMasks(TypeBox box) {
+  const auto index = static_cast<std::size_t>(box);
+  return index < kBoxMasks.size() ? kBoxMasks[index] : std::string_view("*.*");
+}
+
+std::string TypeFilterFromBoxes(const TypeBoxes& boxes) {
+  if (boxes[TypeBox::AllTypes]) return "*.*";
+  std::string filter;
+  for (std::size_t i = 0; i < kBoxMasks.size(); ++i) {
+    if (boxes.Checked[i]) filter += kBoxMasks[i];
+  }
+  return filter;
+}
+
+bool MatchesTypeFilter(std::string_view relativePath, std::string_view typeFilter) {
+  const std::string_view extension = Extension(relativePath);
+  if (extension.empty()) return false;
+  if (typeFilter == "*.*") return true;
+  // ".ext;" lower-cased; the filter is searched for it once per scanned file.
+  std::string needle(extension.size() + 1, ';');
+  for (std::size_t i = 0; i < extension.size(); ++i) needle[i] = ToLowerAscii(extension[i]);
+  return typeFilter.find(needle) != std::string_view::npos;
+}
+
+void ReclassifyByType(AppState& state) {
+  Project& project = state.project;
+  const bool all = project.TypeFilter == "*.*";
+  for (std::string& element : project.ScannedFiles) {
+    if (element.empty()) continue;
+    const std::string_view path = std::string_view(element).substr(1);
+    if (all) {
+      if (element[0] == '2') element[0] = '0';
+    } else if (!MatchesTypeFilter(path, project.TypeFilter)) {
+      element[0] = '2';
+    } else if (element[0] == '2') {
+      element[0] = '0';
+    }
+  }
+  ReclassifyByIndexingType(state);
+}
+
+void ReclassifyByIndexingType(AppState& state) {
+  Project& project = state.project;
+  if (project.Indexing == IndexingType::OnlySelected) return;
+  for (std::string& element : project.ScannedFiles) {
+    if (element.empty() || element[0] == '2') continue;
+    element[0] = RecomputedCode(project.Indexing, std::string_view(element).substr(1));
+  }
+  MarkFolderTree(state);
+}
+
+void UpdateCreateCommand(AppState& state) {
+  bool anySelected = false;
+  for (const std::string& element : state.project.ScannedFiles) {
+    if (!element.empty() && element[0] == '1') {
+      anySelected = true;
+      break;
+    }
+  }
+  state.commands.Enable(Command::CreateIndexingProject, anySelected);
+}
+
+}  // namespace veltrix
