@@ -45,6 +45,10 @@ void AppendEntries(AppState& state, std::vector<std::string>&& paths) {
   const Settings& settings = state.settings;
   EntryLists& entries = state.project.Entries;
   UniqueTitles titles(settings.UseName);
+  titles.Reserve(entries.size() + paths.size());
+  entries.EntryTitles.reserve(entries.size() + paths.size());
+  entries.EntryPaths.reserve(entries.size() + paths.size());
+  entries.EntryImages.reserve(entries.size() + paths.size());
   for (const std::string& title : entries.EntryTitles) titles.Add(title);
   const std::string image = std::to_string(settings.ImageTopics + 8);
 

@@ -22,6 +22,9 @@ class UniqueTitles {
  public:
   explicit UniqueTitles(bool useName) : useName_(useName) {}
 
+  // Makes room for `count` titles at once, sparing rehashes as they arrive.
+  void Reserve(std::size_t count) { titles_.reserve(count); }
+
   // Adds a title that is already in the list.
   void Add(std::string title) { titles_.insert(std::move(title)); }
   bool Contains(const std::string& title) const { return titles_.count(title) != 0; }
