@@ -1,46 +1,30 @@
 #include "generate/OutputFolder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "generate/Pictures.h"
 #include "support/RecordingUi.h"
+#include "support/TempFolder.h"
 
 namespace veltrix {
 namespace {
 
 namespace fs = std::filesystem;
 
-void Write(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class OutputFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("veltrix-output-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "project");
-    fs::create_directories(root_ / "program" / "Images");
+    temp_.MakeFolder("project");
+    temp_.MakeFolder("program/Images");
     state_.ProgramFolder = (root_ / "program").string() + "/";
     state_.project.ProjectFolder = (root_ / "project").string() + "/";
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   void AddImages(std::initializer_list<const char*> names) {
     for (const char* name : names)
-      Write(root_ / "program" / "Images" / name, std::string("img ") + name);
+      temp_.Write(std::string("program/Images/") + name, std::string("img ") + name);
   }
   std::vector<std::string> FilesFolder(const std::string& base = "toc") {
     std::vector<std::string> names;
@@ -52,7 +36,8 @@ class OutputFolderTest : public ::testing::Test {
     return names;
   }
 
-  fs::path root_;
+  testing::TempFolder temp_;
+  const fs::path root_ = temp_.path();
   testing::RecordingUi ui_;
   AppState state_{ui_};
 };
@@ -61,21 +46,21 @@ class OutputFolderTest : public ::testing::Test {
 // touches what they point at; a files folder that is a link goes as a link.
 TEST_F(OutputFolderTest, DeleteFolderTreeNeverFollowsLinks) {
   const fs::path outside = root_ / "outside";
-  Write(outside / "keep.txt", "keep");
+  temp_.Write("outside/keep.txt", "keep");
   const fs::path files = root_ / "project" / "toc_files";
-  Write(files / "1.gif", "x");
-  Write(files / "deep" / "deeper" / "2.gif", "y");
+  temp_.Write("project/toc_files/1.gif", "x");
+  temp_.Write("project/toc_files/deep/deeper/2.gif", "y");
   fs::create_directory_symlink(outside, files / "linked-folder");
   fs::create_symlink(outside / "keep.txt", files / "linked-file");
 
   DeleteFolderTree(files.string());
   EXPECT_FALSE(fs::exists(fs::symlink_status(files)));
-  EXPECT_EQ(Read(outside / "keep.txt"), "keep");
+  EXPECT_EQ(temp_.Read("outside/keep.txt"), "keep");
 
   fs::create_directory_symlink(outside, files);
   DeleteFolderTree(files.string() + "/");
   EXPECT_FALSE(fs::exists(fs::symlink_status(files)));
-  EXPECT_EQ(Read(outside / "keep.txt"), "keep");
+  EXPECT_EQ(temp_.Read("outside/keep.txt"), "keep");
 
   DeleteFolderTree((root_ / "project" / "missing_files").string());  // no error
 }
@@ -85,27 +70,27 @@ TEST_F(OutputFolderTest, DeleteFolderTreeNeverFollowsLinks) {
 // than the default are replaced on every run, the rest are kept.
 TEST_F(OutputFolderTest, CopiesNeededPicturesOnce) {
   AddImages({"5.gif", "6.gif", "11.gif", "14.gif", "20.gif"});
-  Write(root_ / "bg" / "paper.gif", "paper");
+  temp_.Write("bg/paper.gif", "paper");
   state_.settings.BgImage = (root_ / "bg" / "paper.gif").string();
   state_.project.Entries.push_back("a", "a.html", "10");
   state_.project.Entries.push_back("b", "b.html", "13");
   state_.project.Entries.push_back("c", "c.html", "13");
   state_.project.Entries.push_back("d", "d.html", "40");  // 41.gif is missing: skipped
-  Write(root_ / "project" / "toc_files" / "6.gif", "older 6");
-  Write(root_ / "project" / "toc_files" / "14.gif", "older 14");
+  temp_.Write("project/toc_files/6.gif", "older 6");
+  temp_.Write("project/toc_files/14.gif", "older 14");
 
   CopyPictures(state_, "toc", {"6", "5"});
   EXPECT_EQ(FilesFolder(),
             (std::vector<std::string>{"11.gif", "14.gif", "5.gif", "6.gif", "paper.gif"}));
-  EXPECT_EQ(Read(root_ / "project" / "toc_files" / "6.gif"), "older 6");
-  EXPECT_EQ(Read(root_ / "project" / "toc_files" / "14.gif"), "img 14.gif");
-  EXPECT_EQ(Read(root_ / "project" / "toc_files" / "paper.gif"), "paper");
+  EXPECT_EQ(temp_.Read("project/toc_files/6.gif"), "older 6");
+  EXPECT_EQ(temp_.Read("project/toc_files/14.gif"), "img 14.gif");
+  EXPECT_EQ(temp_.Read("project/toc_files/paper.gif"), "paper");
 }
 
 // An empty Images folder means nothing at all is done, not even the
 // background picture copied.
 TEST_F(OutputFolderTest, EmptyImagesFolderCopiesNothing) {
-  Write(root_ / "bg.gif", "bg");
+  temp_.Write("bg.gif", "bg");
   state_.settings.BgImage = (root_ / "bg.gif").string();
   state_.settings.AddGraphicalLinks = true;
   CopyPictures(state_, "toc", {"6"});

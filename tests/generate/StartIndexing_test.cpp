@@ -1,28 +1,17 @@
 #include "generate/StartIndexing.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "project/Text.h"
 #include "support/RecordingUi.h"
+#include "support/TempFolder.h"
 
 namespace veltrix {
 namespace {
 
 namespace fs = std::filesystem;
-
-void Write(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 bool AllLinesEndInCrLf(const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -39,31 +28,31 @@ bool Contains(const std::string& text, const std::string& part) {
 class StartIndexingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("veltrix-start-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    project_ = root_ / "project";
     for (const char* name : {"5.gif", "6.gif", "11.gif"}) {
-      Write(root_ / "program" / "Images" / name, name);
+      temp_.Write(std::string("program/Images/") + name, name);
     }
-    fs::create_directories(project_);
+    temp_.MakeFolder("project");
     state_.ProgramFolder = (root_ / "program").string() + "/";
     state_.project.ProjectFolder = project_.string() + "/";
     state_.project.RootCaption = "Guide";
     state_.settings.AutoBrowse = false;
     state_.project.Entries.push_back("Intro", "intro.html", "10");
     state_.project.Entries.push_back("2docs\\Setup", "docs\\setup.html", "10");
-    Write(project_ / "intro.html", "<html>intro</html>");
-    Write(project_ / "docs" / "setup.html", "<html>setup</html>");
+    Write("intro.html", "<html>intro</html>");
+    Write("docs/setup.html", "<html>setup</html>");
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   StartIndexingResult Run() { return StartIndexing(state_, {.MayOpenOutput = false}); }
   std::string Folder() const { return state_.project.ProjectFolder; }
+  // Write and Read in the project folder.
+  void Write(const std::string& relative, const std::string& bytes) const {
+    temp_.Write("project/" + relative, bytes);
+  }
+  std::string Read(const std::string& relative) const { return temp_.Read("project/" + relative); }
 
-  fs::path root_;
-  fs::path project_;
+  testing::TempFolder temp_;
+  const fs::path root_ = temp_.path();
+  const fs::path project_ = root_ / "project";
   testing::RecordingUi ui_;
   AppState state_{ui_};
 };
@@ -80,7 +69,7 @@ TEST_F(StartIndexingTest, WritesTheSinglePage) {
   EXPECT_TRUE(result.UnsavedFiles.empty());
   EXPECT_TRUE(ui_.questions.empty());
   EXPECT_EQ(state_.settings.IndexFileName, "index");
-  const std::string page = Read(project_ / "index.html");
+  const std::string page = Read("index.html");
   EXPECT_TRUE(AllLinesEndInCrLf(page));
   EXPECT_TRUE(Contains(page,
                        "\t<LI CLASS=\"item\"><SPAN CLASS=\"item\"></SPAN><A HREF=\"intro.html\">"
@@ -167,21 +156,21 @@ TEST_F(StartIndexingTest, ChecksAndStripsTheNames) {
 // Declining an overwrite leaves the old output and its files folder alone;
 // agreeing replaces the page and empties the old files folder.
 TEST_F(StartIndexingTest, AsksBeforeReplacingThePage) {
-  Write(project_ / "toc.html", "old page");
-  Write(project_ / "toc_files" / "stale.gif", "stale");
+  Write("toc.html", "old page");
+  Write("toc_files/stale.gif", "stale");
   ui_.answers = {false};
   EXPECT_EQ(Run().Outcome, IndexingOutcome::Declined);
   EXPECT_EQ(ui_.questions,
             std::vector<std::string>{
                 "File with filename \"toc.html\" already exists. Do you want to overwrite it?"});
-  EXPECT_EQ(Read(project_ / "toc.html"), "old page");
+  EXPECT_EQ(Read("toc.html"), "old page");
   EXPECT_TRUE(fs::exists(project_ / "toc_files" / "stale.gif"));
   EXPECT_TRUE(state_.commands.MenuEnabled(Command::StartIndexing));
   EXPECT_FALSE(ui_.waitCursor);
 
   ui_.answers = {true};
   EXPECT_EQ(Run().Outcome, IndexingOutcome::Done);
-  EXPECT_TRUE(Contains(Read(project_ / "toc.html"), "<A HREF=\"intro.html\">"));
+  EXPECT_TRUE(Contains(Read("toc.html"), "<A HREF=\"intro.html\">"));
   EXPECT_FALSE(fs::exists(project_ / "toc_files" / "stale.gif"));
   EXPECT_TRUE(fs::exists(project_ / "toc_files" / "11.gif"));
 }
@@ -190,19 +179,19 @@ TEST_F(StartIndexingTest, AsksBeforeReplacingThePage) {
 // and writes both with the first entry in the files frame.
 TEST_F(StartIndexingTest, WritesTheFrameset) {
   state_.project.Output = OutputKind::Frameset;
-  Write(project_ / "toc-index.html", "old");
-  Write(project_ / "toc.html", "old");
-  Write(project_ / "toc_files" / "x.gif", "x");
+  Write("toc-index.html", "old");
+  Write("toc.html", "old");
+  Write("toc_files/x.gif", "x");
   ui_.defaultAnswer = true;
   EXPECT_EQ(Run().Outcome, IndexingOutcome::Done);
   ASSERT_EQ(ui_.questions.size(), 2u);
   EXPECT_TRUE(Contains(ui_.questions[0], "\"" + Folder() + "toc-index.html\""));
   EXPECT_TRUE(Contains(ui_.questions[1], "\"toc.html\""));
   EXPECT_FALSE(fs::exists(project_ / "toc_files"));
-  EXPECT_TRUE(Contains(Read(project_ / "toc.html"),
-                       "<FRAME NAME=\"FILES\" SRC=\"intro.html\" SCROLLING=\"Auto\">"));
-  EXPECT_TRUE(Contains(Read(project_ / "toc-index.html"),
-                       "<A HREF=\"docs/setup.html\" TARGET=\"FILES\">Setup</A>"));
+  EXPECT_TRUE(
+      Contains(Read("toc.html"), "<FRAME NAME=\"FILES\" SRC=\"intro.html\" SCROLLING=\"Auto\">"));
+  EXPECT_TRUE(
+      Contains(Read("toc-index.html"), "<A HREF=\"docs/setup.html\" TARGET=\"FILES\">Setup</A>"));
   EXPECT_TRUE(fs::exists(project_ / "toc-index_files" / "11.gif"));
   EXPECT_EQ(state_.OutputFile, Folder() + "toc.html");
 }
@@ -222,8 +211,8 @@ TEST_F(StartIndexingTest, LeavesOutMissingFiles) {
 
   ui_.answers = {true};
   EXPECT_EQ(Run().Outcome, IndexingOutcome::Done);
-  EXPECT_TRUE(Contains(Read(project_ / "toc-index.html"), "<UL ID=\"toc\">\r\n</UL>\r\n</DIV>"));
-  EXPECT_TRUE(Contains(Read(project_ / "toc.html"), "<FRAME NAME=\"FILES\" SRC=\"\" "));
+  EXPECT_TRUE(Contains(Read("toc-index.html"), "<UL ID=\"toc\">\r\n</UL>\r\n</DIV>"));
+  EXPECT_TRUE(Contains(Read("toc.html"), "<FRAME NAME=\"FILES\" SRC=\"\" "));
 }
 
 // A confirmed stop saves nothing and restores the state; a stop declined
@@ -256,7 +245,7 @@ TEST_F(StartIndexingTest, StopsOnConfirmation) {
 // With navigation links on, the index page listed among the entries is left
 // out of this run's page and is back in place afterwards, run done or stopped.
 TEST_F(StartIndexingTest, SetsTheIndexPageEntryAside) {
-  Write(project_ / "toc.html", "<html>old index</html>");
+  Write("toc.html", "<html>old index</html>");
   EntryLists lists;
   lists.push_back("Intro", "intro.html", "10");
   lists.push_back("Contents", "toc.html", "12");
@@ -265,7 +254,7 @@ TEST_F(StartIndexingTest, SetsTheIndexPageEntryAside) {
   state_.settings.AddLinksTop = true;
   ui_.defaultAnswer = true;
   EXPECT_EQ(Run().Outcome, IndexingOutcome::Done);
-  const std::string page = Read(project_ / "toc.html");
+  const std::string page = Read("toc.html");
   EXPECT_FALSE(Contains(page, ">Contents</A></LI>"));
   EXPECT_TRUE(Contains(page, ">Setup</A></LI>"));
   EXPECT_EQ(state_.project.Entries, lists);

@@ -45,6 +45,19 @@ class TempFolder {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
+  // `relative` spelled as an entry path, with backslashes separating folders,
+  // turned into the "/"-separated form Write and Read take.
+  static std::string Slashed(std::string relative) {
+    for (char& c : relative) c = c == '\\' ? '/' : c;
+    return relative;
+  }
+  // Write and Read for a path spelled as an entry path ("docs\\page.htm").
+  std::filesystem::path WriteEntry(const std::string& relative,
+                                   const std::string& bytes = "") const {
+    return Write(Slashed(relative), bytes);
+  }
+  std::string ReadEntry(const std::string& relative) const { return Read(Slashed(relative)); }
+
  private:
   std::filesystem::path path_;
 };
