@@ -1,49 +1,25 @@
 #pragma once
 
-#include <sys/stat.h>
-
-#include <cstdlib>
+#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "support/TempFolder.h"
 
 // A real temporary folder for the page rewriting tests, removed afterwards.
 namespace veltrix::testing {
 
-class PageFolder {
+// Paths here may use "/" or backslashes as separators, as entry paths do.
+class PageFolder : public TempFolder {
  public:
-  PageFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "veltrix-pages-XXXXXX").string();
-    root_ = ::mkdtemp(pattern.data());
-  }
-  ~PageFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(root_, error);
-  }
-  PageFolder(const PageFolder&) = delete;
-  PageFolder& operator=(const PageFolder&) = delete;
-
   // The folder, ending in "/" like ProjectFolder.
-  std::string Root() const { return root_ + "/"; }
-  // `relative` may use "/" or backslashes as separators.
-  std::string PathOf(std::string relative) const {
-    for (char& c : relative) c = c == '\\' ? '/' : c;
-    return Root() + relative;
-  }
+  std::string Root() const { return Folder(); }
+  std::string PathOf(const std::string& relative) const { return Folder() + Slashed(relative); }
 
   void Write(const std::string& relative, const std::string& bytes) const {
-    const std::filesystem::path path = PathOf(relative);
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
+    WriteEntry(relative, bytes);
   }
-  std::string Read(const std::string& relative) const {
-    std::ifstream in(PathOf(relative), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
+  std::string Read(const std::string& relative) const { return ReadEntry(relative); }
   // Sets the modification time far back, so a rewrite shows.
   void Age(const std::string& relative) const {
     std::filesystem::last_write_time(
@@ -53,9 +29,6 @@ class PageFolder {
     return std::filesystem::last_write_time(PathOf(relative)) <
            std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
   }
-
- private:
-  std::string root_;
 };
 
 // How many times `needle` occurs in `text`.
