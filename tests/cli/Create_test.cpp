@@ -1,28 +1,20 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "cli/Cli.h"
 #include "platform/Files.h"
+#include "support/TempFolder.h"
 
 namespace veltrix {
 namespace {
 
 class CreateCommandTest : public ::testing::Test {
  protected:
-  CreateCommandTest() {
-    root = std::filesystem::temp_directory_path() /
-           ("veltrix-create-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(root / "site" / "docs");
-  }
-  ~CreateCommandTest() override { std::filesystem::remove_all(root); }
+  CreateCommandTest() { temp.MakeFolder("site/docs"); }
 
-  void Write(const std::string& relative, const std::string& bytes) {
-    std::ofstream(root / relative, std::ios::binary) << bytes;
-  }
+  void Write(const std::string& relative, const std::string& bytes) { temp.Write(relative, bytes); }
   // Runs veltrix-cli with the temporary root as the current folder.
   int Run(const std::vector<std::string>& args) {
     const auto previous = std::filesystem::current_path();
@@ -32,11 +24,9 @@ class CreateCommandTest : public ::testing::Test {
     return code;
   }
 
-  std::filesystem::path root;
+  testing::TempFolder temp;
+  const std::filesystem::path root = temp.path();
   std::ostringstream out, err;
-
- private:
-  static inline int counter = 0;
 };
 
 // Folder to project file: natural order, page titles, the folder written

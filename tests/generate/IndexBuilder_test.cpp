@@ -1,12 +1,11 @@
 #include "generate/IndexBuilder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "support/RecordingUi.h"
+#include "support/TempFolder.h"
 
 namespace veltrix {
 namespace {
@@ -14,31 +13,22 @@ namespace {
 class IndexBuilderTest : public ::testing::Test {
  protected:
   IndexBuilderTest() : state(ui) {
-    folder = std::filesystem::temp_directory_path() /
-             ("veltrix-build-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(folder);
-    state.project.ProjectFolder = folder.string() + "/";
+    state.project.ProjectFolder = temp.Folder();
     state.project.Index.Enabled = false;
   }
-  ~IndexBuilderTest() override { std::filesystem::remove_all(folder); }
 
   // Writes a file below the project folder (backslashes separate folders).
-  void Write(std::string relative, const std::string& bytes) {
-    for (char& c : relative) c = c == '\\' ? '/' : c;
-    std::filesystem::create_directories((folder / relative).parent_path());
-    std::ofstream(folder / relative, std::ios::binary) << bytes;
+  void Write(const std::string& relative, const std::string& bytes) {
+    temp.WriteEntry(relative, bytes);
   }
   void UseTitles() {
     state.settings.UseName = false;
     state.settings.UseTitle = true;
   }
 
+  testing::TempFolder temp;
   testing::RecordingUi ui;
   AppState state;
-  std::filesystem::path folder;
-
- private:
-  static inline int counter = 0;
 };
 
 // Titles, folder digits, pictures and the natural order of a small selection;

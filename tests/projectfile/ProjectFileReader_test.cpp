@@ -1,7 +1,6 @@
 #include "projectfile/ProjectFileReader.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -9,31 +8,23 @@
 #include "projectfile/ProjectFileWriter.h"
 #include "projectfile/RecentProjects.h"
 #include "support/RecordingUi.h"
+#include "support/TempFolder.h"
 
 namespace veltrix {
 namespace {
 
 class ProjectFileReaderTest : public ::testing::Test {
  protected:
-  ProjectFileReaderTest() : state(ui) {
-    folder = std::filesystem::temp_directory_path() /
-             ("veltrix-load-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(folder / "site");
-    site = (folder / "site").string() + "/";
-    file = (folder / "p.vtx").string();
-  }
-  ~ProjectFileReaderTest() override { std::filesystem::remove_all(folder); }
+  ProjectFileReaderTest() : state(ui) { temp.MakeFolder("site"); }
 
   void WriteProject(const std::string& text) { ASSERT_TRUE(WriteFileAtomically(file, text)); }
 
+  testing::TempFolder temp;
+  const std::filesystem::path folder = temp.path();
+  const std::string site = (folder / "site").string() + "/";
+  const std::string file = (folder / "p.vtx").string();
   testing::RecordingUi ui;
   AppState state;
-  std::filesystem::path folder;
-  std::string site;
-  std::string file;
-
- private:
-  static inline int counter = 0;
 };
 
 TEST(ProjectFileEntryTest, SplitsAndChecksLines) {

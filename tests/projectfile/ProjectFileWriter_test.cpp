@@ -1,11 +1,11 @@
 #include "projectfile/ProjectFileWriter.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "platform/Files.h"
+#include "support/TempFolder.h"
 
 namespace veltrix {
 namespace {
@@ -35,9 +35,8 @@ TEST(ProjectFileWriterTest, SavesAtomically) {
   SilentUi ui;
   AppState state(ui);
   state.project.ProjectFolder = "/srv/site/";
-  const auto folder =
-      std::filesystem::temp_directory_path() / ("veltrix-vtx-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
+  const testing::TempFolder temp;
+  const std::filesystem::path& folder = temp.path();
   const std::string path = (folder / "p.vtx").string();
   ASSERT_TRUE(WriteFileAtomically(path, std::string(1000, 'x')));
 
@@ -46,7 +45,6 @@ TEST(ProjectFileWriterTest, SavesAtomically) {
   ASSERT_TRUE(ReadWholeFile(path, bytes));
   EXPECT_EQ(bytes, "[Veltrix Project]\r\n1/srv/site/\r\n");
   EXPECT_FALSE(SaveProjectFile(state, (folder / "missing" / "p.vtx").string()));
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

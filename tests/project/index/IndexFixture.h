@@ -1,16 +1,15 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "app/AppState.h"
 #include "support/RecordingUi.h"
+#include "support/TempFolder.h"
 
 namespace veltrix::testing {
 
@@ -24,21 +23,10 @@ struct Entry {
 // An app state whose ProjectFolder is a fresh temporary folder.
 class IndexFixture : public ::testing::Test {
  protected:
-  IndexFixture() : state(ui) {
-    folder = std::filesystem::temp_directory_path() /
-             ("veltrix-index-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(folder);
-    state.project.ProjectFolder = folder.string() + "/";
-  }
-  ~IndexFixture() override { std::filesystem::remove_all(folder); }
+  IndexFixture() : state(ui) { state.project.ProjectFolder = temp.Folder(); }
 
   // Creates a file in the project folder (backslashes separate folders).
-  void Touch(std::string relative) {
-    for (char& c : relative) c = (c == '\\') ? '/' : c;
-    const auto path = folder / relative;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path) << "x";
-  }
+  void Touch(const std::string& relative) { temp.WriteEntry(relative, "x"); }
 
   // Sets the current lists; creates the entries' files when `filesExist`.
   void SetEntries(std::initializer_list<Entry> entries, bool filesExist = true) {
@@ -82,12 +70,10 @@ class IndexFixture : public ::testing::Test {
     return item;
   }
 
+  TempFolder temp;
+  const std::filesystem::path folder = temp.path();
   RecordingUi ui;
   AppState state;
-  std::filesystem::path folder;
-
- private:
-  static inline int counter = 0;
 };
 
 }  // namespace veltrix::testing
