@@ -1,61 +1,35 @@
 #pragma once
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
+#include "support/TempFolder.h"
+
 namespace veltrix::testing {
 
-// A fresh folder under the system's temporary folder, removed with all its
-// contents (permissions restored first) when the test ends. Path() ends in
-// the separator.
-class SettingsTestFolder {
+// The shared temporary folder as the settings tests use it: Path() and
+// MakeFolder() end in the separator, Write() returns the file's path.
+class SettingsTestFolder : public TempFolder {
  public:
-  SettingsTestFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "veltrix-settings-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern + "/";
-  }
-  ~SettingsTestFolder() {
-    std::error_code error;
-    for (auto it = std::filesystem::recursive_directory_iterator(path_, error);
-         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-      ::chmod(it->path().c_str(), 0700);
-    }
-    ::chmod(path_.c_str(), 0700);
-    std::filesystem::remove_all(path_, error);
-  }
-  SettingsTestFolder(const SettingsTestFolder&) = delete;
-  SettingsTestFolder& operator=(const SettingsTestFolder&) = delete;
-
-  const std::string& Path() const { return path_; }
+  const std::string& Path() const { return folder_; }
 
   // Creates the folder `relative` (and its parents); returns its path with
   // a trailing separator.
   std::string MakeFolder(const std::string& relative) const {
-    std::filesystem::create_directories(path_ + relative);
-    return path_ + relative + "/";
+    TempFolder::MakeFolder(relative);
+    return folder_ + relative + "/";
   }
 
   // Writes `bytes` to `relative`; returns the full path.
   std::string Write(const std::string& relative, std::string_view bytes) const {
-    const std::string path = path_ + relative;
-    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-    return path;
-  }
-
-  std::string Read(const std::string& relative) const {
-    std::ifstream in(path_ + relative, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return TempFolder::Write(relative, std::string(bytes)).string();
   }
 
  private:
-  std::string path_;
+  std::string folder_ = Folder();
 };
 
 // True when the tests run as root, which ignores permission bits.
