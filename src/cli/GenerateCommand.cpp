@@ -27,6 +27,12 @@ std::string WrittenOutput(const AppState& state) {
 }
 
 int Generate(CliContext& context, AppState& state) {
+  // The window finds its pictures beside itself; here a wrong --program-folder
+  // would silently give an index page with missing pictures.
+  if (!context.options.quiet && !DirectoryExists(state.ProgramFolder + "Images")) {
+    context.err << "veltrix-cli: warning: no pictures in " << state.ProgramFolder
+                << "Images; the output will show none\n";
+  }
   const StartIndexingResult result =
       StartIndexing(state, StartIndexingOptions{.MayOpenOutput = false});
   switch (result.Outcome) {
