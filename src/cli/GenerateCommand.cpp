@@ -29,7 +29,8 @@ std::string WrittenOutput(const AppState& state) {
 int Generate(CliContext& context, AppState& state) {
   // The window finds its pictures beside itself; here a wrong --program-folder
   // would silently give an index page with missing pictures.
-  if (!context.options.quiet && !DirectoryExists(state.ProgramFolder + "Images")) {
+  const bool needsPictures = state.settings.UseImage || state.settings.AddGraphicalLinks;
+  if (needsPictures && !context.options.quiet && !DirectoryExists(state.ProgramFolder + "Images")) {
     context.err << "veltrix-cli: warning: no pictures in " << state.ProgramFolder
                 << "Images; the output will show none\n";
   }
