@@ -1,6 +1,20 @@
 #include "project/TreeItem.h"
 
+#include <utility>
+
 namespace veltrix {
+
+TreeItem::~TreeItem() {
+  // Each item is destroyed once its children are taken from it, so no
+  // destructor below this one has anything to descend into.
+  std::vector<std::unique_ptr<TreeItem>> pending = std::move(Children);
+  while (!pending.empty()) {
+    std::unique_ptr<TreeItem> item = std::move(pending.back());
+    pending.pop_back();
+    for (auto& child : item->Children) pending.push_back(std::move(child));
+    item->Children.clear();
+  }
+}
 
 TreeItem* TreeItem::InsertChild(std::size_t position, std::string text, std::int64_t picture) {
   auto item = std::make_unique<TreeItem>();

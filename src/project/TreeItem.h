@@ -21,6 +21,9 @@ struct TreeItem {
   TreeItem* Parent = nullptr;
   std::vector<std::unique_ptr<TreeItem>> Children;
 
+  // Frees the descendants without recursion, however deep they nest.
+  ~TreeItem();
+
   bool HasChildren() const { return !Children.empty(); }
   // Inserts a child at `position` (clamped to the end) and returns it.
   TreeItem* InsertChild(std::size_t position, std::string text, std::int64_t picture);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Files.h"
 #include "project/Text.h"
@@ -114,12 +115,17 @@ void RebuildIndexTree(AppState& state) {
 
 namespace {
 
+// Without recursion: a title from a project file may nest thousands of levels.
 void ExpandItem(AppState& state, TreeItem* item) {
-  if (!item->HasChildren()) return;
-  item->Expanded = true;
-  item->Picture = OpenFolderPicture(state, item->Picture);
-  const auto& children = item->Children;
-  for (const auto& child : children) ExpandItem(state, child.get());
+  std::vector<TreeItem*> pending{item};
+  while (!pending.empty()) {
+    TreeItem* next = pending.back();
+    pending.pop_back();
+    if (!next->HasChildren()) continue;
+    next->Expanded = true;
+    next->Picture = OpenFolderPicture(state, next->Picture);
+    for (const auto& child : next->Children) pending.push_back(child.get());
+  }
 }
 
 }  // namespace
