@@ -7,8 +7,10 @@
 //
 // Input: one flag byte, then the file. With bit 0 clear the file gets the
 // header line and an existing folder in front, so the entries are loaded;
-// with it set the input is the whole file. The file is written to one
-// temporary folder per run, removed at exit.
+// with it set the input is the whole file. Bit 5 repeats the input to about
+// 256 KiB, for many entries or titles nesting many levels (run with
+// -timeout=10). The file is written to one temporary folder per run,
+// removed at exit.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -90,6 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bytes += temp.site + "\r\n";
   }
   bytes.append(input);
+  // Many entries or deep titles: repeat the input to about 256 KiB.
+  if ((flags & 32) != 0 && !input.empty()) {
+    while (bytes.size() < (std::size_t{1} << 18)) bytes.append(input);
+  }
   std::FILE* out = std::fopen(temp.file.c_str(), "wb");
   Check(out != nullptr);
   Check(std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size());

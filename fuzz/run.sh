@@ -20,7 +20,8 @@ core_sources=$(ls "$root"/src/{project,project/index,settings,i18n,generate,proj
 objects=()
 for source in $core_sources; do
   object=$out/core/$(echo "${source#"$root"/src/}" | tr / _).o
-  if [[ ! -f $object || $source -nt $object ]]; then
+  if [[ ! -f $object || $source -nt $object ||
+    -n $(find "$root/src" -name '*.h' -newer "$object" -print -quit) ]]; then
     "$cxx" -std=c++20 -g -O1 -fsanitize=fuzzer-no-link,address,undefined \
       -fno-sanitize-recover=undefined -I"$root/src" -c "$source" -o "$object"
   fi
