@@ -1,48 +1,59 @@
 #include "generate/IndexPage.h"
 
+#include <array>
+
 #include "generate/IndexScript.h"
 #include "project/Text.h"
 
 namespace veltrix {
 
-std::string EscapeTitle(std::string_view title) {
-  std::string escaped;
-  escaped.reserve(title.size() + 8);
-  for (char c : title) {
-    if (c == '"') {
-      escaped += "&quot;";
-    } else {
-      escaped += (c == '\\') ? '/' : c;
-    }
+namespace {
+
+// Copies `text`, replacing each character that has a replacement in
+// `replace` (indexed by byte; null keeps it). Runs of kept bytes are
+// appended whole: these run once per index entry.
+std::string Replaced(std::string_view text, const std::array<const char*, 256>& replace) {
+  std::string result;
+  result.reserve(text.size() + 8);
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char* replacement = replace[static_cast<unsigned char>(text[i])];
+    if (replacement == nullptr) continue;
+    result.append(text.substr(run, i - run));
+    result += replacement;
+    run = i + 1;
   }
-  return escaped;
+  result.append(text.substr(run));
+  return result;
+}
+
+constexpr std::array<const char*, 256> TitleReplacements() {
+  std::array<const char*, 256> table{};
+  table['"'] = "&quot;";
+  table['\\'] = "/";
+  return table;
+}
+
+constexpr std::array<const char*, 256> LinkReplacements() {
+  std::array<const char*, 256> table{};
+  table['\\'] = "/";
+  table['%'] = "%25";
+  table['#'] = "%23";
+  table['?'] = "%3F";
+  table['"'] = "%22";
+  return table;
+}
+
+}  // namespace
+
+std::string EscapeTitle(std::string_view title) {
+  static constexpr auto kReplacements = TitleReplacements();
+  return Replaced(title, kReplacements);
 }
 
 std::string LinkAddress(std::string_view relativePath) {
-  std::string address;
-  address.reserve(relativePath.size() + 8);
-  for (char c : relativePath) {
-    switch (c) {
-      case '\\':
-        address += '/';
-        break;
-      case '%':
-        address += "%25";
-        break;
-      case '#':
-        address += "%23";
-        break;
-      case '?':
-        address += "%3F";
-        break;
-      case '"':
-        address += "%22";
-        break;
-      default:
-        address += c;
-    }
-  }
-  return address;
+  static constexpr auto kReplacements = LinkReplacements();
+  return Replaced(relativePath, kReplacements);
 }
 
 bool WritesCharsetLine(const Settings& settings) {

@@ -5,15 +5,20 @@
 namespace veltrix {
 
 std::string_view PathExtension(std::string_view relativePath) {
-  const std::size_t nameStart = relativePath.find_last_of("\\/");
-  const std::size_t dot = relativePath.rfind('.');
-  if (dot == std::string_view::npos) return {};
-  if (nameStart != std::string_view::npos && dot < nameStart) return {};
-  return relativePath.substr(dot);
+  for (std::size_t i = relativePath.size(); i-- > 0;) {
+    const char c = relativePath[i];
+    if (c == '.') return relativePath.substr(i);
+    if (c == '\\' || c == '/') break;
+  }
+  return {};
 }
 
 bool PassesMask(std::string_view relativePath, std::string_view mask) {
-  return mask.find(ToLowerAscii(PathExtension(relativePath))) != std::string_view::npos;
+  const std::string_view extension = PathExtension(relativePath);
+  if (extension.size() > mask.size()) return false;  // cannot occur in it
+  std::string lower(extension);
+  for (char& c : lower) c = ToLowerAscii(c);
+  return mask.find(lower) != std::string_view::npos;
 }
 
 }  // namespace veltrix
