@@ -9,34 +9,39 @@ namespace veltrix {
 
 namespace {
 
-// Copies `text`, replacing each character that has a replacement in
-// `replace` (indexed by byte; null keeps it). Runs of kept bytes are
-// appended whole: these run once per index entry.
-std::string Replaced(std::string_view text, const std::array<const char*, 256>& replace) {
-  std::string result;
-  result.reserve(text.size() + 8);
-  std::size_t run = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char* replacement = replace[static_cast<unsigned char>(text[i])];
-    if (replacement == nullptr) continue;
-    result.append(text.substr(run, i - run));
-    result += replacement;
-    run = i + 1;
+// Copies `text` with every backslash turned into "/" and each character that
+// has a replacement in `expand` (indexed by byte; null keeps it) replaced.
+// Most texts need only the backslashes turned: one copy and one pass.
+std::string Replaced(std::string_view text, const std::array<const char*, 256>& expand) {
+  std::string result(text);
+  std::size_t expanding = 0;
+  for (char& c : result) {
+    if (c == '\\') c = '/';
+    if (expand[static_cast<unsigned char>(c)] != nullptr) ++expanding;
   }
-  result.append(text.substr(run));
-  return result;
+  if (expanding == 0) return result;
+
+  std::string expanded;
+  expanded.reserve(result.size() + 8 * expanding);
+  for (char c : result) {
+    const char* replacement = expand[static_cast<unsigned char>(c)];
+    if (replacement == nullptr) {
+      expanded += c;
+    } else {
+      expanded += replacement;
+    }
+  }
+  return expanded;
 }
 
 constexpr std::array<const char*, 256> TitleReplacements() {
   std::array<const char*, 256> table{};
   table['"'] = "&quot;";
-  table['\\'] = "/";
   return table;
 }
 
 constexpr std::array<const char*, 256> LinkReplacements() {
   std::array<const char*, 256> table{};
-  table['\\'] = "/";
   table['%'] = "%25";
   table['#'] = "%23";
   table['?'] = "%3F";

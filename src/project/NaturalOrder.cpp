@@ -131,18 +131,28 @@ struct Level {
 struct Step {
   std::string_view prefix;  // compared with case folded
   std::string_view number;
+  std::size_t end;  // offset in the name just after the number's digits
 };
 
-// The levels NaturalCompare walks for `text`; empty when it has no digit.
-void StepsOf(std::string_view text, std::vector<Step>& steps) {
+// The levels NaturalCompare walks for `name`; empty when it has no digit.
+void StepsOf(std::string_view name, std::vector<Step>& steps) {
   steps.clear();
+  std::string_view text = name;
   for (;;) {
     const auto split = SplitAtNumber(text);
     if (!split) break;
-    steps.push_back({split->prefix, WithoutLeadingZeros(split->number)});
+    const std::size_t end = static_cast<std::size_t>(split->rest.data() - name.data());
+    steps.push_back({split->prefix, WithoutLeadingZeros(split->number), end});
     if (split->rest.empty()) break;
     text = split->rest;
   }
+}
+
+std::size_t CommonPrefixLength(std::string_view a, std::string_view b) {
+  const std::size_t limit = std::min(a.size(), b.size());
+  std::size_t n = 0;
+  while (n < limit && a[n] == b[n]) ++n;
+  return n;
 }
 
 }  // namespace
@@ -156,6 +166,27 @@ struct NaturalSequence::Impl {
   std::array<LevelsByPrefix*, 257> roots{};
   std::vector<Step> steps;                            // reused
   std::vector<std::pair<NumberGroup*, bool>> groups;  // reused: group, made now
+
+  // The previous name's descent. Names come mostly folder by folder, so a
+  // name shares its first levels with the one before: those are not looked
+  // up again.
+  struct Visit {
+    Level* level;
+    std::pmr::map<std::string_view, NumberGroup, NumberLess>::iterator at;
+  };
+  std::string_view previousName;
+  std::vector<Step> previousSteps;
+  std::vector<Visit> visits, previousVisits;
+
+  // How many leading levels `name` (with `steps`) shares with the previous name.
+  std::size_t SharedLevels(std::string_view name) const {
+    const std::size_t common = CommonPrefixLength(name, previousName);
+    std::size_t shared = 0;
+    while (shared < steps.size() && shared < previousSteps.size() && steps[shared].end < common) {
+      ++shared;
+    }
+    return shared;
+  }
 
   static std::size_t RootClass(std::string_view text) {
     return IsDigit(text[0]) ? 256 : static_cast<unsigned char>(text[0]);
@@ -177,27 +208,46 @@ struct NaturalSequence::Impl {
     std::size_t targetDepth = 0;
     bool found = false;
     groups.clear();
+    visits.clear();
+    const std::size_t shared = SharedLevels(name);
     LevelsByPrefix*& root = roots[RootClass(name)];
     if (root == nullptr) root = allocate.new_object<LevelsByPrefix>();
     LevelsByPrefix* levels = root;
     for (std::size_t depth = 0; depth < steps.size(); ++depth) {
-      Level*& slot = (*levels)[steps[depth].prefix];
-      if (slot == nullptr) slot = allocate.new_object<Level>(&arena);
-      auto& byNumber = slot->groups;
-      auto at = byNumber.lower_bound(steps[depth].number);
-      const bool same = at != byNumber.end() && CompareNumbers(at->first, steps[depth].number) == 0;
-      if (auto higher = same ? std::next(at) : at; higher != byNumber.end()) {
+      Visit visit{};
+      bool same = true;
+      if (depth < shared) {
+        visit = previousVisits[depth];
+      } else {
+        Level*& slot = (*levels)[steps[depth].prefix];
+        if (slot == nullptr) slot = allocate.new_object<Level>(&arena);
+        visit.level = slot;
+        visit.at = slot->groups.lower_bound(steps[depth].number);
+        same = visit.at != slot->groups.end() &&
+               CompareNumbers(visit.at->first, steps[depth].number) == 0;
+      }
+      auto& byNumber = visit.level->groups;
+      if (auto higher = same ? std::next(visit.at) : visit.at; higher != byNumber.end()) {
         target = higher->second.first;
         targetDepth = depth;
         found = true;
       }
-      if (!same)
-        at = byNumber.emplace_hint(at, steps[depth].number, NumberGroup{names.end(), nullptr});
-      groups.push_back({&at->second, !same});
+      if (!same) {
+        visit.at =
+            byNumber.emplace_hint(visit.at, steps[depth].number, NumberGroup{names.end(), nullptr});
+      }
+      groups.push_back({&visit.at->second, !same});
+      visits.push_back(visit);
       if (depth + 1 == steps.size()) break;
-      if (at->second.next == nullptr) at->second.next = allocate.new_object<LevelsByPrefix>();
-      levels = at->second.next;
+      if (depth + 1 >= shared) {
+        NumberGroup& group = visit.at->second;
+        if (group.next == nullptr) group.next = allocate.new_object<LevelsByPrefix>();
+        levels = group.next;
+      }
     }
+    previousName = name;
+    std::swap(previousSteps, steps);
+    std::swap(previousVisits, visits);
 
     const Position inserted = node.begin();
     names.splice(target, node);
@@ -226,6 +276,9 @@ std::vector<std::string> NaturalSequence::Take() {
   for (auto& name : impl_->names) result.push_back(std::move(name));
   impl_->names.clear();
   impl_->roots.fill(nullptr);
+  impl_->previousName = {};
+  impl_->previousSteps.clear();
+  impl_->previousVisits.clear();
   impl_->arena.release();
   return result;
 }
