@@ -1,8 +1,8 @@
-#include <filesystem>
 #include <ostream>
 
 #include "app/AppState.h"
 #include "cli/CliContext.h"
+#include "cli/Prepare.h"
 #include "generate/LinkClearing.h"
 #include "i18n/InterfaceStrings.h"
 #include "platform/Files.h"
@@ -11,10 +11,8 @@ namespace veltrix::cli {
 
 int RunClearLinks(CliContext& context) {
   AppState state(context.ui);
-  std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(context.options.argument, error);
-  const std::string folder = WithTrailingSeparator(absolute.lexically_normal().string());
-  if (error || !DirectoryExists(folder)) {
+  const std::string folder = NormalisedFolder(context.options.argument);
+  if (!DirectoryExists(folder)) {
     context.ui.ShowMessage(InsertName(state.strings[143], folder), MessageIcon::Error);
     return ExitError;
   }

@@ -134,16 +134,6 @@ int ApplyTypes(CliContext& context, AppState& state) {
   return ExitDone;
 }
 
-// `path` made absolute and normalised lexically, ending in one separator.
-std::string NormalisedFolder(const std::string& path) {
-  std::error_code error;
-  std::filesystem::path absolute = std::filesystem::absolute(path, error);
-  if (error) absolute = path;
-  std::string text = absolute.lexically_normal().string();
-  while (text.size() > 1 && text.back() == NativeSeparator()) text.pop_back();
-  return WithTrailingSeparator(text);
-}
-
 // The relative path --select names: backslashes or native separators, or an
 // absolute path inside the project folder.
 std::string SelectedRelativePath(const std::string& projectFolder, std::string path) {
@@ -185,6 +175,15 @@ int ApplySelections(CliContext& context, AppState& state) {
 }
 
 }  // namespace
+
+std::string NormalisedFolder(const std::string& path) {
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error) absolute = path;
+  std::string text = absolute.lexically_normal().string();
+  while (text.size() > 1 && text.back() == NativeSeparator()) text.pop_back();
+  return WithTrailingSeparator(text);
+}
 
 int PrepareState(CliContext& context, AppState& state) {
   const CliOptions& options = context.options;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/AppState.h"
 #include "cli/CliContext.h"
 
@@ -10,6 +12,10 @@ namespace veltrix::cli {
 // kind, the type boxes and the indexing type. Returns ExitDone or the exit
 // code to stop with (a message has then been written).
 int PrepareState(CliContext& context, AppState& state);
+
+// A folder argument made absolute and normalised lexically ("." and ".."
+// resolved), ending in one separator: the text ProjectFolder holds.
+std::string NormalisedFolder(const std::string& path);
 
 // Opens the command's folder argument (made absolute and normalised) as the
 // project folder and applies --select. Returns ExitDone or the exit code.
