@@ -189,7 +189,8 @@ StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& o
   }
 
   // Sizes found once: they give the progress totals and tell which entries
-  // the walk leaves out (-1: missing).
+  // the walk leaves out (-1: missing). With no progress bar in sight only
+  // the second matters, and one listing per folder answers it.
   const EntryLists& entries = project.Entries;
   state.ui->SetWaitCursor(true);
   RebuildRun run;
@@ -202,8 +203,10 @@ StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& o
   std::size_t entryBytes = 0;
   bool someMissing = false;
   FolderCursor cursor(folder);
+  const bool sizesShown = state.ui->ShowsProgress();
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    sizes[i] = cursor.FileSize(entries.EntryPaths[i]);
+    const std::string& path = entries.EntryPaths[i];
+    sizes[i] = sizesShown ? cursor.FileSize(path) : (cursor.HoldsFile(path) ? 0 : -1);
     if (sizes[i] < 0) {
       someMissing = true;
       continue;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace veltrix {
 
@@ -24,6 +25,11 @@ class FolderCursor {
   // Reads the whole regular file as ReadWholeFile does; false when it cannot.
   bool ReadFile(std::string_view relativePath, std::string& bytes);
 
+  // True when the file is there as FileSize would find it (a regular file,
+  // links followed), answered from one listing per folder: cheaper than a
+  // size check per file when the sizes are not needed.
+  bool HoldsFile(std::string_view relativePath);
+
  private:
   // Opens the folder of `relativePath` when it is not the open one; returns
   // its descriptor (-1 when it cannot be opened) and sets `name` to the
@@ -34,6 +40,10 @@ class FolderCursor {
   std::string openFolder_;  // relative folder part, with its backslash
   int fd_ = -1;
   bool opened_ = false;
+
+  std::string listedFolder_;  // relative folder part whose files are listed
+  std::unordered_set<std::string> listedFiles_;
+  bool listed_ = false;
 };
 
 }  // namespace veltrix

@@ -4,6 +4,7 @@
 
 #include "platform/Files.h"
 #include "platform/FolderCursor.h"
+#include "platform/FolderListing.h"
 
 namespace veltrix {
 
@@ -44,6 +45,23 @@ bool FolderCursor::ReadFile(std::string_view relativePath, std::string& bytes) {
   if (folder < 0 || name.empty()) return false;
   const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   return fd >= 0 && ReadOpenFile(fd, bytes);
+}
+
+bool FolderCursor::HoldsFile(std::string_view relativePath) {
+  const std::size_t slash = relativePath.rfind('\\');
+  const std::string_view folder =
+      slash == std::string_view::npos ? std::string_view() : relativePath.substr(0, slash + 1);
+  const std::string_view name =
+      slash == std::string_view::npos ? relativePath : relativePath.substr(slash + 1);
+  if (!listed_ || folder != listedFolder_) {
+    listedFiles_.clear();
+    for (FolderEntry& entry : ListFolder(NativePath(root_, folder))) {
+      if (!entry.IsFolder) listedFiles_.insert(std::move(entry.Name));
+    }
+    listedFolder_.assign(folder);
+    listed_ = true;
+  }
+  return listedFiles_.count(std::string(name)) != 0;
 }
 
 }  // namespace veltrix

@@ -215,6 +215,31 @@ TEST_F(StartIndexingTest, LeavesOutMissingFiles) {
   EXPECT_TRUE(Contains(Read("toc.html"), "<FRAME NAME=\"FILES\" SRC=\"\" "));
 }
 
+// Without a progress bar to move, entries are checked for existence by
+// folder listings instead of sizes: the same entries are left out and the
+// same page is written.
+TEST_F(StartIndexingTest, SameOutputWithoutProgressBar) {
+  state_.project.Entries.push_back("Gone", "gone.html", "10");
+  state_.project.Entries.push_back("2docs\\Folder", "docs\\sub", "10");
+  temp_.MakeFolder("project/docs/sub");
+  fs::create_symlink(project_ / "intro.html", project_ / "docs" / "alias.html");
+  state_.project.Entries.push_back("2docs\\Alias", "docs\\alias.html", "10");
+  std::string pages[2];
+  for (bool shows : {true, false}) {
+    ui_.showsProgress = shows;
+    ui_.questions.clear();
+    EXPECT_EQ(Run().Outcome, IndexingOutcome::Done);
+    EXPECT_EQ(ui_.questions.back(),
+              "Non-existing files will not be added to generated index. Continue?");
+    pages[shows] = Read("toc.html");
+    fs::remove(project_ / "toc.html");
+  }
+  EXPECT_EQ(pages[0], pages[1]);
+  EXPECT_TRUE(Contains(pages[0], "docs/alias.html"));
+  EXPECT_FALSE(Contains(pages[0], "gone.html"));
+  EXPECT_FALSE(Contains(pages[0], "docs/sub"));
+}
+
 // A confirmed stop saves nothing and restores the state; a stop declined
 // lets the run finish.
 TEST_F(StartIndexingTest, StopsOnConfirmation) {

@@ -32,6 +32,13 @@ TEST(FolderCursor, SizesAndReadsAcrossFolders) {
   EXPECT_EQ(cursor.FileSize("a\\"), -1);
   EXPECT_EQ(cursor.FileSize("top.htm"), 5);  // back to the first folder
 
+  // The listing answers exactly as the size check does, folder after folder.
+  for (const char* path :
+       {"top.htm", "a\\b\\deep.htm", "a\\other.htm", "a\\link.htm", "a\\pipe.htm", "a\\missing.htm",
+        "nofolder\\x.htm", "a\\b", "a\\", "top.htm", "a\\b\\deep.htm"}) {
+    EXPECT_EQ(cursor.HoldsFile(path), cursor.FileSize(path) >= 0) << path;
+  }
+
   std::string bytes = "left over";
   EXPECT_TRUE(cursor.ReadFile("a\\b\\deep.htm", bytes));
   EXPECT_EQ(bytes, "abc");
