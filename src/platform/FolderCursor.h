@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 namespace veltrix {
 
@@ -41,8 +41,8 @@ class FolderCursor {
   int fd_ = -1;
   bool opened_ = false;
 
-  std::string listedFolder_;  // relative folder part whose files are listed
-  std::unordered_set<std::string> listedFiles_;
+  std::string listedFolder_;              // relative folder part whose files are listed
+  std::vector<std::string> listedFiles_;  // sorted by bytes
   bool listed_ = false;
 };
 

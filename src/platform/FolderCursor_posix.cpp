@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "platform/Files.h"
 #include "platform/FolderCursor.h"
 #include "platform/FolderListing.h"
@@ -56,12 +58,14 @@ bool FolderCursor::HoldsFile(std::string_view relativePath) {
   if (!listed_ || folder != listedFolder_) {
     listedFiles_.clear();
     for (FolderEntry& entry : ListFolder(NativePath(root_, folder))) {
-      if (!entry.IsFolder) listedFiles_.insert(std::move(entry.Name));
+      if (!entry.IsFolder) listedFiles_.push_back(std::move(entry.Name));
     }
+    std::sort(listedFiles_.begin(), listedFiles_.end());
     listedFolder_.assign(folder);
     listed_ = true;
   }
-  return listedFiles_.count(std::string(name)) != 0;
+  return std::binary_search(listedFiles_.begin(), listedFiles_.end(), name,
+                            [](std::string_view a, std::string_view b) { return a < b; });
 }
 
 }  // namespace veltrix
