@@ -134,10 +134,19 @@ struct Step {
   std::size_t end;  // offset in the name just after the number's digits
 };
 
-// The levels NaturalCompare walks for `name`; empty when it has no digit.
-void StepsOf(std::string_view name, std::vector<Step>& steps) {
+// The levels NaturalCompare walks for `name` (none when it has no digit).
+// Levels that end within the first `common` bytes, which `name` shares with
+// the name `previous` was made for, are taken from `previous`. Returns how
+// many were.
+std::size_t StepsOf(std::string_view name, std::vector<Step>& steps,
+                    const std::vector<Step>& previous, std::size_t common) {
   steps.clear();
-  std::string_view text = name;
+  while (steps.size() < previous.size() && previous[steps.size()].end < common) {
+    steps.push_back(previous[steps.size()]);
+  }
+  const std::size_t shared = steps.size();
+  // A shared level ends before the shared bytes do, so the name goes on.
+  std::string_view text = name.substr(shared == 0 ? 0 : steps.back().end);
   for (;;) {
     const auto split = SplitAtNumber(text);
     if (!split) break;
@@ -146,6 +155,7 @@ void StepsOf(std::string_view name, std::vector<Step>& steps) {
     if (split->rest.empty()) break;
     text = split->rest;
   }
+  return shared;
 }
 
 std::size_t CommonPrefixLength(std::string_view a, std::string_view b) {
@@ -178,16 +188,6 @@ struct NaturalSequence::Impl {
   std::vector<Step> previousSteps;
   std::vector<Visit> visits, previousVisits;
 
-  // How many leading levels `name` (with `steps`) shares with the previous name.
-  std::size_t SharedLevels(std::string_view name) const {
-    const std::size_t common = CommonPrefixLength(name, previousName);
-    std::size_t shared = 0;
-    while (shared < steps.size() && shared < previousSteps.size() && steps[shared].end < common) {
-      ++shared;
-    }
-    return shared;
-  }
-
   static std::size_t RootClass(std::string_view text) {
     return IsDigit(text[0]) ? 256 : static_cast<unsigned char>(text[0]);
   }
@@ -197,7 +197,10 @@ struct NaturalSequence::Impl {
     std::pmr::list<std::string> node(&arena);
     node.push_back(std::move(text));
     const std::string_view name = node.front();
-    if (!name.empty()) StepsOf(name, steps);
+    std::size_t shared = 0;
+    if (!name.empty()) {
+      shared = StepsOf(name, steps, previousSteps, CommonPrefixLength(name, previousName));
+    }
     if (name.empty() || steps.empty()) {
       names.splice(names.end(), node);
       return;
@@ -209,7 +212,6 @@ struct NaturalSequence::Impl {
     bool found = false;
     groups.clear();
     visits.clear();
-    const std::size_t shared = SharedLevels(name);
     LevelsByPrefix*& root = roots[RootClass(name)];
     if (root == nullptr) root = allocate.new_object<LevelsByPrefix>();
     LevelsByPrefix* levels = root;
