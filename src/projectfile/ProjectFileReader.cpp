@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "generate/IndexBuilder.h"
+#include "generate/Masks.h"
 #include "platform/Files.h"
 #include "project/FolderScan.h"
 #include "project/Text.h"
@@ -37,15 +38,6 @@ bool ValidPicture(std::string_view text) {
   if (ParseNumber(text, value)) return true;
   // "-0" is a number and not negative.
   return text.size() > 1 && text[0] == '-' && ParseNumber(text.substr(1), value) && value == 0;
-}
-
-// The extension of the last backslash-separated component, as written.
-std::string_view EntryExtension(std::string_view path) {
-  const std::size_t dot = path.rfind('.');
-  if (dot == std::string_view::npos) return {};
-  const std::size_t slash = path.find_last_of("\\/");
-  if (slash != std::string_view::npos && slash > dot) return {};
-  return path.substr(dot);
 }
 
 // The first group whose masks hold "*" + extension + ";" (case as written).
@@ -118,7 +110,7 @@ bool LoadProject(AppState& state, const std::string& path) {
   ProjectFileEntry entry;
   for (std::size_t i = 2; i < lines.size(); ++i) {
     if (!ParseProjectFileEntry(lines[i], entry)) continue;
-    if (const std::string_view extension = EntryExtension(entry.path); !extension.empty()) {
+    if (const std::string_view extension = PathExtension(entry.path); !extension.empty()) {
       if (const auto group = GroupOf(extension)) {
         groups[static_cast<std::size_t>(*group)] = true;
       } else {
