@@ -54,11 +54,12 @@ void AppendEntries(AppState& state, std::vector<std::string>&& paths) {
 
   FolderCursor cursor(state.project.ProjectFolder);
   std::string page;  // one buffer for every page read
+  std::string pageTitle;
   for (std::string& path : paths) {
-    std::string title = !settings.UseName && PassesMask(path, PageMask)
-                            ? ReadPageTitle(state, path, cursor, page)
-                            : path;
-    title = titles.Claim(AddFolderDigits(title, settings.ImageFolders));
+    const bool readsTitle = !settings.UseName && PassesMask(path, PageMask);
+    if (readsTitle) pageTitle = ReadPageTitle(state, path, cursor, page);
+    std::string title = titles.Claim(
+        AddFolderDigits(readsTitle ? std::string_view(pageTitle) : path, settings.ImageFolders));
     entries.push_back(std::move(title), std::move(path), image);
   }
 }

@@ -124,9 +124,9 @@ void IndexDocuments::AddEntry(std::string_view titlePath, std::string_view relat
     if (component > common) OpenFolder(titlePath.substr(start, end - start));
     start = end + 1;
   }
-  const std::string title = EscapeTitle(titlePath.substr(start));
+  // Title and link go straight into the documents, escaped on the way.
+  const std::string_view title = titlePath.substr(start);
   const std::int64_t picture = EntryPictureNumber(image);
-  const std::string link = LinkAddress(relativePath);
 
   if (HasPage()) {
     page_.append(static_cast<std::size_t>(depth_), '\t');
@@ -135,19 +135,25 @@ void IndexDocuments::AddEntry(std::string_view titlePath, std::string_view relat
     } else if (picture == settings_.ImageTopics + 8) {
       page_ += "<LI CLASS=\"item\"><SPAN CLASS=\"item\"></SPAN>";
     } else {
-      page_ += "<LI CLASS=\"item\"><SPAN CLASS=\"item\" style=\"background-image: url(" +
-               imagePrefix_ + std::to_string(picture + 1) + ".gif)\"></SPAN>";
+      page_ += "<LI CLASS=\"item\"><SPAN CLASS=\"item\" style=\"background-image: url(";
+      page_ += imagePrefix_;
+      page_ += std::to_string(picture + 1);
+      page_ += ".gif)\"></SPAN>";
     }
     page_ += "<A HREF=\"";
-    page_ += link;
+    AppendLinkAddress(page_, relativePath);
     page_ += output_ == OutputKind::Frameset ? "\" TARGET=\"FILES\">" : "\">";
-    page_ += title;
+    AppendEscapedTitle(page_, title);
     page_ += "</A></LI>\r\n";
   }
-  if (HasHhc()) AppendHhcEntry(hhc_, depth_, title, relativePath, picture);
+  if (HasHhc()) {
+    escapedTitle_.clear();
+    AppendEscapedTitle(escapedTitle_, title);
+    AppendHhcEntry(hhc_, depth_, escapedTitle_, relativePath, picture);
+  }
 
   if (!hadEntry_) {
-    firstEntryLink_ = link;
+    firstEntryLink_ = LinkAddress(relativePath);
     hadEntry_ = true;
   }
   prevTitle_.assign(titlePath);

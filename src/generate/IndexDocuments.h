@@ -63,6 +63,7 @@ class IndexDocuments {
   FolderPictureRules folderRules_;
 
   std::string prevTitle_;
+  std::string escapedTitle_;  // reused for each HHC entry
   std::int64_t prevLevel_ = 1;
   std::int64_t depth_ = 1;
   std::int64_t folderCounter_ = 0;

@@ -9,39 +9,39 @@ namespace veltrix {
 
 namespace {
 
-// Copies `text` with every backslash turned into "/" and each character that
-// has a replacement in `expand` (indexed by byte; null keeps it) replaced.
-// Most texts need only the backslashes turned: one copy and one pass.
-std::string Replaced(std::string_view text, const std::array<const char*, 256>& expand) {
-  std::string result(text);
-  std::size_t expanding = 0;
-  for (char& c : result) {
-    if (c == '\\') c = '/';
-    if (expand[static_cast<unsigned char>(c)] != nullptr) ++expanding;
-  }
-  if (expanding == 0) return result;
+using Replacements = std::array<const char*, 256>;
 
-  std::string expanded;
-  expanded.reserve(result.size() + 8 * expanding);
-  for (char c : result) {
-    const char* replacement = expand[static_cast<unsigned char>(c)];
-    if (replacement == nullptr) {
-      expanded += c;
-    } else {
-      expanded += replacement;
-    }
+// Appends `text` with each byte that has a replacement (indexed by byte; null
+// keeps it) replaced. Runs of kept bytes go in with one append each.
+void AppendReplaced(std::string& out, std::string_view text, const Replacements& replacements) {
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char* replacement = replacements[static_cast<unsigned char>(text[i])];
+    if (replacement == nullptr) continue;
+    out.append(text.substr(run, i - run));
+    out += replacement;
+    run = i + 1;
   }
-  return expanded;
+  out.append(text.substr(run));
 }
 
-constexpr std::array<const char*, 256> TitleReplacements() {
-  std::array<const char*, 256> table{};
+std::string Replaced(std::string_view text, const Replacements& replacements) {
+  std::string result;
+  result.reserve(text.size());
+  AppendReplaced(result, text, replacements);
+  return result;
+}
+
+constexpr Replacements TitleReplacements() {
+  Replacements table{};
+  table['\\'] = "/";
   table['"'] = "&quot;";
   return table;
 }
 
-constexpr std::array<const char*, 256> LinkReplacements() {
-  std::array<const char*, 256> table{};
+constexpr Replacements LinkReplacements() {
+  Replacements table{};
+  table['\\'] = "/";
   table['%'] = "%25";
   table['#'] = "%23";
   table['?'] = "%3F";
@@ -49,16 +49,23 @@ constexpr std::array<const char*, 256> LinkReplacements() {
   return table;
 }
 
+constexpr Replacements kTitleReplacements = TitleReplacements();
+constexpr Replacements kLinkReplacements = LinkReplacements();
+
 }  // namespace
 
-std::string EscapeTitle(std::string_view title) {
-  static constexpr auto kReplacements = TitleReplacements();
-  return Replaced(title, kReplacements);
+std::string EscapeTitle(std::string_view title) { return Replaced(title, kTitleReplacements); }
+
+void AppendEscapedTitle(std::string& out, std::string_view title) {
+  AppendReplaced(out, title, kTitleReplacements);
 }
 
 std::string LinkAddress(std::string_view relativePath) {
-  static constexpr auto kReplacements = LinkReplacements();
-  return Replaced(relativePath, kReplacements);
+  return Replaced(relativePath, kLinkReplacements);
+}
+
+void AppendLinkAddress(std::string& out, std::string_view relativePath) {
+  AppendReplaced(out, relativePath, kLinkReplacements);
 }
 
 bool WritesCharsetLine(const Settings& settings) {

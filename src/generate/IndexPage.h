@@ -11,11 +11,15 @@ namespace veltrix {
 // A title as the index page and the HHC carry it: every double quote becomes
 // "&quot;" and every backslash "/"; nothing else changes (tags stay tags).
 std::string EscapeTitle(std::string_view title);
+// EscapeTitle appended to `out`.
+void AppendEscapedTitle(std::string& out, std::string_view title);
 
 // A relative path (backslash-separated) as a link address: backslashes become
 // "/", and "%", "#", "?" and the double quote, which would end or change the
 // link, are written %25, %23, %3F and %22. Nothing else is encoded.
 std::string LinkAddress(std::string_view relativePath);
+// LinkAddress appended to `out`.
+void AppendLinkAddress(std::string& out, std::string_view relativePath);
 
 // True when generated pages carry a charset line: `Encoding` is neither
 // empty nor "none" (any case).

@@ -89,20 +89,18 @@ std::string WithoutFirstAnchor(std::string_view title) {
   return result;
 }
 
-// Line ends (CR LF, CR or LF) become one blank; backslashes become "/".
-std::string CleanTitle(std::string_view title) {
-  std::string clean;
-  clean.reserve(title.size());
+// Appends `title` with each line end (CR LF, CR or LF) as one blank and each
+// backslash as "/".
+void AppendCleanTitle(std::string& out, std::string_view title) {
   for (std::size_t i = 0; i < title.size(); ++i) {
     const char c = title[i];
     if (c == '\r' || c == '\n') {
       if (c == '\r' && i + 1 < title.size() && title[i + 1] == '\n') ++i;
-      clean += ' ';
+      out += ' ';
     } else {
-      clean += c == '\\' ? '/' : c;
+      out += c == '\\' ? '/' : c;
     }
   }
-  return clean;
 }
 
 }  // namespace
@@ -117,7 +115,8 @@ std::string PageTitleFromText(std::string_view pageText, std::string_view relati
     text = scriptFree;
   }
 
-  std::string title;
+  std::string_view title;
+  std::string heading;  // the heading once its anchor is taken out
   if (useTitle) {
     const std::size_t open = FindNoCase(text, "<title>");
     if (open != npos) {
@@ -125,13 +124,18 @@ std::string PageTitleFromText(std::string_view pageText, std::string_view relati
       if (close != npos) title = text.substr(open + 7, close - open - 7);
     }
   } else if (useHead) {
-    title = WithoutFirstAnchor(HeadingText(text));
+    heading = WithoutFirstAnchor(HeadingText(text));
+    title = heading;
   }
   if (title.empty()) return std::string(relativePath);
 
   const std::size_t slash = relativePath.rfind('\\');
-  std::string result(slash == npos ? std::string_view() : relativePath.substr(0, slash + 1));
-  result += CleanTitle(title);
+  const std::string_view folder =
+      slash == npos ? std::string_view() : relativePath.substr(0, slash + 1);
+  std::string result;
+  result.reserve(folder.size() + title.size());
+  result.append(folder);
+  AppendCleanTitle(result, title);
   return result;
 }
 

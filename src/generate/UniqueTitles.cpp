@@ -30,9 +30,23 @@ std::string MakeUniqueTitle(std::string_view text, const std::vector<std::string
   return titles.Claim(text);
 }
 
+std::string_view UniqueTitles::Keep(std::string_view text) {
+  if (text.empty()) return {};
+  char* copy = static_cast<char*>(arena_.allocate(text.size(), 1));
+  return {copy, text.copy(copy, text.size())};
+}
+
+std::string UniqueTitles::Claim(std::string&& text) {
+  if (Contains(text)) return Claim(std::string_view(text));
+  titles_.insert(Keep(text));
+  return std::move(text);
+}
+
 std::string UniqueTitles::Claim(std::string_view text) {
-  std::string title(text);
-  if (titles_.insert(title).second) return title;
+  if (!Contains(text)) {
+    titles_.insert(Keep(text));
+    return std::string(text);
+  }
 
   const std::string_view extension = useName_ ? TitleExtension(text) : std::string_view();
   const std::string_view stem = text.substr(0, text.size() - extension.size());
@@ -44,7 +58,10 @@ std::string UniqueTitles::Claim(std::string_view text) {
   std::int64_t& number = lastNumber_[key];
   for (;;) {
     std::string candidate = Candidate(stem, ++number, extension);
-    if (titles_.insert(candidate).second) return candidate;
+    if (!Contains(candidate)) {
+      titles_.insert(Keep(candidate));
+      return candidate;
+    }
   }
 }
 

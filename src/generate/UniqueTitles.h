@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,15 +27,25 @@ class UniqueTitles {
   void Reserve(std::size_t count) { titles_.reserve(count); }
 
   // Adds a title that is already in the list.
-  void Add(std::string title) { titles_.insert(std::move(title)); }
-  bool Contains(const std::string& title) const { return titles_.count(title) != 0; }
+  void Add(std::string_view title) {
+    if (!Contains(title)) titles_.insert(Keep(title));
+  }
+  bool Contains(std::string_view title) const { return titles_.count(title) != 0; }
 
   // The unique form of `text`, now counted as taken.
   std::string Claim(std::string_view text);
+  // The same, keeping `text` itself when it is free already.
+  std::string Claim(std::string&& text);
 
  private:
+  // A copy of `text` that lives as long as this object.
+  std::string_view Keep(std::string_view text);
+
   bool useName_;
-  std::unordered_set<std::string> titles_;
+  // The titles taken, kept in one arena: a title costs a copy into a block,
+  // not an allocation of its own.
+  std::pmr::monotonic_buffer_resource arena_;
+  std::pmr::unordered_set<std::string_view> titles_{&arena_};
   // Per stem and extension, the highest number handed out: every lower one
   // was taken then, and titles are never removed, so the search resumes
   // after it.

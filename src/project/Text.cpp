@@ -1,6 +1,7 @@
 #include "project/Text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace veltrix {
 
@@ -29,9 +30,25 @@ std::size_t FindNoCase(std::string_view haystack, std::string_view needle, std::
   if (from >= haystack.size() || haystack.size() - from < needle.size()) {
     return std::string_view::npos;
   }
-  const char first = ToLowerAscii(needle[0]);
-  const char firstUpper = (first >= 'a' && first <= 'z') ? char(first - 'a' + 'A') : first;
   const std::size_t last = haystack.size() - needle.size();
+  // A byte without case (the "<" of a tag) can be looked for with memchr,
+  // which is many times faster than a byte loop over a long page.
+  const auto anchor = std::find_if(needle.begin(), needle.end(),
+                                   [](char c) { return ToLowerAscii(c) == ToUpperAscii(c); });
+  if (anchor != needle.end()) {
+    const std::size_t offset = static_cast<std::size_t>(anchor - needle.begin());
+    const char* const begin = haystack.data();
+    for (std::size_t pos = from; pos <= last;) {
+      const void* hit = std::memchr(begin + pos + offset, *anchor, last - pos + 1);
+      if (hit == nullptr) break;
+      pos = static_cast<std::size_t>(static_cast<const char*>(hit) - begin) - offset;
+      if (EqualsNoCase(haystack.substr(pos, needle.size()), needle)) return pos;
+      ++pos;
+    }
+    return std::string_view::npos;
+  }
+  const char first = ToLowerAscii(needle[0]);
+  const char firstUpper = ToUpperAscii(first);
   for (std::size_t pos = from; pos <= last; ++pos) {
     const char c = haystack[pos];
     if (c != first && c != firstUpper) continue;
