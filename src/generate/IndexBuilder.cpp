@@ -53,11 +53,10 @@ void AppendEntries(AppState& state, std::vector<std::string>&& paths) {
   const std::string image = std::to_string(settings.ImageTopics + 8);
 
   FolderCursor cursor(state.project.ProjectFolder);
-  std::string page;  // one buffer for every page read
   std::string pageTitle;
   for (std::string& path : paths) {
     const bool readsTitle = !settings.UseName && PassesMask(path, PageMask);
-    if (readsTitle) pageTitle = ReadPageTitle(state, path, cursor, page);
+    if (readsTitle) pageTitle = ReadPageTitle(state, path, cursor);
     std::string title = titles.Claim(
         AddFolderDigits(readsTitle ? std::string_view(pageTitle) : path, settings.ImageFolders));
     entries.push_back(std::move(title), std::move(path), image);

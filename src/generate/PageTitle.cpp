@@ -141,16 +141,16 @@ std::string PageTitleFromText(std::string_view pageText, std::string_view relati
 
 std::string ReadPageTitle(const AppState& state, std::string_view relativePath) {
   FolderCursor cursor(state.project.ProjectFolder);
-  std::string buffer;
-  return ReadPageTitle(state, relativePath, cursor, buffer);
+  return ReadPageTitle(state, relativePath, cursor);
 }
 
 std::string ReadPageTitle(const AppState& state, std::string_view relativePath,
-                          FolderCursor& cursor, std::string& buffer) {
+                          FolderCursor& cursor) {
   if (!state.settings.UseTitle && !state.settings.UseHead) return std::string(relativePath);
   // Only regular files are read, so a named pipe never blocks here.
-  if (!cursor.ReadFile(relativePath, buffer)) return std::string(relativePath);
-  return PageTitleFromText(buffer, relativePath, state.settings.UseTitle, state.settings.UseHead);
+  const std::optional<std::string_view> page = cursor.ReadFile(relativePath);
+  if (!page) return std::string(relativePath);
+  return PageTitleFromText(*page, relativePath, state.settings.UseTitle, state.settings.UseHead);
 }
 
 std::string AddFolderDigits(std::string_view text, std::int64_t imageFolders) {

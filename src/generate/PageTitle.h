@@ -28,9 +28,9 @@ namespace veltrix {
 // else stays as written: blanks at either end, markup, character references.
 std::string ReadPageTitle(const AppState& state, std::string_view relativePath);
 // The same for a caller reading many pages: through `cursor` (opened on
-// ProjectFolder) into `buffer`, both reused from page to page.
+// ProjectFolder), reused from page to page.
 std::string ReadPageTitle(const AppState& state, std::string_view relativePath,
-                          FolderCursor& cursor, std::string& buffer);
+                          FolderCursor& cursor);
 
 // The same search on a page text already in memory; `relativePath` decides
 // whether it is a script page and gives the folder part and the fallback.

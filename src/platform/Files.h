@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,13 +22,18 @@ bool FileExists(const std::string& path);       // a regular file (links followe
 bool DirectoryExists(const std::string& path);  // a folder (links followed)
 
 // Reads the whole regular file into `bytes`; false when it cannot be read or
-// is not a regular file (a pipe or device is never waited on). Reusing one
-// `bytes` for many files saves clearing memory the next file overwrites.
+// is not a regular file (a pipe or device is never waited on).
 bool ReadWholeFile(const std::string& path, std::string& bytes);
 
 // ReadWholeFile for a descriptor opened for reading (non-blocking, so a pipe
 // is never waited on); closes it.
 bool ReadOpenFile(int fd, std::string& bytes);
+
+// ReadOpenFile into the front of `storage`, which grows when the file needs
+// more room but is never shrunk or cleared: reading many files through one
+// storage neither allocates nor clears memory per file. The number of bytes
+// read, or nothing when the file cannot be read.
+std::optional<std::size_t> ReadOpenFileInto(int fd, std::string& storage);
 
 // Writes `bytes` to `path` through a temporary file in the same folder and a
 // rename, keeping an existing file's permission bits. On failure the old

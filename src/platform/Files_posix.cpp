@@ -48,32 +48,37 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
 }
 
 bool ReadOpenFile(int fd, std::string& bytes) {
+  const std::optional<std::size_t> size = ReadOpenFileInto(fd, bytes);
+  bytes.resize(size.value_or(0));
+  return size.has_value();
+}
+
+std::optional<std::size_t> ReadOpenFileInto(int fd, std::string& storage) {
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    return false;
+    return std::nullopt;
   }
-  // Read straight into the result; the size is a hint, the file may change.
+  // Read straight into the storage; the size is a hint, the file may change.
   // Room for one byte more than the size tells a short read, which ends a
   // regular file, from a file that grew since.
   std::size_t size = 0;
-  bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+  const std::size_t room = static_cast<std::size_t>(info.st_size) + 1;
+  if (storage.size() < room) storage.resize(room);
   for (;;) {
-    if (size == bytes.size()) bytes.resize(bytes.size() * 2 + 4096);
-    const std::size_t wanted = bytes.size() - size;
-    const ssize_t got = ::read(fd, bytes.data() + size, wanted);
+    if (size == storage.size()) storage.resize(storage.size() * 2 + 4096);
+    const std::size_t wanted = storage.size() - size;
+    const ssize_t got = ::read(fd, storage.data() + size, wanted);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       ::close(fd);
-      bytes.clear();
-      return false;
+      return std::nullopt;
     }
     size += static_cast<std::size_t>(got);
     if (static_cast<std::size_t>(got) < wanted) break;
   }
-  bytes.resize(size);
   ::close(fd);
-  return true;
+  return size;
 }
 
 static bool WriteAll(int fd, std::string_view bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,10 @@ class FolderCursor {
   // The size of the regular file (links followed), or -1 when there is none.
   std::int64_t FileSize(std::string_view relativePath);
 
-  // Reads the whole regular file as ReadWholeFile does; false when it cannot.
-  bool ReadFile(std::string_view relativePath, std::string& bytes);
+  // The whole regular file as ReadWholeFile reads it, in storage the cursor
+  // keeps for the next read (the view lasts until then); nothing when it
+  // cannot be read.
+  std::optional<std::string_view> ReadFile(std::string_view relativePath);
 
   // True when the file is there as FileSize would find it (a regular file,
   // links followed), answered from one listing per folder: cheaper than a
@@ -40,6 +43,7 @@ class FolderCursor {
   std::string openFolder_;  // relative folder part, with its backslash
   int fd_ = -1;
   bool opened_ = false;
+  std::string readStorage_;
 
   std::string listedFolder_;              // relative folder part whose files are listed
   std::vector<std::string> listedFiles_;  // sorted by bytes

@@ -41,12 +41,15 @@ std::int64_t FolderCursor::FileSize(std::string_view relativePath) {
   return static_cast<std::int64_t>(info.st_size);
 }
 
-bool FolderCursor::ReadFile(std::string_view relativePath, std::string& bytes) {
+std::optional<std::string_view> FolderCursor::ReadFile(std::string_view relativePath) {
   std::string name;
   const int folder = FolderOf(relativePath, name);
-  if (folder < 0 || name.empty()) return false;
+  if (folder < 0 || name.empty()) return std::nullopt;
   const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  return fd >= 0 && ReadOpenFile(fd, bytes);
+  if (fd < 0) return std::nullopt;
+  const std::optional<std::size_t> size = ReadOpenFileInto(fd, readStorage_);
+  if (!size) return std::nullopt;
+  return std::string_view(readStorage_.data(), *size);
 }
 
 bool FolderCursor::HoldsFile(std::string_view relativePath) {

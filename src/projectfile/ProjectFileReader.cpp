@@ -42,7 +42,9 @@ bool ValidPicture(std::string_view text) {
 
 // The first group whose masks hold "*" + extension + ";" (case as written).
 std::optional<TypeBox> GroupOf(std::string_view extension) {
-  const std::string mask = "*" + std::string(extension) + ";";
+  std::string mask = "*";
+  mask.append(extension);
+  mask += ';';
   for (TypeBox box : GroupOrder) {
     if (TypeBoxMasks(box).find(mask) != std::string_view::npos) return box;
   }

@@ -39,13 +39,11 @@ TEST(FolderCursor, SizesAndReadsAcrossFolders) {
     EXPECT_EQ(cursor.HoldsFile(path), cursor.FileSize(path) >= 0) << path;
   }
 
-  std::string bytes = "left over";
-  EXPECT_TRUE(cursor.ReadFile("a\\b\\deep.htm", bytes));
-  EXPECT_EQ(bytes, "abc");
-  EXPECT_TRUE(cursor.ReadFile("a\\other.htm", bytes));
-  EXPECT_EQ(bytes, "");
-  EXPECT_FALSE(cursor.ReadFile("a\\pipe.htm", bytes));  // never waits for a writer
-  EXPECT_FALSE(cursor.ReadFile("a\\missing.htm", bytes));
+  EXPECT_EQ(cursor.ReadFile("a\\b\\deep.htm"), "abc");
+  EXPECT_EQ(cursor.ReadFile("a\\other.htm"), "");  // shorter than the read before
+  EXPECT_EQ(cursor.ReadFile("a\\b\\deep.htm"), "abc");
+  EXPECT_EQ(cursor.ReadFile("a\\pipe.htm"), std::nullopt);  // never waits for a writer
+  EXPECT_EQ(cursor.ReadFile("a\\missing.htm"), std::nullopt);
 }
 
 }  // namespace
