@@ -1,5 +1,7 @@
 #include "generate/PageTitle.h"
 
+#include <algorithm>
+
 #include "generate/Masks.h"
 #include "platform/Files.h"
 #include "project/Text.h"
@@ -156,7 +158,8 @@ std::string ReadPageTitle(const AppState& state, std::string_view relativePath,
 std::string AddFolderDigits(std::string_view text, std::int64_t imageFolders) {
   const std::string digits = std::to_string(imageFolders);
   std::string result;
-  result.reserve(text.size() + 8 * digits.size());
+  const auto folders = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\\'));
+  result.reserve(text.size() + folders * digits.size());
   std::size_t start = 0;
   for (std::size_t slash = text.find('\\'); slash != npos; slash = text.find('\\', start)) {
     result += digits;

@@ -1,0 +1,44 @@
+#include "platform/HeapTuning.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace veltrix {
+
+void PrepareHeapForOneRun() {
+#if defined(__GLIBC__)
+  constexpr int kLargestHeapBlock = 32 << 20;  // the allocator's ceiling
+  constexpr int kHeapStep = 64 << 20;
+  // Large blocks come from the heap too, and the heap is never trimmed: the
+  // run's memory is reused, not given back and faulted in again.
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  mallopt(M_TOP_PAD, kHeapStep);
+
+  // Grow the heap now by a block larger than any room it may have left, so
+  // that the advice below covers what the run will use first. Only address
+  // space is taken: pages count once they are written. The probe must really
+  // be allocated (volatile), or the compiler drops the pair.
+  const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  void* volatile probe = std::malloc(kLargestHeapBlock - (1 << 20));
+  std::free(probe);
+  const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
+#if defined(MADV_HUGEPAGE)
+  const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const std::uintptr_t start = (before + pageSize - 1) & ~(pageSize - 1);
+  if (after > start) {
+    // Advice only: where huge pages are off or unavailable, nothing changes.
+    madvise(reinterpret_cast<void*>(start), after - start, MADV_HUGEPAGE);
+  }
+#endif
+#endif
+}
+
+}  // namespace veltrix
