@@ -22,20 +22,22 @@ void PrepareHeapForOneRun() {
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
   mallopt(M_TOP_PAD, kHeapStep);
 
-  // Grow the heap now by a block larger than any room it may have left, so
-  // that the advice below covers what the run will use first. Only address
-  // space is taken: pages count once they are written. The probe must really
-  // be allocated (volatile), or the compiler drops the pair.
-  const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  // Take a block larger than any room the heap may have left and give it
+  // back: the room it had is where the run's first blocks will go, so the
+  // advice below covers it. Only address space is taken; pages count once
+  // they are written. The probe must really be allocated (volatile), or the
+  // compiler drops the pair.
   void* volatile probe = std::malloc(kLargestHeapBlock - (1 << 20));
+  const auto block = reinterpret_cast<std::uintptr_t>(probe);
   std::free(probe);
-  const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  const auto heapEnd = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  const std::uintptr_t heapStart = heapEnd - mallinfo2().arena;
 #if defined(MADV_HUGEPAGE)
   const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const std::uintptr_t start = (before + pageSize - 1) & ~(pageSize - 1);
-  if (after > start) {
+  const std::uintptr_t start = (block + pageSize - 1) & ~(pageSize - 1);
+  if (block >= heapStart && start < heapEnd) {  // served from the heap, not mapped apart
     // Advice only: where huge pages are off or unavailable, nothing changes.
-    madvise(reinterpret_cast<void*>(start), after - start, MADV_HUGEPAGE);
+    madvise(reinterpret_cast<void*>(start), heapEnd - start, MADV_HUGEPAGE);
   }
 #endif
 #endif
