@@ -36,18 +36,23 @@ std::string_view UniqueTitles::Keep(std::string_view text) {
   return {copy, text.copy(copy, text.size())};
 }
 
+bool UniqueTitles::Take(std::string_view title) {
+  // One lookup: the copy goes in first. A title already taken leaves its
+  // copy unused in the arena; the counters below keep such misses few.
+  return titles_.insert(Keep(title)).second;
+}
+
 std::string UniqueTitles::Claim(std::string&& text) {
-  if (Contains(text)) return Claim(std::string_view(text));
-  titles_.insert(Keep(text));
-  return std::move(text);
+  if (Take(text)) return std::move(text);
+  return NumberedTitle(text);
 }
 
 std::string UniqueTitles::Claim(std::string_view text) {
-  if (!Contains(text)) {
-    titles_.insert(Keep(text));
-    return std::string(text);
-  }
+  if (Take(text)) return std::string(text);
+  return NumberedTitle(text);
+}
 
+std::string UniqueTitles::NumberedTitle(std::string_view text) {
   const std::string_view extension = useName_ ? TitleExtension(text) : std::string_view();
   const std::string_view stem = text.substr(0, text.size() - extension.size());
   // The stem's length in front keeps stem and extension apart in the key.
@@ -58,10 +63,7 @@ std::string UniqueTitles::Claim(std::string_view text) {
   std::int64_t& number = lastNumber_[key];
   for (;;) {
     std::string candidate = Candidate(stem, ++number, extension);
-    if (!Contains(candidate)) {
-      titles_.insert(Keep(candidate));
-      return candidate;
-    }
+    if (Take(candidate)) return candidate;
   }
 }
 

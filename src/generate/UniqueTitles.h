@@ -27,9 +27,7 @@ class UniqueTitles {
   void Reserve(std::size_t count) { titles_.reserve(count); }
 
   // Adds a title that is already in the list.
-  void Add(std::string_view title) {
-    if (!Contains(title)) titles_.insert(Keep(title));
-  }
+  void Add(std::string_view title) { Take(title); }
   bool Contains(std::string_view title) const { return titles_.count(title) != 0; }
 
   // The unique form of `text`, now counted as taken.
@@ -40,6 +38,10 @@ class UniqueTitles {
  private:
   // A copy of `text` that lives as long as this object.
   std::string_view Keep(std::string_view text);
+  // Adds `title` unless it is taken; whether it was added.
+  bool Take(std::string_view title);
+  // The first free numbered form of `text`, taken.
+  std::string NumberedTitle(std::string_view text);
 
   bool useName_;
   // The titles taken, kept in one arena: a title costs a copy into a block,
