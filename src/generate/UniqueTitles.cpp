@@ -37,9 +37,7 @@ std::string_view UniqueTitles::Keep(std::string_view text) {
 }
 
 bool UniqueTitles::Take(std::string_view title) {
-  // One lookup: the copy goes in first. A title already taken leaves its
-  // copy unused in the arena; the counters below keep such misses few.
-  return titles_.insert(Keep(title)).second;
+  return titles_.Insert(title, [this](std::string_view text) { return Keep(text); });
 }
 
 std::string UniqueTitles::Claim(std::string&& text) {

@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
+
+#include "generate/StringViewSet.h"
 
 namespace veltrix {
 
@@ -24,11 +25,11 @@ class UniqueTitles {
   explicit UniqueTitles(bool useName) : useName_(useName) {}
 
   // Makes room for `count` titles at once, sparing rehashes as they arrive.
-  void Reserve(std::size_t count) { titles_.reserve(count); }
+  void Reserve(std::size_t count) { titles_.Reserve(count); }
 
   // Adds a title that is already in the list.
   void Add(std::string_view title) { Take(title); }
-  bool Contains(std::string_view title) const { return titles_.count(title) != 0; }
+  bool Contains(std::string_view title) const { return titles_.Contains(title); }
 
   // The unique form of `text`, now counted as taken.
   std::string Claim(std::string_view text);
@@ -47,7 +48,7 @@ class UniqueTitles {
   // The titles taken, kept in one arena: a title costs a copy into a block,
   // not an allocation of its own.
   std::pmr::monotonic_buffer_resource arena_;
-  std::pmr::unordered_set<std::string_view> titles_{&arena_};
+  StringViewSet titles_;
   // Per stem and extension, the highest number handed out: every lower one
   // was taken then, and titles are never removed, so the search resumes
   // after it.
