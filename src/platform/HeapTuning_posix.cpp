@@ -6,14 +6,15 @@
 #include <cstdint>
 #include <cstdlib>
 
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) && __GLIBC_PREREQ(2, 33)  // mallinfo2
+#define VELTRIX_TUNES_GLIBC_HEAP 1
 #include <malloc.h>
 #endif
 
 namespace veltrix {
 
 void PrepareHeapForOneRun() {
-#if defined(__GLIBC__)
+#if defined(VELTRIX_TUNES_GLIBC_HEAP)
   constexpr int kLargestHeapBlock = 32 << 20;  // the allocator's ceiling
   constexpr int kHeapStep = 64 << 20;
   // Large blocks come from the heap too, and the heap is never trimmed: the
