@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#if defined(__GLIBC__) && __GLIBC_PREREQ(2, 33)  // mallinfo2
+#if defined(__GLIBC__)
+#if __GLIBC_PREREQ(2, 33)  // mallinfo2
 #define VELTRIX_TUNES_GLIBC_HEAP 1
 #include <malloc.h>
+#endif
 #endif
 
 namespace veltrix {
