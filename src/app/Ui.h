@@ -7,6 +7,22 @@ namespace veltrix {
 
 enum class MessageIcon { None, Information, Warning, Error };
 
+// What a folder dialog shows: its caption and the folder it starts in.
+struct FolderDialogRequest {
+  std::string Caption;
+  std::string StartFolder;
+};
+
+// What an open or save dialog shows. `Filter` pairs a description with its
+// masks ("Project files (*.vtx)"); `SuggestedName` is the save dialog's name.
+struct FileDialogRequest {
+  std::string Caption;
+  std::string Filter;
+  std::string StartFolder;
+  std::string SuggestedName;
+  std::string DefaultExtension;  // without the dot; added when the name has none
+};
+
 // How core operations reach the person. The desktop program answers with
 // message boxes and widgets, the command line with stderr and --yes, tests
 // with a recording fake. Stop flags live in the project state; events run by
@@ -31,6 +47,16 @@ class Ui {
   virtual void SetWaitCursor(bool on) = 0;
   // Lets pending window events run; the command line does nothing here.
   virtual void ProcessEvents() = 0;
+
+  // The file and folder dialogs. Each returns the chosen path, or an empty
+  // text when the person cancels; the defaults cancel (no window to ask in).
+  virtual std::string ChooseFolder(const FolderDialogRequest&) { return {}; }
+  virtual std::string ChooseOpenFile(const FileDialogRequest&) { return {}; }
+  virtual std::string ChooseSaveFile(const FileDialogRequest&) { return {}; }
+
+  // Shows a written output file in the default browser. The command line
+  // never opens one, so the default does nothing.
+  virtual void OpenOutput(const std::string& /*path*/) {}
 };
 
 // A Ui that shows nothing and answers every question with `answer`.

@@ -37,6 +37,17 @@ enum class Command : std::size_t {
   Count
 };
 
+// Which item commands the selected index item allows; the index tree's
+// selection rules compute it and the command table reads it.
+struct ItemCommandFlags {
+  bool MoveUp = false;
+  bool MoveDown = false;
+  bool MoveRight = false;
+  bool MoveLeft = false;
+  bool Edit = false;
+  bool Delete = false;
+};
+
 // Enabled state of each command's menu item and toolbar button. Some
 // operations enable one without the other, so both are kept.
 class CommandStates {

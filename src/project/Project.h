@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "project/Commands.h"
 #include "project/TreeItem.h"
 #include "project/index/EntryLists.h"
 
@@ -57,6 +58,23 @@ struct History {
 struct IndexTree {
   std::unique_ptr<TreeItem> Root;
   bool Enabled = false;
+  TreeItem* Selected = nullptr;  // never dangles: cleared whenever items are freed
+  ItemCommandFlags SelectionCommands;
+};
+
+// Views follow the core: every operation bumps the counter of each aspect it
+// changed, and the window re-reads an aspect whose counter moved since it
+// last looked (after each core call and inside ProcessEvents). A view keeps
+// no pointer into an aspect across a change of its counter.
+struct ViewRevisions {
+  std::uint64_t IndexTree = 0;       // items added, removed, renamed, re-pictured, dimmed
+  std::uint64_t IndexSelection = 0;  // the selected item
+  std::uint64_t FolderTree = 0;
+  std::uint64_t FileList = 0;
+  std::uint64_t AddressBar = 0;
+  std::uint64_t Options = 0;    // type boxes, indexing type, output kind and their enabled states
+  std::uint64_t Commands = 0;   // menu and toolbar enabled states
+  std::uint64_t Captions = 0;   // interface language
 };
 
 // The folder tree of the selection phase: one item per folder.
@@ -85,6 +103,7 @@ struct Project {
   IndexTree Index;
   FolderTree Folders;
   std::vector<std::string> AddressBar;  // at most ten folders, newest first
+  ViewRevisions Revisions;
 };
 
 }  // namespace veltrix
