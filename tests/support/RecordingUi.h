@@ -31,6 +31,10 @@ class RecordingUi : public Ui {
   bool showsProgress = true;
   int processEventsCalls = 0;
   std::function<void()> onProcessEvents;
+  // Dialog answers in order (an empty text cancels); once used up, dialogs cancel.
+  std::deque<std::string> dialogAnswers;
+  std::vector<std::string> dialogCaptions;
+  std::vector<std::string> openedOutputs;
 
   void ShowMessage(const std::string& text, MessageIcon icon) override {
     messages.push_back({text, icon});
@@ -51,8 +55,19 @@ class RecordingUi : public Ui {
     ++processEventsCalls;
     if (onProcessEvents) onProcessEvents();
   }
+  std::string ChooseFolder(const FolderDialogRequest& r) override { return Dialog(r.Caption); }
+  std::string ChooseOpenFile(const FileDialogRequest& r) override { return Dialog(r.Caption); }
+  std::string ChooseSaveFile(const FileDialogRequest& r) override { return Dialog(r.Caption); }
+  void OpenOutput(const std::string& path) override { openedOutputs.push_back(path); }
 
  private:
+  std::string Dialog(const std::string& caption) {
+    dialogCaptions.push_back(caption);
+    if (dialogAnswers.empty()) return {};
+    std::string answer = dialogAnswers.front();
+    dialogAnswers.pop_front();
+    return answer;
+  }
   bool Answer(const std::string& text) {
     questions.push_back(text);
     if (answers.empty()) return defaultAnswer;
