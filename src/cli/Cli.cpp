@@ -8,45 +8,132 @@
 #include <ostream>
 
 #include "cli/CliContext.h"
+#include "cli/CommandWords.h"
+
+#ifndef VELTRIX_VERSION
+#define VELTRIX_VERSION "unknown"
+#endif
 
 namespace veltrix::cli {
 namespace {
 
 using Handler = int (*)(CliContext&);
 
+// Groups of options; each command takes the groups it uses and shows only
+// those in its --help.
+enum OptionGroup : unsigned {
+  SelectionOptions = 1u << 0,  // --types, --indexing, --select, --output
+  TitleOptions = 1u << 1,      // --titles
+  SettingOptions = 1u << 2,    // --settings, --set
+  LinkOptions = 1u << 3,       // --links, --link-style
+  CaptionOption = 1u << 4,     // --caption
+  YesOption = 1u << 5,         // --yes
+  QuietOption = 1u << 6,       // --quiet
+  OutputFileOption = 1u << 7,  // -o (required)
+};
+
 struct CommandEntry {
   const char* name;
   const char* description;
-  const char* argumentName;
-  bool takesOutputFile;
+  const char* argumentName;  // nullptr: the command takes no argument
+  unsigned options;
   Handler handler;
 };
 
-constexpr std::array<CommandEntry, 4> kCommands{{
-    {"scan", "print ScannedFiles, one element per line, in scan order", "FOLDER", false, RunScan},
+constexpr unsigned kProjectOptions = SelectionOptions | TitleOptions | SettingOptions;
+
+constexpr std::array<CommandEntry, 5> kCommands{{
+    {"scan", "print the scanned files, one per line (state code + relative path), in scan order",
+     "FOLDER", SelectionOptions, RunScan},
     {"create", "open FOLDER, create the indexing project, save it as project file F", "FOLDER",
-     true, RunCreate},
+     kProjectOptions | QuietOption | OutputFileOption, RunCreate},
     {"generate", "SOURCE a folder (open, create, start indexing) or a .vtx (load, start indexing)",
-     "SOURCE", false, RunGenerate},
+     "SOURCE", kProjectOptions | LinkOptions | CaptionOption | YesOption | QuietOption,
+     RunGenerate},
     {"clear-links", "remove earlier navigation blocks below FOLDER; print how many pages changed",
-     "FOLDER", false, RunClearLinks},
+     "FOLDER", QuietOption, RunClearLinks},
+    {"settings", "list every key --set accepts, with the value in force and its default", nullptr,
+     SettingOptions | TitleOptions | LinkOptions, RunSettings},
 }};
 
-void AddCommonOptions(CLI::App& app, CliOptions& options) {
-  app.add_option("--types", options.types,
-                 "html,images,media,text,others,all or a mask list \"*.x;*.y;\" (default html)");
-  app.add_option("--indexing", options.indexing, "selected|folder|no-files|all (default all)");
-  app.add_option("--select", options.select, "tick a file after classification (repeatable)")
-      ->allow_extra_args(false);
-  app.add_option("--output", options.output,
-                 "single|frameset|hhc|hhc+page or 1-4 (default single, or the project's)");
-  app.add_option("--titles", options.titles, "name|title|heading");
-  app.add_option("--settings", options.settingsFile, "an index.ini to read settings from");
-  app.add_option("--set", options.set, "KEY=VALUE, an index.ini key or a file name setting")
-      ->allow_extra_args(false);
-  app.add_option("--caption", options.caption, "root caption");
-  app.add_flag("--yes", options.yes, "answer Yes to every question");
-  app.add_flag("--quiet", options.quiet, "show errors only");
+constexpr std::array<std::string_view, kCommands.size()> CommandNames() {
+  std::array<std::string_view, kCommands.size()> names{};
+  for (std::size_t i = 0; i < kCommands.size(); ++i) names[i] = kCommands[i].name;
+  return names;
+}
+
+constexpr std::string_view kIndexingHelp =
+    "--indexing chooses which scanned files are indexed:\n"
+    "  selected  only the files named by --select\n"
+    "  folder    every file of the chosen types directly in the folder, none in subfolders\n"
+    "  no-files  every file of the chosen types except those in \"*_files\" folders\n"
+    "  all       every file of the chosen types (default)\n";
+
+void AddOptions(CLI::App& sub, unsigned groups, CliOptions& options) {
+  if (groups & SelectionOptions) {
+    sub.add_option("--types", options.types,
+                   "html,images,media,text,others,all or a mask list \"*.x;*.y;\" (default html)");
+    sub.add_option("--indexing", options.indexing, "selected|folder|no-files|all (default all)");
+    sub.add_option("--select", options.select,
+                   "PATH: tick a file after classification (repeatable)")
+        ->allow_extra_args(false);
+    sub.add_option("--output", options.output,
+                   "single|frameset|hhc|hhc+page or 1-4 (default single, or the project's)");
+  }
+  if (groups & TitleOptions) {
+    sub.add_option("--titles", options.titles, "name|title|heading (default name)");
+  }
+  if (groups & SettingOptions) {
+    sub.add_option("--settings", options.settingsFile,
+                   "an index.ini to read instead of the program's own");
+    sub.add_option("--set", options.set,
+                   "KEY=VALUE, applied last (repeatable; 'veltrix-cli settings' lists the keys)")
+        ->allow_extra_args(false);
+  }
+  if (groups & LinkOptions) {
+    sub.add_option("--links", options.links,
+                   "top,bottom or none: Previous/Contents/Next links on every page");
+    sub.add_option("--link-style", options.linkStyle, "text|buttons (default text)");
+  }
+  if (groups & CaptionOption) {
+    sub.add_option("--caption", options.caption,
+                   "root caption (default: the language's \"Table of Contents\")");
+  }
+  if (groups & YesOption) sub.add_flag("--yes", options.yes, "answer Yes to every question");
+  if (groups & QuietOption) sub.add_flag("--quiet", options.quiet, "no progress; failures only");
+  if (groups & OutputFileOption) {
+    sub.add_option("-o", options.outputFile, "F: the project file to write")->required();
+  }
+  if (groups & SelectionOptions) sub.footer(std::string(kIndexingHelp));
+}
+
+int Usage(std::ostream& err, const std::string& message) {
+  err << "veltrix-cli: " << message << '\n' << "Run 'veltrix-cli --help' for usage.\n";
+  return ExitUsage;
+}
+
+// Looks at the words before the command: --version answers at once, and a
+// command word that is not one of ours gets its closest name. Returns the
+// exit code to stop with, or -1 to go on.
+int CheckCommandWord(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    if (word == "--version") {
+      out << "veltrix-cli " << VELTRIX_VERSION << '\n';
+      return ExitDone;
+    }
+    if (word == "--program-folder") {
+      ++i;
+      continue;
+    }
+    if (word.empty() || word[0] == '-') continue;
+    static constexpr auto kNames = CommandNames();
+    for (std::string_view name : kNames) {
+      if (word == name) return -1;
+    }
+    return Usage(err, UnknownWordMessage("command", word, kNames));
+  }
+  return -1;
 }
 
 }  // namespace
@@ -57,19 +144,24 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
         bool stdinIsTerminal, bool stderrIsTerminal) {
+  if (const int code = CheckCommandWord(args, out, err); code >= 0) return code;
+
   CliOptions options;
   CLI::App app{"veltrix-cli: turn a folder of web files into a table of contents", "veltrix-cli"};
   app.add_option("--program-folder", options.programFolder,
                  "folder holding Images/, Languages/ and index.ini (default: the program's)");
+  bool versionAsked = false;  // answered before parsing; listed for --help
+  app.add_flag("--version", versionAsked, "print the version");
   app.require_subcommand(1);
   app.fallthrough(false);
+  app.footer("Run 'veltrix-cli COMMAND --help' for a command's options.");
 
   for (const CommandEntry& entry : kCommands) {
     CLI::App* sub = app.add_subcommand(entry.name, entry.description);
-    AddCommonOptions(*sub, options);
-    if (entry.takesOutputFile)
-      sub->add_option("-o", options.outputFile, "project file to write")->required();
-    sub->add_option(entry.argumentName, options.argument, entry.argumentName)->required();
+    AddOptions(*sub, entry.options, options);
+    if (entry.argumentName != nullptr) {
+      sub->add_option(entry.argumentName, options.argument, entry.argumentName)->required();
+    }
     sub->callback([&options, name = entry.name] { options.command = name; });
   }
 
@@ -78,11 +170,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   try {
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
-    out << app.help();
+    out << app.help();  // the help of the command given, or the overview
     return ExitDone;
   } catch (const CLI::ParseError& error) {
-    err << "veltrix-cli: " << error.what() << '\n' << "Run 'veltrix-cli --help' for usage.\n";
-    return ExitUsage;
+    return Usage(err, error.what());
   }
 
   CliUi ui(err, options.yes, options.quiet, stdinIsTerminal, stderrIsTerminal);

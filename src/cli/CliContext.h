@@ -20,5 +20,6 @@ int RunScan(CliContext& context);
 int RunCreate(CliContext& context);
 int RunGenerate(CliContext& context);
 int RunClearLinks(CliContext& context);
+int RunSettings(CliContext& context);
 
 }  // namespace veltrix::cli

@@ -9,17 +9,19 @@ namespace veltrix::cli {
 // What the command line asked for, as given; commands interpret the values.
 struct CliOptions {
   std::string programFolder;  // --program-folder; empty: the executable's folder
-  std::string command;        // scan, create, generate, clear-links
+  std::string command;        // scan, create, generate, clear-links, settings
   std::string argument;       // FOLDER, or SOURCE for generate
 
-  std::optional<std::string> types;     // --types
-  std::optional<std::string> indexing;  // --indexing
-  std::vector<std::string> select;      // --select, in order
-  std::optional<std::string> output;    // --output
-  std::optional<std::string> titles;    // --titles
+  std::optional<std::string> types;         // --types
+  std::optional<std::string> indexing;      // --indexing
+  std::vector<std::string> select;          // --select, in order
+  std::optional<std::string> output;        // --output
+  std::optional<std::string> titles;        // --titles
   std::optional<std::string> settingsFile;  // --settings
   std::vector<std::string> set;             // --set KEY=VALUE, in order
   std::optional<std::string> caption;       // --caption
+  std::optional<std::string> links;         // --links top,bottom | none
+  std::optional<std::string> linkStyle;     // --link-style text | buttons
   bool yes = false;
   bool quiet = false;
   std::optional<std::string> outputFile;  // -o (create only)

@@ -7,16 +7,12 @@
 namespace veltrix::cli {
 
 CliUi::CliUi(std::ostream& err, bool yes, bool quiet, bool askOnTerminal, bool drawProgress)
-    : err_(err),
-      yes_(yes),
-      quiet_(quiet),
-      askOnTerminal_(askOnTerminal),
-      drawProgress_(drawProgress && !quiet) {}
+    : err_(err), yes_(yes), askOnTerminal_(askOnTerminal), drawProgress_(drawProgress && !quiet) {}
 
 void CliUi::ShowMessage(const std::string& text, MessageIcon icon) {
   if (icon == MessageIcon::Error) reportedError_ = true;
-  // Errors are always shown; --quiet silences the rest.
-  if (quiet_ && icon != MessageIcon::Error) return;
+  // Shown whatever --quiet says: on this path every message the core shows
+  // is a failure, some of them without an icon ("cannot be loaded").
   ClearProgress();
   err_ << text << '\n';
 }

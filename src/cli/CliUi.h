@@ -7,9 +7,9 @@
 
 namespace veltrix::cli {
 
-// The command line's Ui: messages on stderr, questions answered by --yes or
-// asked on the terminal (No without one), a progress bar on stderr when it is
-// a terminal.
+// The command line's Ui: messages on stderr (always: --quiet turns off the
+// progress bar only), questions answered by --yes or asked on the terminal
+// (No without one), a progress bar on stderr when it is a terminal.
 class CliUi : public Ui {
  public:
   CliUi(std::ostream& err, bool yes, bool quiet, bool askOnTerminal, bool drawProgress);
@@ -34,7 +34,6 @@ class CliUi : public Ui {
 
   std::ostream& err_;
   bool yes_;
-  bool quiet_;
   bool askOnTerminal_;
   bool drawProgress_;
   bool progressShown_ = false;

@@ -1,8 +1,11 @@
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <ostream>
 
 #include "cli/CliContext.h"
 #include "cli/Prepare.h"
+#include "cli/SelectedFiles.h"
 #include "generate/IndexBuilder.h"
 #include "projectfile/ProjectFileWriter.h"
 
@@ -14,17 +17,22 @@ int RunCreate(CliContext& context) {
   AppState state(context.ui);
   if (const int code = PrepareState(context, state); code != ExitDone) return code;
   if (const int code = OpenFolderArgument(context, state); code != ExitDone) return code;
+  if (const int code = RequireSelectedFiles(context, state); code != ExitDone) return code;
 
   CreateIndexingProject(state);
-  // Without an index the reason ("no files chosen") has been shown.
+  // Without an index the reason has been shown.
   if (!state.project.IndexExists) return ExitError;
 
   std::error_code error;
   const std::string requested = context.options.outputFile.value_or("");
   std::filesystem::path target = std::filesystem::absolute(requested, error);
   if (error) target = requested;
+  errno = 0;
   if (!SaveProjectFile(state, target.string())) {
-    context.ui.ShowMessage(state.strings[56] + " " + target.string(), MessageIcon::Error);
+    const int reason = errno;
+    context.err << "veltrix-cli: cannot write " << target.string();
+    if (reason != 0) context.err << ": " << std::strerror(reason);
+    context.err << '\n';
     return ExitError;
   }
   return ExitDone;

@@ -4,6 +4,7 @@
 #include "app/AppState.h"
 #include "cli/CliContext.h"
 #include "cli/Prepare.h"
+#include "cli/SelectedFiles.h"
 #include "generate/IndexBuilder.h"
 #include "generate/Masks.h"
 #include "generate/StartIndexing.h"
@@ -26,7 +27,22 @@ std::string WrittenOutput(const AppState& state) {
   return state.project.ProjectFolder + state.settings.HhcFileName + ".hhc";
 }
 
-int Generate(CliContext& context, AppState& state) {
+// "wrote toc.html, toc_files/ in FOLDER; rebuilt N pages": the written paths
+// relative to the project folder.
+std::string Summary(const AppState& state, const StartIndexingResult& result) {
+  const std::string& folder = state.project.ProjectFolder;
+  std::string line = "veltrix-cli: wrote ";
+  for (std::size_t i = 0; i < result.WrittenFiles.size(); ++i) {
+    const std::string& path = result.WrittenFiles[i];
+    if (i > 0) line += ", ";
+    line += StartsWith(path, folder) ? path.substr(folder.size()) : path;
+  }
+  line += " in " + folder + "; rebuilt " + std::to_string(result.RebuiltPages) +
+          (result.RebuiltPages == 1 ? " page" : " pages");
+  return line;
+}
+
+int Generate(CliContext& context, AppState& state, const StartIndexingOptions& options) {
   // The window finds its pictures beside itself; here a wrong --program-folder
   // would silently give an index page with missing pictures.
   const bool needsPictures = state.settings.UseImage || state.settings.AddGraphicalLinks;
@@ -34,8 +50,7 @@ int Generate(CliContext& context, AppState& state) {
     context.err << "veltrix-cli: warning: no pictures in " << state.ProgramFolder
                 << "Images; the output will show none\n";
   }
-  const StartIndexingResult result =
-      StartIndexing(state, StartIndexingOptions{.MayOpenOutput = false});
+  const StartIndexingResult result = StartIndexing(state, options);
   switch (result.Outcome) {
     case IndexingOutcome::NotStarted:
       return ExitError;
@@ -48,12 +63,29 @@ int Generate(CliContext& context, AppState& state) {
       break;
   }
   if (!result.UnsavedFiles.empty()) {
-    for (const std::string& path : result.UnsavedFiles) {
-      context.err << "veltrix-cli: cannot write " << path << '\n';
+    for (std::size_t i = 0; i < result.UnsavedFiles.size(); ++i) {
+      context.err << "veltrix-cli: cannot write " << result.UnsavedFiles[i];
+      if (!result.UnsavedReasons[i].empty()) context.err << ": " << result.UnsavedReasons[i];
+      context.err << '\n';
     }
     return ExitError;
   }
-  if (!context.options.quiet) context.out << WrittenOutput(state) << '\n';
+  if (!context.options.quiet) {
+    context.err << Summary(state, result) << '\n';
+    context.out << WrittenOutput(state) << '\n';
+  }
+  return ExitDone;
+}
+
+// The overwrite questions for `folder`, asked before the scan and the title
+// reading so a No costs nothing. ExitDone to go on.
+int AskBeforeTheWork(CliContext& context, AppState& state) {
+  const std::string folder = NormalisedFolder(context.options.argument);
+  if (!DirectoryExists(folder)) return ExitDone;  // OpenFolderArgument reports it
+  if (!PrepareOutputNames(state)) return ExitError;
+  if (!ConfirmOverwrites(state, folder)) {
+    return context.ui.AnsweredNo() ? ExitAnsweredNo : ExitError;
+  }
   return ExitDone;
 }
 
@@ -62,16 +94,25 @@ int Generate(CliContext& context, AppState& state) {
 int RunGenerate(CliContext& context) {
   AppState state(context.ui);
   if (const int code = PrepareState(context, state); code != ExitDone) return code;
+  const std::string& source = context.options.argument;
 
-  if (IsProjectFileSource(context.options.argument)) {
+  if (IsProjectFileSource(source)) {
     // --output on a project file changes the output kind only.
     const OutputKind chosen = state.project.Output;
-    if (!LoadProject(state, context.options.argument)) return ExitError;
+    // Loading keeps the root caption: the language's, or --caption.
+    state.project.RootCaption = context.options.caption.value_or(state.strings[1]);
+    if (!LoadProject(state, source)) return ExitError;
     if (context.options.output) state.project.Output = chosen;
-    if (context.options.caption) state.project.RootCaption = *context.options.caption;
-    return Generate(context, state);
+    return Generate(context, state, {});
   }
+  if (FileExists(source)) {
+    context.err << "veltrix-cli: " << source
+                << " is a file; generate takes a folder or a .vtx project file\n";
+    return ExitError;
+  }
+  if (const int code = AskBeforeTheWork(context, state); code != ExitDone) return code;
   if (const int code = OpenFolderArgument(context, state); code != ExitDone) return code;
+  if (const int code = RequireSelectedFiles(context, state); code != ExitDone) return code;
 
   CreateIndexingProject(state);
   if (!state.project.IndexExists || state.project.Entries.empty()) {
@@ -80,7 +121,7 @@ int RunGenerate(CliContext& context) {
     }
     return ExitError;
   }
-  return Generate(context, state);
+  return Generate(context, state, {.OutputChecked = true});
 }
 
 }  // namespace veltrix::cli

@@ -57,6 +57,8 @@ std::optional<std::string> ParseMaskList(std::string_view text) {
     const std::string_view mask = text.substr(start, semicolon - start);
     start = semicolon + 1;
     if (mask.empty()) continue;
+    // "*.*" is the Filter dialog's own answer for every file.
+    if (mask == "*.*") return std::string(mask);
     if (mask.size() < 3 || mask.substr(0, 2) != "*." ||
         mask.find_first_of("*.\\/ ", 2) != std::string_view::npos) {
       return std::nullopt;
@@ -202,6 +204,7 @@ int PrepareState(CliContext& context, AppState& state) {
     state.settings.UseTitle = *choice == 1;
     state.settings.UseHead = *choice == 2;
   }
+  ApplyLanguageCaption(state);
 
   if (options.output) {
     const auto kind = Lookup(*options.output, {{"single", 1},
@@ -230,8 +233,13 @@ int PrepareState(CliContext& context, AppState& state) {
 int OpenFolderArgument(CliContext& context, AppState& state) {
   const std::string folder = NormalisedFolder(context.options.argument);
   if (!DirectoryExists(folder)) {
-    context.ui.ShowMessage(InsertName(state.strings[143], context.options.argument),
-                           MessageIcon::Error);
+    if (FileExists(context.options.argument)) {
+      context.err << "veltrix-cli: " << context.options.argument
+                  << " is a file; this command takes a folder\n";
+    } else {
+      context.ui.ShowMessage(InsertName(state.strings[143], context.options.argument),
+                             MessageIcon::Error);
+    }
     return ExitError;
   }
   OpenFolder(state, folder);

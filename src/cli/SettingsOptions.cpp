@@ -1,42 +1,119 @@
 #include "cli/SettingsOptions.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "cli/CommandWords.h"
+#include "i18n/Languages.h"
 #include "platform/Files.h"
+#include "project/Text.h"
 #include "settings/IndexIni.h"
 #include "settings/SettingKeys.h"
 
 namespace veltrix::cli {
+namespace {
+
+int Usage(std::ostream& err, const std::string& message) {
+  err << "veltrix-cli: " << message << "\nRun 'veltrix-cli --help' for usage.\n";
+  return ExitUsage;
+}
+
+int ReadSettingsFile(const std::string& path, Settings& settings, std::ostream& err) {
+  std::string bytes;
+  errno = 0;
+  if (!ReadWholeFile(path, bytes)) {
+    err << "veltrix-cli: cannot read the settings file \"" << path << '"';
+    if (errno != 0) err << ": " << std::strerror(errno);
+    err << '\n';
+    return ExitError;
+  }
+  ReadSettingsFields(ReadIndexIniLines(bytes), settings);
+  return ExitDone;
+}
+
+std::vector<std::string_view> SettingKeyNames() {
+  std::vector<std::string_view> names;
+  for (const SettingKey& key : PersistedSettingKeys()) names.push_back(key.Name);
+  for (const SettingKey& key : RuntimeSettingKeys()) names.push_back(key.Name);
+  return names;
+}
+
+int ApplyLinks(const CliOptions& options, Settings& settings, std::ostream& err) {
+  if (options.links) {
+    bool top = false;
+    bool bottom = false;
+    std::string_view rest = *options.links;
+    if (!EqualsNoCase(rest, "none")) {
+      while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view word = rest.substr(0, comma);
+        if (EqualsNoCase(word, "top")) {
+          top = true;
+        } else if (EqualsNoCase(word, "bottom")) {
+          bottom = true;
+        } else {
+          return Usage(err, "--links: expected top, bottom, top,bottom or none, got \"" +
+                                *options.links + "\"");
+        }
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+      }
+    }
+    settings.AddLinksTop = top;
+    settings.AddLinksBottom = bottom;
+  }
+  if (options.linkStyle) {
+    if (EqualsNoCase(*options.linkStyle, "text")) {
+      settings.AddGraphicalLinks = false;
+    } else if (EqualsNoCase(*options.linkStyle, "buttons")) {
+      settings.AddGraphicalLinks = true;
+    } else {
+      return Usage(err,
+                   "--link-style: expected text or buttons, got \"" + *options.linkStyle + "\"");
+    }
+  }
+  return ExitDone;
+}
+
+}  // namespace
 
 int ApplySettingsOptions(veltrix::AppState& state, const veltrix::cli::CliOptions& options,
                          std::ostream& err) {
   if (options.settingsFile) {
-    std::string bytes;
-    if (!ReadWholeFile(*options.settingsFile, bytes)) {
-      err << "veltrix-cli: cannot read the settings file \"" << *options.settingsFile << "\"\n";
-      return ExitError;
+    if (const int code = ReadSettingsFile(*options.settingsFile, state.settings, err);
+        code != ExitDone) {
+      return code;
     }
-    ReadSettingsFields(ReadIndexIniLines(bytes), state.settings);
+  } else if (const std::string own = IndexIniPath(state.ProgramFolder); FileExists(own)) {
+    if (const int code = ReadSettingsFile(own, state.settings, err); code != ExitDone) return code;
   }
 
   for (const std::string& assignment : options.set) {
     const auto equals = assignment.find('=');
     if (equals == std::string::npos) {
-      err << "veltrix-cli: --set expects KEY=VALUE, got \"" << assignment << "\"\n";
-      return ExitUsage;
+      return Usage(err, "--set expects KEY=VALUE, got \"" + assignment + "\"");
     }
     const std::string_view key = std::string_view(assignment).substr(0, equals);
     const std::string_view value = std::string_view(assignment).substr(equals + 1);
     if (IsAddressBarKey(key)) continue;
     const SettingKey* setting = FindSettingKey(key);
     if (setting == nullptr) {
-      err << "veltrix-cli: unknown setting \"" << key << "\" in --set\n";
-      return ExitUsage;
+      const std::vector<std::string_view> names = SettingKeyNames();
+      return Usage(err, "--set: " + UnknownWordMessage("setting", key, names) +
+                            " ('veltrix-cli settings' lists every key with its default)");
     }
     setting->Read(state.settings, value);
   }
-  return ExitDone;
+  return ApplyLinks(options, state.settings, err);
+}
+
+void ApplyLanguageCaption(veltrix::AppState& state) {
+  ApplyLanguage(state);
+  std::string caption = state.strings[1];
+  state.strings.ResetToEnglish();
+  state.strings.Set(1, std::move(caption));
 }
 
 }  // namespace veltrix::cli

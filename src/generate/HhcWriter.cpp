@@ -55,7 +55,16 @@ void AppendHhcEntry(std::string& hhc, std::int64_t depth, std::string_view escap
                     std::string_view relativePath, std::int64_t picture) {
   ObjectStart(hhc, depth);
   Param(hhc, depth, "Name", escapedTitle);
-  Param(hhc, depth, "Local", relativePath);
+  // A double quote would end the attribute; the rest stays as written.
+  std::string local;
+  for (char c : relativePath) {
+    if (c == '"') {
+      local += "&quot;";
+    } else {
+      local += c;
+    }
+  }
+  Param(hhc, depth, "Local", local);
   if (picture != 10) Param(hhc, depth, "ImageNumber", std::to_string(picture + 1));
   ObjectEnd(hhc, depth);
 }

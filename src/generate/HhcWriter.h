@@ -18,7 +18,8 @@ void AppendHhcHead(std::string& hhc);
 void AppendHhcRootEntry(std::string& hhc, std::string_view rootCaption,
                         std::string_view indexFileName, std::int64_t imageTopics);
 
-// An entry: `escapedTitle`, `relativePath` as it is (backslashes kept), and
+// An entry: `escapedTitle`, `relativePath` as it is (backslashes kept; only
+// a double quote is written "&quot;", so the attribute stays whole), and
 // picture `picture` + 1 unless `picture` is 10.
 void AppendHhcEntry(std::string& hhc, std::int64_t depth, std::string_view escapedTitle,
                     std::string_view relativePath, std::int64_t picture);

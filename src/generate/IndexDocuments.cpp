@@ -5,13 +5,11 @@
 #include "generate/HhcWriter.h"
 #include "generate/IndexPage.h"
 #include "project/Text.h"
+#include "project/index/TitlePath.h"
 
 namespace veltrix {
 
-std::int64_t EntryPictureNumber(std::string_view image) {
-  long long value = 0;
-  return ParseNumber(image, value) ? value : 10;
-}
+std::int64_t EntryPictureNumber(std::string_view image) { return ParsePictureNumber(image); }
 
 IndexDocuments::IndexDocuments(const Settings& settings, OutputKind output,
                                std::string_view rootCaption, std::string imagePrefix)
@@ -127,6 +125,8 @@ void IndexDocuments::AddEntry(std::string_view titlePath, std::string_view relat
   // Title and link go straight into the documents, escaped on the way.
   const std::string_view title = titlePath.substr(start);
   const std::int64_t picture = EntryPictureNumber(image);
+  // A file name is text; a title read from a page keeps its markup.
+  const bool fromFileName = IsFileNameTitle(title, relativePath);
 
   if (HasPage()) {
     page_.append(static_cast<std::size_t>(depth_), '\t');
@@ -143,12 +143,20 @@ void IndexDocuments::AddEntry(std::string_view titlePath, std::string_view relat
     page_ += "<A HREF=\"";
     AppendLinkAddress(page_, relativePath);
     page_ += output_ == OutputKind::Frameset ? "\" TARGET=\"FILES\">" : "\">";
-    AppendEscapedTitle(page_, title);
+    if (fromFileName) {
+      AppendTitleText(page_, title);
+    } else {
+      AppendTitleMarkup(page_, title);
+    }
     page_ += "</A></LI>\r\n";
   }
   if (HasHhc()) {
     escapedTitle_.clear();
-    AppendEscapedTitle(escapedTitle_, title);
+    if (fromFileName) {
+      AppendTitleText(escapedTitle_, title);
+    } else {
+      AppendEscapedTitle(escapedTitle_, title);
+    }
     AppendHhcEntry(hhc_, depth_, escapedTitle_, relativePath, picture);
   }
 

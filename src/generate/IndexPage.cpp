@@ -1,5 +1,6 @@
 #include "generate/IndexPage.h"
 
+#include <algorithm>
 #include <array>
 
 #include "generate/IndexScript.h"
@@ -39,18 +40,52 @@ constexpr Replacements TitleReplacements() {
   return table;
 }
 
+constexpr Replacements TextReplacements() {
+  Replacements table = TitleReplacements();
+  table['&'] = "&amp;";
+  table['<'] = "&lt;";
+  table['>'] = "&gt;";
+  return table;
+}
+
+constexpr Replacements TagReplacements() {
+  Replacements table{};
+  table['\\'] = "/";
+  return table;
+}
+
 constexpr Replacements LinkReplacements() {
   Replacements table{};
   table['\\'] = "/";
   table['%'] = "%25";
   table['#'] = "%23";
   table['?'] = "%3F";
+  table['&'] = "%26";
   table['"'] = "%22";
   return table;
 }
 
 constexpr Replacements kTitleReplacements = TitleReplacements();
+constexpr Replacements kTextReplacements = TextReplacements();
+constexpr Replacements kTagReplacements = TagReplacements();
 constexpr Replacements kLinkReplacements = LinkReplacements();
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The end of the tag starting at `at` (just past its ">"), or npos when the
+// "<" there does not open one.
+std::size_t TagEnd(std::string_view text, std::size_t at) {
+  if (at + 1 >= text.size()) return std::string_view::npos;
+  const char next = text[at + 1];
+  if (!IsAsciiLetter(next) && next != '/' && next != '!') return std::string_view::npos;
+  const std::size_t close = text.find('>', at + 2);
+  return close == std::string_view::npos ? close : close + 1;
+}
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 }  // namespace
 
@@ -58,6 +93,44 @@ std::string EscapeTitle(std::string_view title) { return Replaced(title, kTitleR
 
 void AppendEscapedTitle(std::string& out, std::string_view title) {
   AppendReplaced(out, title, kTitleReplacements);
+}
+
+void AppendTitleMarkup(std::string& out, std::string_view title) {
+  std::size_t textStart = 0;
+  for (std::size_t at = title.find('<'); at != std::string_view::npos;
+       at = title.find('<', at + 1)) {
+    const std::size_t end = TagEnd(title, at);
+    if (end == std::string_view::npos) continue;
+    AppendReplaced(out, title.substr(textStart, at - textStart), kTitleReplacements);
+    AppendReplaced(out, title.substr(at, end - at), kTagReplacements);
+    textStart = end;
+    at = end - 1;
+  }
+  AppendReplaced(out, title.substr(textStart), kTitleReplacements);
+}
+
+void AppendTitleText(std::string& out, std::string_view title) {
+  AppendReplaced(out, title, kTextReplacements);
+}
+
+bool IsFileNameTitle(std::string_view title, std::string_view relativePath) {
+  const std::size_t slash = relativePath.rfind('\\');
+  const std::string_view name =
+      slash == std::string_view::npos ? relativePath : relativePath.substr(slash + 1);
+  if (title == name) return true;
+  // A clash made it name + "-k", or stem + "-k" + extension with titles by name.
+  if (title.size() > name.size() + 1 && title.substr(0, name.size()) == name &&
+      title[name.size()] == '-' && AllDigits(title.substr(name.size() + 1))) {
+    return true;
+  }
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return false;
+  const std::string_view stem = name.substr(0, dot);
+  const std::string_view extension = name.substr(dot);
+  return title.size() > name.size() + 1 && title.substr(0, stem.size()) == stem &&
+         title[stem.size()] == '-' && title.substr(title.size() - extension.size()) == extension &&
+         AllDigits(
+             title.substr(stem.size() + 1, title.size() - extension.size() - stem.size() - 1));
 }
 
 std::string LinkAddress(std::string_view relativePath) {

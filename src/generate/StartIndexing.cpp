@@ -1,7 +1,9 @@
 #include "generate/StartIndexing.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "generate/Frameset.h"
@@ -12,7 +14,6 @@
 #include "generate/Pictures.h"
 #include "platform/Files.h"
 #include "platform/FolderCursor.h"
-#include "platform/OpenWith.h"
 #include "platform/OutputFiles.h"
 
 namespace veltrix {
@@ -99,9 +100,187 @@ class GeneratingState {
   bool undoMenu_, undoToolbar_, redoMenu_, redoToolbar_;
 };
 
-// Checks and strips the three output names; false (after the error) when a
-// name this kind needs is empty.
-bool PrepareNames(AppState& state) {
+bool AskOverwrite(AppState& state, const std::string& shownName) {
+  return state.ui->AskYesNo(InsertName(state.strings[58], shownName), MessageIcon::Warning);
+}
+
+void Save(AppState& state, const std::string& path, const std::string& bytes,
+          StartIndexingResult& result) {
+  errno = 0;
+  if (WriteFileAtomically(path, bytes)) {
+    result.WrittenFiles.push_back(path);
+    return;
+  }
+  const int error = errno;
+  result.UnsavedFiles.push_back(path);
+  result.UnsavedReasons.push_back(error != 0 ? std::strerror(error) : "");
+  state.ui->ShowMessage(state.strings[56], MessageIcon::None);
+}
+
+bool ConfirmStop(AppState& state) {
+  const InterfaceStrings& t = state.strings;
+  return state.ui->AskYesNo(t[64] + "\r\n" + t[65] + "\r\n" + t[66], MessageIcon::Warning);
+}
+
+// What the planning step settles for one run and the later steps use.
+struct RunPlan {
+  std::string pageName;  // the index page's name in the project folder
+  RebuildRun rebuild;
+  // Per entry: its file's size, or -1 when the file is missing (left out).
+  std::vector<std::int64_t> sizes;
+  std::int64_t total = 1;  // progress total in bytes
+  std::size_t entryBytes = 0;
+  std::optional<SetAsideEntry> setAside;
+};
+
+// The index page's name: "-index.html" after the frameset's name, else the
+// index file's name.
+std::string IndexPageName(const Settings& s, OutputKind kind) {
+  return kind == OutputKind::Frameset ? s.FramesetFileName + "-index.html"
+                                      : s.IndexFileName + ".html";
+}
+
+// Plan and questions, after the overwrite questions: sets aside an index page
+// listed among the entries, finds the entry files (sizes and PageList) and
+// asks whether to go on without the missing ones. False when that was
+// answered No.
+bool PlanRun(AppState& state, RunPlan& plan) {
+  const Settings& s = state.settings;
+  Project& project = state.project;
+  const OutputKind kind = project.Output;
+  plan.pageName = IndexPageName(s, kind);
+  if (IsPageKind(kind) && (s.AddLinksTop || s.AddLinksBottom)) {
+    const std::vector<std::string>& paths = project.Entries.EntryPaths;
+    const auto found = std::find(paths.begin(), paths.end(), plan.pageName);
+    if (found != paths.end()) {
+      plan.setAside.emplace(project.Entries, static_cast<std::size_t>(found - paths.begin()));
+    }
+  }
+
+  // Sizes found once: they give the progress totals and tell which entries
+  // the walk leaves out (-1: missing). With no progress bar in sight only
+  // the second matters, and one listing per folder answers it.
+  const EntryLists& entries = project.Entries;
+  state.ui->SetWaitCursor(true);
+  RebuildRun& run = plan.rebuild;
+  run.IndexFileName = s.IndexFileName;
+  run.Output = kind;
+  run.HtmlBoxChecked = project.Types[TypeBox::Html];
+  if (kind != OutputKind::Hhc) run.IndexPageRelativePath = plan.pageName;
+  plan.sizes.assign(entries.size(), -1);
+  bool someMissing = false;
+  FolderCursor cursor(project.ProjectFolder);
+  const bool sizesShown = state.ui->ShowsProgress();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string& path = entries.EntryPaths[i];
+    plan.sizes[i] = sizesShown ? cursor.FileSize(path) : (cursor.HoldsFile(path) ? 0 : -1);
+    if (plan.sizes[i] < 0) {
+      someMissing = true;
+      continue;
+    }
+    plan.total += plan.sizes[i];
+    plan.entryBytes += entries.EntryTitles[i].size() + entries.EntryPaths[i].size();
+    if (PassesMask(path, PageMask)) run.PageList.push_back(path);
+  }
+  if (someMissing && !state.ui->AskYesNo(state.strings[146], MessageIcon::Warning)) {
+    state.ui->SetWaitCursor(false);
+    return false;
+  }
+  return true;
+}
+
+// The walk: rebuilds each existing entry's page and adds it to the documents,
+// moving the progress bar and running pending events after each. False when
+// the person confirmed a stop.
+bool WalkEntries(AppState& state, RunPlan& plan, GeneratingState& generating,
+                 IndexDocuments& documents, StartIndexingResult& result) {
+  const EntryLists& entries = state.project.Entries;
+  std::int64_t remaining = plan.total;
+  const std::int64_t step = std::max<std::int64_t>(1, plan.total / 100);
+  std::int64_t pagePosition = 0;
+  // The lists are read by index and size each time: the events run after each
+  // entry must not be able to pull them from under the walk.
+  for (std::size_t i = 0; i < entries.size() && i < plan.sizes.size(); ++i) {
+    if (plan.sizes[i] < 0) continue;
+    remaining -= plan.sizes[i];
+    const std::string path = entries.EntryPaths[i];
+    std::int64_t position = NotAPagePosition;
+    if (PassesMask(path, PageMask)) position = pagePosition++;
+    if (RebuildPage(state, plan.rebuild, path, position)) ++result.RebuiltPages;
+    if (i >= entries.size()) break;
+    documents.AddEntry(entries.EntryTitles[i], path, entries.EntryImages[i]);
+
+    state.ui->SetProgress(std::min<std::int64_t>(100, (plan.total - remaining) / step), 100);
+    state.ui->ProcessEvents();
+    if (state.GenerationStopRequested) {
+      if (ConfirmStop(state)) return false;
+      state.GenerationStopRequested = false;
+      generating.Resume();
+    }
+  }
+  return true;
+}
+
+// Saves the documents of a completed walk; true when the index page was
+// written (the other files may still have failed: see UnsavedFiles).
+bool SaveDocuments(AppState& state, const RunPlan& plan, IndexDocuments& documents,
+                   StartIndexingResult& result) {
+  const Settings& s = state.settings;
+  const std::string& folder = state.project.ProjectFolder;
+  documents.Finish();
+  bool pageSaved = false;
+  if (documents.HasPage()) {
+    Save(state, folder + plan.pageName, documents.Page(), result);
+    pageSaved = result.UnsavedFiles.empty();
+  }
+  if (documents.HasHhc()) Save(state, folder + s.HhcFileName + ".hhc", documents.Hhc(), result);
+  if (state.project.Output == OutputKind::Frameset) {
+    Save(state, folder + s.FramesetFileName + ".html",
+         BuildFramesetPage(s, state.project.RootCaption, documents.FirstEntryLink()), result);
+  }
+  return pageSaved;
+}
+
+// The files folder's pictures, for every kind but the HHC alone, when the
+// page shows pictures, a background picture or picture buttons.
+void CopyRunPictures(AppState& state, const IndexDocuments& documents,
+                     StartIndexingResult& result) {
+  const Settings& s = state.settings;
+  const OutputKind kind = state.project.Output;
+  if (kind == OutputKind::Hhc) return;
+  if (!s.UseImage && !(!s.BgImage.empty() && FileExists(s.BgImage)) && !s.AddGraphicalLinks) {
+    return;
+  }
+  const std::string baseName =
+      kind == OutputKind::Frameset ? s.FramesetFileName + "-index" : s.IndexFileName;
+  CopyPictures(state, baseName, documents.NeededPictures());
+  const std::string filesFolder = state.project.ProjectFolder + baseName + "_files";
+  if (DirectoryExists(filesFolder)) result.WrittenFiles.push_back(filesFolder + NativeSeparator());
+}
+
+// OutputFile, the View Output File command, and the browser when AutoBrowse
+// is on (through the Ui: the window opens it, the command line never does).
+void FinishRun(AppState& state, StartIndexingResult& result) {
+  const Settings& s = state.settings;
+  const std::string& folder = state.project.ProjectFolder;
+  const OutputKind kind = state.project.Output;
+  if (IsPageKind(kind)) {
+    state.OutputFile = folder + s.IndexFileName + ".html";
+  } else if (kind == OutputKind::Frameset) {
+    state.OutputFile = folder + s.FramesetFileName + ".html";
+  } else {
+    state.OutputFile.clear();
+  }
+  const bool outputExists = !state.OutputFile.empty() && FileExists(state.OutputFile);
+  state.commands.Enable(Command::ViewOutputFile, outputExists);
+  if (outputExists && s.AutoBrowse) state.ui->OpenOutput(state.OutputFile);
+  result.Outcome = IndexingOutcome::Done;
+  result.CloseProgram = s.CloseProgram;
+}
+
+}  // namespace
+
+bool PrepareOutputNames(AppState& state) {
   Settings& s = state.settings;
   const OutputKind kind = state.project.Output;
   struct Name {
@@ -121,14 +300,8 @@ bool PrepareNames(AppState& state) {
   return true;
 }
 
-bool AskOverwrite(AppState& state, const std::string& shownName) {
-  return state.ui->AskYesNo(InsertName(state.strings[58], shownName), MessageIcon::Warning);
-}
-
-// The overwrite questions; false when one was answered No.
-bool ConfirmOverwrites(AppState& state) {
+bool ConfirmOverwrites(AppState& state, const std::string& folder) {
   const Settings& s = state.settings;
-  const std::string& folder = state.project.ProjectFolder;
   const OutputKind kind = state.project.Output;
   if (IsPageKind(kind) && FileExists(folder + s.IndexFileName + ".html")) {
     if (!AskOverwrite(state, s.IndexFileName + ".html")) return false;
@@ -151,157 +324,50 @@ bool ConfirmOverwrites(AppState& state) {
   return true;
 }
 
-void Save(AppState& state, const std::string& path, const std::string& bytes,
-          StartIndexingResult& result) {
-  if (WriteFileAtomically(path, bytes)) return;
-  result.UnsavedFiles.push_back(path);
-  state.ui->ShowMessage(state.strings[56], MessageIcon::None);
-}
-
-bool ConfirmStop(AppState& state) {
-  const InterfaceStrings& t = state.strings;
-  return state.ui->AskYesNo(t[64] + "\r\n" + t[65] + "\r\n" + t[66], MessageIcon::Warning);
-}
-
-}  // namespace
-
 StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& options) {
   StartIndexingResult result;
   if (state.Busy) return result;
-  if (!PrepareNames(state)) return result;
+  if (!options.OutputChecked && !PrepareOutputNames(state)) return result;
 
-  const Settings& s = state.settings;
-  Project& project = state.project;
-  const std::string& folder = project.ProjectFolder;
-  const OutputKind kind = project.Output;
   result.Outcome = IndexingOutcome::Declined;
-  if (!ConfirmOverwrites(state)) return result;
-
-  const std::string pageName =
-      kind == OutputKind::Frameset ? s.FramesetFileName + "-index.html" : s.IndexFileName + ".html";
-  std::optional<SetAsideEntry> setAside;
-  if (IsPageKind(kind) && (s.AddLinksTop || s.AddLinksBottom)) {
-    const std::vector<std::string>& paths = project.Entries.EntryPaths;
-    const auto found = std::find(paths.begin(), paths.end(), pageName);
-    if (found != paths.end()) {
-      setAside.emplace(project.Entries, static_cast<std::size_t>(found - paths.begin()));
-    }
-  }
-
-  // Sizes found once: they give the progress totals and tell which entries
-  // the walk leaves out (-1: missing). With no progress bar in sight only
-  // the second matters, and one listing per folder answers it.
-  const EntryLists& entries = project.Entries;
-  state.ui->SetWaitCursor(true);
-  RebuildRun run;
-  run.IndexFileName = s.IndexFileName;
-  run.Output = kind;
-  run.HtmlBoxChecked = project.Types[TypeBox::Html];
-  if (kind != OutputKind::Hhc) run.IndexPageRelativePath = pageName;
-  std::vector<std::int64_t> sizes(entries.size(), -1);
-  std::int64_t total = 1;
-  std::size_t entryBytes = 0;
-  bool someMissing = false;
-  FolderCursor cursor(folder);
-  const bool sizesShown = state.ui->ShowsProgress();
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const std::string& path = entries.EntryPaths[i];
-    sizes[i] = sizesShown ? cursor.FileSize(path) : (cursor.HoldsFile(path) ? 0 : -1);
-    if (sizes[i] < 0) {
-      someMissing = true;
-      continue;
-    }
-    total += sizes[i];
-    entryBytes += entries.EntryTitles[i].size() + entries.EntryPaths[i].size();
-    if (PassesMask(entries.EntryPaths[i], PageMask)) run.PageList.push_back(entries.EntryPaths[i]);
-  }
-  if (someMissing && !state.ui->AskYesNo(state.strings[146], MessageIcon::Warning)) {
-    state.ui->SetWaitCursor(false);
+  if (!options.OutputChecked && !ConfirmOverwrites(state, state.project.ProjectFolder)) {
     return result;
   }
+  RunPlan plan;
+  if (!PlanRun(state, plan)) return result;
 
-  std::int64_t remaining = total;
-  const std::int64_t step = std::max<std::int64_t>(1, total / 100);
   state.ui->SetProgress(0, 100);
   state.GenerationStopRequested = false;
   std::optional<GeneratingState> generating(std::in_place, state);
 
+  const Settings& s = state.settings;
+  const OutputKind kind = state.project.Output;
   const std::string imagePrefix = kind == OutputKind::Frameset
                                       ? s.FramesetFileName + "-index_files/"
                                       : s.IndexFileName + "_files/";
-  IndexDocuments documents(s, kind, project.RootCaption, imagePrefix);
-  documents.Reserve(entries.size(), entryBytes);
+  IndexDocuments documents(s, kind, state.project.RootCaption, imagePrefix);
+  documents.Reserve(state.project.Entries.size(), plan.entryBytes);
 
-  std::int64_t pagePosition = 0;
-  // The lists are read by index and size each time: the events run after each
-  // entry must not be able to pull them from under the walk.
-  for (std::size_t i = 0; i < entries.size() && i < sizes.size(); ++i) {
-    if (sizes[i] < 0) continue;
-    remaining -= sizes[i];
-    const std::string path = entries.EntryPaths[i];
-    std::int64_t position = NotAPagePosition;
-    if (PassesMask(path, PageMask)) position = pagePosition++;
-    RebuildPage(state, run, path, position);
-    if (i >= entries.size()) break;
-    documents.AddEntry(entries.EntryTitles[i], path, entries.EntryImages[i]);
-
-    state.ui->SetProgress(std::min<std::int64_t>(100, (total - remaining) / step), 100);
-    state.ui->ProcessEvents();
-    if (state.GenerationStopRequested) {
-      if (ConfirmStop(state)) {
-        generating.reset();
-        state.ui->SetWaitCursor(false);
-        result.Outcome = IndexingOutcome::Stopped;
-        state.commands.Enable(Command::ViewOutputFile, FileExists(state.OutputFile));
-        return result;
-      }
-      state.GenerationStopRequested = false;
-      generating->Resume();
-    }
+  if (!WalkEntries(state, plan, *generating, documents, result)) {
+    generating.reset();
+    state.ui->SetWaitCursor(false);
+    result.Outcome = IndexingOutcome::Stopped;
+    state.commands.Enable(Command::ViewOutputFile, FileExists(state.OutputFile));
+    return result;
   }
 
-  documents.Finish();
-  bool pageSaved = false;
-  if (documents.HasPage()) {
-    const std::string pagePath = folder + pageName;
-    Save(state, pagePath, documents.Page(), result);
-    pageSaved = result.UnsavedFiles.empty();
-  }
-  if (documents.HasHhc()) Save(state, folder + s.HhcFileName + ".hhc", documents.Hhc(), result);
-  if (kind == OutputKind::Frameset) {
-    Save(state, folder + s.FramesetFileName + ".html",
-         BuildFramesetPage(s, project.RootCaption, documents.FirstEntryLink()), result);
-  }
-
-  if (kind != OutputKind::Hhc &&
-      (s.UseImage || (!s.BgImage.empty() && FileExists(s.BgImage)) || s.AddGraphicalLinks)) {
-    const std::string baseName =
-        kind == OutputKind::Frameset ? s.FramesetFileName + "-index" : s.IndexFileName;
-    CopyPictures(state, baseName, documents.NeededPictures());
-  }
-
+  const bool pageSaved = SaveDocuments(state, plan, documents, result);
+  CopyRunPictures(state, documents, result);
   // Only the index page this run wrote is rebuilt; the frameset's index page
   // carries no navigation links.
-  if (IsPageKind(kind) && pageSaved) RebuildPage(state, run, pageName, IndexPagePosition);
+  if (IsPageKind(kind) && pageSaved) {
+    RebuildPage(state, plan.rebuild, plan.pageName, IndexPagePosition);
+  }
 
-  setAside.reset();
+  plan.setAside.reset();
   generating.reset();
   state.ui->SetWaitCursor(false);
-
-  if (IsPageKind(kind)) {
-    state.OutputFile = folder + s.IndexFileName + ".html";
-  } else if (kind == OutputKind::Frameset) {
-    state.OutputFile = folder + s.FramesetFileName + ".html";
-  } else {
-    state.OutputFile.clear();
-  }
-  const bool outputExists = !state.OutputFile.empty() && FileExists(state.OutputFile);
-  state.commands.Enable(Command::ViewOutputFile, outputExists);
-  if (outputExists && s.AutoBrowse && options.MayOpenOutput) {
-    OpenWithDefaultProgram(state.OutputFile);
-  }
-  result.Outcome = IndexingOutcome::Done;
-  result.CloseProgram = s.CloseProgram;
+  FinishRun(state, result);
   return result;
 }
 

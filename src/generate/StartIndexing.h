@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,10 @@
 namespace veltrix {
 
 struct StartIndexingOptions {
-  // Open the output in the default browser when AutoBrowse is on. The
-  // command line passes false: it never opens a browser.
-  bool MayOpenOutput = true;
+  // The caller has already run PrepareOutputNames and ConfirmOverwrites for
+  // the project folder (the command line asks before the scan), so the run
+  // neither strips the names again nor asks again.
+  bool OutputChecked = false;
 };
 
 enum class IndexingOutcome {
@@ -25,11 +27,32 @@ struct StartIndexingResult {
   // Output files that could not be saved ("This file cannot be saved!" was
   // shown for each); the run went on with the others.
   std::vector<std::string> UnsavedFiles;
+  // Parallel to UnsavedFiles: the system's reason, empty when none was given.
+  std::vector<std::string> UnsavedReasons;
+  // What a completed run wrote: the documents saved, in order, then the files
+  // folder (with its trailing separator) when there is one.
+  std::vector<std::string> WrittenFiles;
+  // Entry pages the rebuild wrote back (the index page's own rebuild aside).
+  std::int64_t RebuiltPages = 0;
   // The CloseProgram setting asks the window to close after a completed run.
   bool CloseProgram = false;
 };
 
-// "Start Indexing": writes the index out in the chosen output kind.
+// The first step of a run: checks the output names (error 061-063 when one
+// the output kind needs is empty; false then) and strips the extension of
+// all three names for good.
+bool PrepareOutputNames(AppState& state);
+
+// The overwrite questions for the output files the kind writes into
+// `folder` (the project folder, ending in the separator): false when one was
+// answered No. On Yes a replaced index page or frameset loses its files
+// folder at once.
+bool ConfirmOverwrites(AppState& state, const std::string& folder);
+
+// "Start Indexing": writes the index out in the chosen output kind, in named
+// steps: output names, overwrite questions, plan (set-aside index page, entry
+// files, missing-files question), walk, save, pictures, the index page's own
+// rebuild, finish.
 //  - Checks the output names (error 061-063 when one the kind needs is
 //    empty) and strips the extension of all three names for good.
 //  - Asks before replacing an existing index page, frameset or HHC (No ends
@@ -44,7 +67,8 @@ struct StartIndexingResult {
 //    GenerationStopRequested is set, asks to confirm the stop (strings
 //    064-066). A confirmed stop saves nothing.
 //  - Saves the documents atomically, copies the pictures, rebuilds the index
-//    page it wrote, sets OutputFile and opens it when AutoBrowse is on.
+//    page it wrote, sets OutputFile and, when AutoBrowse is on, hands it to
+//    Ui::OpenOutput (the window shows it; the command line does nothing).
 StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& options = {});
 
 // A file name setting without its extension (from its last dot).

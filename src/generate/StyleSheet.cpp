@@ -49,26 +49,31 @@ std::string BuildStyleBlock(const Settings& s, OutputKind output, std::string_vi
       "; color: " + s.TextColor + "; font-size: " + s.TextSizeText + fontTail;
   if (s.UseImage) {
     AddLine(block, {"DIV#idx {margin-left: -14px;}"});
+    // The picture rules name only each item's own SPAN ("LI > SPAN"): a
+    // title read from a heading may hold SPANs of its own.
     // The floated 16-pixel pictures need "clear: left", or they stack into a
     // staircase at small text sizes.
     AddLine(block, {"UL#toc LI {list-style-type:", s.UseDropList ? " " : "",
                     "none; margin-left: -24px", itemTail, "; clear: left}"});
     if (s.UseDropList) {
-      AddLine(block, {"UL#toc SPAN {float: left; width: 16px; height: 16px; background: center "
-                      "no-repeat}"});
-      AddLine(block, {"UL#toc SPAN {background-image: ", PictureUrl(imagePrefix, openFolder), "}"});
-      AddLine(
-          block,
-          {"UL#toc SPAN.close {background-image: ", PictureUrl(imagePrefix, closedFolder), "}"});
+      AddLine(block,
+              {"UL#toc LI > SPAN {float: left; width: 16px; height: 16px; background: center "
+               "no-repeat}"});
+      AddLine(block,
+              {"UL#toc LI > SPAN {background-image: ", PictureUrl(imagePrefix, openFolder), "}"});
+      AddLine(block, {"UL#toc LI > SPAN.close {background-image: ",
+                      PictureUrl(imagePrefix, closedFolder), "}"});
       neededPictures.push_back(std::to_string(openFolder));
       neededPictures.push_back(std::to_string(closedFolder));
     } else {
-      AddLine(block, {"UL#toc SPAN {float: left; width: 16px; height: 16px; background: center "
-                      "no-repeat; background-image: ",
-                      PictureUrl(imagePrefix, openFolder), "}"});
+      AddLine(block,
+              {"UL#toc LI > SPAN {float: left; width: 16px; height: 16px; background: center "
+               "no-repeat; background-image: ",
+               PictureUrl(imagePrefix, openFolder), "}"});
       neededPictures.push_back(std::to_string(openFolder));
     }
-    AddLine(block, {"UL#toc SPAN.item {background-image: ", PictureUrl(imagePrefix, topic), "}"});
+    AddLine(block,
+            {"UL#toc LI > SPAN.item {background-image: ", PictureUrl(imagePrefix, topic), "}"});
   } else {
     AddLine(block, {"UL#toc LI {padding-left: 4px; margin-left: -24px", itemTail, "}"});
   }
@@ -89,14 +94,14 @@ std::string BuildStyleBlock(const Settings& s, OutputKind output, std::string_vi
 void InsertFolderPictureRules(std::string& page, const FolderPictureRules& rules,
                               std::string_view imagePrefix) {
   if (rules.empty()) return;
-  const std::size_t at = page.find("UL#toc SPAN.item");
+  const std::size_t at = page.find("UL#toc LI > SPAN.item");
   if (at == std::string::npos) return;
   std::string inserted;
   inserted.reserve(rules.size() * 128);
   for (const FolderPictureRule& rule : rules) {
-    AddLine(inserted, {"UL#toc SPAN#", rule.Id, " {background-image: ",
+    AddLine(inserted, {"UL#toc LI > SPAN#", rule.Id, " {background-image: ",
                        PictureUrl(imagePrefix, rule.ClosedPicture + 1), "}"});
-    AddLine(inserted, {"UL#toc SPAN#", rule.Id, ".close {background-image: ",
+    AddLine(inserted, {"UL#toc LI > SPAN#", rule.Id, ".close {background-image: ",
                        PictureUrl(imagePrefix, rule.ClosedPicture), "}"});
   }
   page.insert(at, inserted);

@@ -30,7 +30,7 @@ std::string BuildStyleBlock(const Settings& settings, OutputKind output,
                             std::string_view imagePrefix, std::vector<std::string>& neededPictures);
 
 // Inserts the two rules of each folder picture rule, in order, in front of
-// the first "UL#toc SPAN.item" of `page` (the topic picture rule); nothing
+// the first "UL#toc LI > SPAN.item" of `page` (the topic picture rule); nothing
 // happens when that text is absent or `rules` is empty.
 void InsertFolderPictureRules(std::string& page, const FolderPictureRules& rules,
                               std::string_view imagePrefix);

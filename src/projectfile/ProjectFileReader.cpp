@@ -5,9 +5,11 @@
 #include "generate/IndexBuilder.h"
 #include "generate/Masks.h"
 #include "platform/Files.h"
+#include "platform/FolderCursor.h"
 #include "project/FolderScan.h"
 #include "project/Text.h"
 #include "project/index/IndexPhase.h"
+#include "project/index/TitlePath.h"
 #include "projectfile/ProjectFileWriter.h"
 #include "projectfile/RecentProjects.h"
 
@@ -33,13 +35,6 @@ bool LeavesProjectFolder(std::string_view path) {
   return false;
 }
 
-bool ValidPicture(std::string_view text) {
-  long long value = 0;
-  if (ParseNumber(text, value)) return true;
-  // "-0" is a number and not negative.
-  return text.size() > 1 && text[0] == '-' && ParseNumber(text.substr(1), value) && value == 0;
-}
-
 // The first group whose masks hold "*" + extension + ";" (case as written).
 std::optional<TypeBox> GroupOf(std::string_view extension) {
   std::string mask = "*";
@@ -63,18 +58,37 @@ void Fail(AppState& state, int slot, std::string_view name) {
   state.ui->ShowMessage(InsertName(state.strings[slot], name), MessageIcon::None);
 }
 
+// The comma that ends the path: the first one, unless the path before it
+// names no file while a later one, followed by a valid picture field, ends a
+// path that does (a file name with commas).
+std::size_t PathEnd(std::string_view line, std::size_t first, const EntryFileTest& fileExists) {
+  if (!fileExists || fileExists(line.substr(0, first))) return first;
+  for (std::size_t comma = line.find(',', first + 1); comma != std::string_view::npos;
+       comma = line.find(',', comma + 1)) {
+    const std::size_t next = line.find(',', comma + 1);
+    if (next == std::string_view::npos) break;
+    if (ReadPictureNumber(line.substr(comma + 1, next - comma - 1)) &&
+        fileExists(line.substr(0, comma))) {
+      return comma;
+    }
+  }
+  return first;
+}
+
 }  // namespace
 
-bool ParseProjectFileEntry(std::string_view line, ProjectFileEntry& entry) {
-  const std::size_t first = line.find(',');
+bool ParseProjectFileEntry(std::string_view line, ProjectFileEntry& entry,
+                           const EntryFileTest& fileExists) {
+  std::size_t first = line.find(',');
   if (first == std::string_view::npos) return false;
+  if (line.find(',', first + 1) == std::string_view::npos) return false;
+  first = PathEnd(line, first, fileExists);
   const std::size_t second = line.find(',', first + 1);
-  if (second == std::string_view::npos) return false;
   const std::string_view path = line.substr(0, first);
   if (LeavesProjectFolder(path)) return false;
   const std::string_view picture = line.substr(first + 1, second - first - 1);
   entry.path = path;
-  entry.picture = ValidPicture(picture) ? std::string(picture) : "10";
+  entry.picture = ReadPictureNumber(picture) ? std::string(picture) : "10";
   entry.title = line.substr(second + 1);
   return true;
 }
@@ -110,8 +124,12 @@ bool LoadProject(AppState& state, const std::string& path) {
   std::array<bool, std::size(GroupOrder)> groups{};
   bool ungrouped = false;
   ProjectFileEntry entry;
+  FolderCursor files(folder);
+  const EntryFileTest fileExists = [&files](std::string_view path) {
+    return files.HoldsFile(path);
+  };
   for (std::size_t i = 2; i < lines.size(); ++i) {
-    if (!ParseProjectFileEntry(lines[i], entry)) continue;
+    if (!ParseProjectFileEntry(lines[i], entry, fileExists)) continue;
     if (const std::string_view extension = PathExtension(entry.path); !extension.empty()) {
       if (const auto group = GroupOf(extension)) {
         groups[static_cast<std::size_t>(*group)] = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,12 +16,19 @@ struct ProjectFileEntry {
   std::string title;
 };
 
+// Tells whether a relative path (backslash-separated) names an existing file.
+using EntryFileTest = std::function<bool(std::string_view relativePath)>;
+
 // Splits an entry line at its first two commas. False for a line with fewer
 // than two commas and for a path that could leave the project folder (an
 // absolute path or one with a ".." component); such lines are skipped. A
 // picture that is empty, not a decimal number, negative or above 2147483647
-// becomes "10"; other pictures are kept as written.
-bool ParseProjectFileEntry(std::string_view line, ProjectFileEntry& entry);
+// becomes "10"; other pictures are kept as written (ReadPictureNumber).
+// A file name may hold commas: when the path before the first comma names no
+// file (`fileExists`), the first later comma that is followed by a valid
+// picture field and ends a path naming a file splits the line instead.
+bool ParseProjectFileEntry(std::string_view line, ProjectFileEntry& entry,
+                           const EntryFileTest& fileExists = {});
 
 // Loads the project file `path` and enters the index phase with its entries,
 // output kind and folder; the type boxes and TypeFilter follow the entries'

@@ -12,8 +12,11 @@ repo=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/lib/sample_site.sh"
 
-fresh() { rm -rf "$work/site"; cp -r "$repo/examples/sample-site" "$work/site"; }
+# The site as committed, whatever a run left in examples/.
+copy_sample_site "$repo" "$work/original"
+fresh() { rm -rf "$work/site"; cp -r "$work/original" "$work/site"; }
 
 fresh
 out=$("$cli" generate "$work/site" --titles title --yes)
@@ -58,7 +61,7 @@ changed=$("$cli" clear-links "$work/site")
 [[ $changed -ge 13 ]] || fail "clear-links changed $changed pages"
 for page in index.html getting-started/plots.html planting/spring/week10.html harvest/recipes/soup.html; do
   # The sample pages end in "</html>" and one line break, which the rebuild keeps.
-  cmp -s "$repo/examples/sample-site/$page" "$work/site/$page" || fail "$page differs from its original"
+  cmp -s "$work/original/$page" "$work/site/$page" || fail "$page differs from its original"
 done
 [[ $("$cli" clear-links "$work/site") == 0 ]] || fail "a second clear changed pages"
 echo PASS

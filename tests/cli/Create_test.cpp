@@ -51,7 +51,9 @@ TEST_F(CreateCommandTest, WritesTheProjectFile) {
 TEST_F(CreateCommandTest, NothingSelected) {
   Write("site/a.htm", "x");
   EXPECT_EQ(Run({"create", "site", "-o", "out.vtx", "--indexing", "selected"}), 1);
-  EXPECT_EQ(err.str(), "You have not chosen files for Project!\n");
+  EXPECT_EQ(err.str(), "veltrix-cli: 1 file of the types *.htm;*.html; in " + root.string() +
+                           "/site/, but none selected (--indexing selected takes only the files "
+                           "named by --select)\n");
   EXPECT_FALSE(std::filesystem::exists(root / "out.vtx"));
 }
 
@@ -59,7 +61,20 @@ TEST_F(CreateCommandTest, NothingSelected) {
 TEST_F(CreateCommandTest, UnwritableOutput) {
   Write("site/a.htm", "x");
   EXPECT_EQ(Run({"create", "site", "-o", "missing/out.vtx"}), 1);
-  EXPECT_NE(err.str().find("This file cannot be saved!"), std::string::npos);
+  EXPECT_EQ(err.str(), "veltrix-cli: cannot write " + (root / "missing" / "out.vtx").string() +
+                           ": No such file or directory\n");
+}
+
+// A file name with a comma survives create and generate: the project file
+// keeps its format and the loader finds the file.
+TEST_F(CreateCommandTest, FileNameWithACommaRoundTrips) {
+  Write("site/docs/a,b.html", "<html><title>Commas, too</title></html>");
+  ASSERT_EQ(Run({"create", "site", "-o", "out.vtx", "--titles", "title"}), 0) << err.str();
+  EXPECT_NE(temp.Read("out.vtx").find("\r\ndocs\\a,b.html,10,2docs\\Commas, too\r\n"),
+            std::string::npos);
+  ASSERT_EQ(Run({"generate", "out.vtx", "--quiet"}), 0) << err.str();
+  EXPECT_NE(temp.Read("site/toc.html").find("<A HREF=\"docs/a,b.html\">Commas, too</A>"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -50,6 +50,11 @@ TEST_F(ScanCommandTest, TypesIndexingAndSelect) {
   EXPECT_EQ(result.code, 0);
   EXPECT_EQ(result.out, "2docs\\a.html\n2x_files\\s.htm\n2page10.htm\n2page2.htm\n1pic.gif\n");
   EXPECT_NE(result.err.find("docs/a.html cannot be selected"), std::string::npos);
+
+  // "*.*", the Filter dialog's answer for every file, is a mask list too.
+  result = RunCli({"scan", "--types", "*.*", folder.path().string()});
+  EXPECT_EQ(result.code, 0) << result.err;
+  EXPECT_EQ(result.out, "1docs\\a.html\n1x_files\\s.htm\n1page10.htm\n1page2.htm\n1pic.gif\n");
 }
 
 struct FailureCase {

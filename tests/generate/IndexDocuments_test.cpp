@@ -139,12 +139,12 @@ TEST(IndexPage, FolderPictureRulesReachTheStyleBlock) {
                          {{"1a\\x", "a\\x.html", "10"}, {"1b\\y", "b\\y.html", "10"}});
   const std::string& page = documents.Page();
   const std::size_t rule1 = page.find(
-      "UL#toc SPAN#img1 {background-image: url(toc_files/4.gif)}\r\n"
-      "UL#toc SPAN#img1.close {background-image: url(toc_files/3.gif)}\r\n"
-      "UL#toc SPAN#img2 {");
+      "UL#toc LI > SPAN#img1 {background-image: url(toc_files/4.gif)}\r\n"
+      "UL#toc LI > SPAN#img1.close {background-image: url(toc_files/3.gif)}\r\n"
+      "UL#toc LI > SPAN#img2 {");
   EXPECT_NE(rule1, std::string::npos);
-  EXPECT_LT(rule1, page.find("UL#toc SPAN.item"));
-  EXPECT_LT(page.find("UL#toc SPAN.item"), page.find("</STYLE>"));
+  EXPECT_LT(rule1, page.find("UL#toc LI > SPAN.item"));
+  EXPECT_LT(page.find("UL#toc LI > SPAN.item"), page.find("</STYLE>"));
   EXPECT_NE(page.find("<SPAN ID=\"img2\"></SPAN><A HREF=\"#\">b</A>"), std::string::npos);
   EXPECT_EQ(documents.NeededPictures(), (std::vector<std::string>{"6", "5", "4", "3"}));
 }
@@ -209,6 +209,71 @@ TEST(IndexPage, EscapesTitlesAndEncodesLinks) {
       std::string::npos);
   EXPECT_NE(documents.Hhc().find("<param name=\"Local\" value=\"sub\\a#b.htm\">"),
             std::string::npos);
+}
+
+// A title read from a page keeps its tags whole on the index page (quotes
+// inside a tag stay quotes); the HHC attribute escapes every quote. A title
+// that is the entry's file name is text in both. "&" in a link is %26; a
+// double quote in an HHC Local value is "&quot;".
+TEST(IndexPage, FileNameTitlesAreTextPageTitlesKeepTheirTags) {
+  struct Case {
+    const char* title;
+    const char* path;
+    const char* pageLine;  // from the link on
+    const char* hhcName;
+    const char* hhcLocal;
+  };
+  const Case cases[] = {
+      {"<span class=\"x\">Py</span> \"doc\"", "a.htm",
+       "<A HREF=\"a.htm\"><span class=\"x\">Py</span> &quot;doc&quot;</A>",
+       "<span class=&quot;x&quot;>Py</span> &quot;doc&quot;", "a.htm"},
+      {"1 < 2 \"x\" <", "b.htm", "<A HREF=\"b.htm\">1 < 2 &quot;x&quot; <</A>",
+       "1 < 2 &quot;x&quot; <", "b.htm"},
+      {"<img src=x onerror=alert(1)>.html", "<img src=x onerror=alert(1)>.html",
+       "<A HREF=\"<img src=x onerror=alert(1)>.html\">&lt;img src=x onerror=alert(1)&gt;.html</A>",
+       "&lt;img src=x onerror=alert(1)&gt;.html", "<img src=x onerror=alert(1)>.html"},
+      {"amp&amp.html", "amp&amp.html", "<A HREF=\"amp%26amp.html\">amp&amp;amp.html</A>",
+       "amp&amp;amp.html", "amp&amp.html"},
+      {"2d\\a<b>-1.htm", "d\\a<b>.htm", "<A HREF=\"d/a<b>.htm\">a&lt;b&gt;-1.htm</A>",
+       "a&lt;b&gt;-1.htm", "d\\a<b>.htm"},
+      {"q\"x.htm", "q\"x.htm", "<A HREF=\"q%22x.htm\">q&quot;x.htm</A>", "q&quot;x.htm",
+       "q&quot;x.htm"},
+  };
+  for (const Case& c : cases) {
+    auto documents = Build(ClickToOpen(false), OutputKind::HhcAndPage, {{c.title, c.path, "10"}});
+    EXPECT_NE(documents.Page().find(std::string(c.pageLine) + "</LI>\r\n"), std::string::npos)
+        << c.title << "\n"
+        << Body(documents.Page());
+    EXPECT_NE(
+        documents.Hhc().find("<param name=\"Name\" value=\"" + std::string(c.hhcName) + "\">"),
+        std::string::npos)
+        << c.title << "\n"
+        << documents.Hhc();
+    EXPECT_NE(
+        documents.Hhc().find("<param name=\"Local\" value=\"" + std::string(c.hhcLocal) + "\">"),
+        std::string::npos)
+        << c.title << "\n"
+        << documents.Hhc();
+  }
+}
+
+// One rule reads picture numbers everywhere: "-0" is picture 0, as the
+// project file keeps it, so the entry shows picture file 1.
+TEST(IndexPage, PictureNumbersReadByTheProjectFileRule) {
+  struct Case {
+    const char* text;
+    std::int64_t picture;
+  };
+  for (const Case& c : {Case{"12", 12}, Case{"-0", 0}, Case{"-000", 0}, Case{"007", 7},
+                        Case{"2147483647", 2147483647}, Case{"2147483648", 10}, Case{"-1", 10},
+                        Case{"", 10}, Case{"-", 10}, Case{"1x", 10}}) {
+    EXPECT_EQ(EntryPictureNumber(c.text), c.picture) << c.text;
+  }
+  Settings settings = ClickToOpen(true);
+  auto documents = Build(settings, OutputKind::SinglePage, {{"A", "a.htm", "-0"}});
+  EXPECT_NE(documents.Page().find("url(toc_files/1.gif)\"></SPAN><A HREF=\"a.htm\">A</A>"),
+            std::string::npos)
+      << Body(documents.Page());
 }
 
 // The frameset's index page targets the FILES frame.

@@ -42,7 +42,7 @@ class StartIndexingTest : public ::testing::Test {
     Write("docs/setup.html", "<html>setup</html>");
   }
 
-  StartIndexingResult Run() { return StartIndexing(state_, {.MayOpenOutput = false}); }
+  StartIndexingResult Run() { return StartIndexing(state_); }
   std::string Folder() const { return state_.project.ProjectFolder; }
   // Write and Read in the project folder.
   void Write(const std::string& relative, const std::string& bytes) const {
@@ -303,6 +303,7 @@ TEST_F(StartIndexingTest, ReportsAFailedSaveAndGoesOn) {
   const StartIndexingResult result = Run();
   EXPECT_EQ(result.Outcome, IndexingOutcome::Done);
   EXPECT_EQ(result.UnsavedFiles, std::vector<std::string>{Folder() + "Table of Contents.hhc"});
+  EXPECT_EQ(result.UnsavedReasons, std::vector<std::string>{"Is a directory"});
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].text, "This file cannot be saved!");
   EXPECT_TRUE(fs::exists(project_ / "toc.html"));
@@ -315,6 +316,29 @@ TEST_F(StartIndexingTest, NoFilesFolderWithoutPictures) {
   Run();
   EXPECT_TRUE(fs::exists(project_ / "toc.html"));
   EXPECT_FALSE(fs::exists(project_ / "toc_files"));
+}
+
+// AutoBrowse hands the written output to the Ui (the window shows it, the
+// command line does nothing); the result names what the run wrote and how
+// many entry pages it rebuilt.
+TEST_F(StartIndexingTest, OpensTheOutputThroughTheUiAndReportsWhatItWrote) {
+  state_.settings.AddLinksTop = true;
+  StartIndexingResult result = Run();
+  EXPECT_TRUE(ui_.openedOutputs.empty());
+  EXPECT_EQ(result.WrittenFiles,
+            (std::vector<std::string>{Folder() + "toc.html", Folder() + "toc_files/"}));
+  EXPECT_EQ(result.RebuiltPages, 2);
+
+  state_.settings.AutoBrowse = true;
+  state_.project.Output = OutputKind::Hhc;
+  result = Run();
+  EXPECT_TRUE(ui_.openedOutputs.empty());  // the HHC alone has no page to show
+  EXPECT_EQ(result.WrittenFiles, std::vector<std::string>{Folder() + "Table of Contents.hhc"});
+
+  state_.project.Output = OutputKind::Frameset;
+  result = Run();
+  EXPECT_EQ(result.Outcome, IndexingOutcome::Done);
+  EXPECT_EQ(ui_.openedOutputs, std::vector<std::string>{Folder() + "toc.html"});
 }
 
 // CloseProgram is passed back to the window after a completed run.

@@ -54,10 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
             true,
             {"DIV#idx {margin-left: -14px;}",
              "UL#toc LI {list-style-type: none; margin-left: -24px; " + kTail + "; clear: left}",
-             "UL#toc SPAN {float: left; width: 16px; height: 16px; background: center no-repeat}",
-             "UL#toc SPAN {background-image: url(toc_files/6.gif)}",
-             "UL#toc SPAN.close {background-image: url(toc_files/5.gif)}",
-             "UL#toc SPAN.item {background-image: url(toc_files/11.gif)}",
+             "UL#toc LI > SPAN {float: left; width: 16px; height: 16px; background: center "
+             "no-repeat}",
+             "UL#toc LI > SPAN {background-image: url(toc_files/6.gif)}",
+             "UL#toc LI > SPAN.close {background-image: url(toc_files/5.gif)}",
+             "UL#toc LI > SPAN.item {background-image: url(toc_files/11.gif)}",
              "UL#toc LI UL {display: block}", "UL#toc LI.close UL {display: none}",
              "UL#toc LI A {padding-left: 4px; text-decoration: none; color: #000000}"},
             {"6", "5"}},
@@ -72,9 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
             true,
             {"DIV#idx {margin-left: -14px;}",
              "UL#toc LI {list-style-type:none; margin-left: -24px; " + kTail + "; clear: left}",
-             "UL#toc SPAN {float: left; width: 16px; height: 16px; background: center "
+             "UL#toc LI > SPAN {float: left; width: 16px; height: 16px; background: center "
              "no-repeat; background-image: url(toc_files/6.gif)}",
-             "UL#toc SPAN.item {background-image: url(toc_files/11.gif)}",
+             "UL#toc LI > SPAN.item {background-image: url(toc_files/11.gif)}",
              "UL#toc LI A {padding-left: 4px; text-decoration: none; color: #000000}"},
             {"6"}},
         StyleCase{false,
@@ -138,12 +139,12 @@ TEST(StyleSheet, FolderPictureRulesGoBeforeTheTopicRule) {
 
   InsertFolderPictureRules(page, {{"img1", 3}, {"img2", 7}}, "toc_files/");
   const std::string expected =
-      "UL#toc SPAN.close {background-image: url(toc_files/5.gif)}\r\n"
-      "UL#toc SPAN#img1 {background-image: url(toc_files/4.gif)}\r\n"
-      "UL#toc SPAN#img1.close {background-image: url(toc_files/3.gif)}\r\n"
-      "UL#toc SPAN#img2 {background-image: url(toc_files/8.gif)}\r\n"
-      "UL#toc SPAN#img2.close {background-image: url(toc_files/7.gif)}\r\n"
-      "UL#toc SPAN.item {background-image: url(toc_files/11.gif)}\r\n";
+      "UL#toc LI > SPAN.close {background-image: url(toc_files/5.gif)}\r\n"
+      "UL#toc LI > SPAN#img1 {background-image: url(toc_files/4.gif)}\r\n"
+      "UL#toc LI > SPAN#img1.close {background-image: url(toc_files/3.gif)}\r\n"
+      "UL#toc LI > SPAN#img2 {background-image: url(toc_files/8.gif)}\r\n"
+      "UL#toc LI > SPAN#img2.close {background-image: url(toc_files/7.gif)}\r\n"
+      "UL#toc LI > SPAN.item {background-image: url(toc_files/11.gif)}\r\n";
   EXPECT_NE(page.find(expected), std::string::npos) << page;
 
   std::string noTopicRule = "<STYLE>\r\n</STYLE>\r\n";

@@ -67,6 +67,44 @@ TEST(ProjectFileEntryTest, SplitsAndChecksLines) {
   }
 }
 
+// A file name with commas: when the path before the first comma names no
+// file, the first later comma followed by a picture field and ending a path
+// that names a file splits the line; without such a file the first comma does.
+TEST(ProjectFileEntryTest, FindsFileNamesWithCommas) {
+  const EntryFileTest exists = [](std::string_view path) {
+    return path == "a,b.htm" || path == "d\\x,1,y.htm" || path == "plain.htm";
+  };
+  struct Case {
+    const char* line;
+    const char* path;
+    const char* picture;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"a,b.htm,12,T, with comma", "a,b.htm", "12", "T, with comma"},
+      {"d\\x,1,y.htm,-0,2d\\x,1,y.htm", "d\\x,1,y.htm", "-0", "2d\\x,1,y.htm"},
+      {"plain.htm,10,Chapter,5,plain.htm", "plain.htm", "10", "Chapter,5,plain.htm"},
+      {"gone,c.htm,10,T", "gone", "10", "10,T"},
+      {"a,b.htm,x,T", "a", "10", "x,T"},
+  };
+  for (const Case& c : cases) {
+    ProjectFileEntry entry;
+    ASSERT_TRUE(ParseProjectFileEntry(c.line, entry, exists)) << c.line;
+    EXPECT_EQ(entry.path, c.path) << c.line;
+    EXPECT_EQ(entry.picture, c.picture) << c.line;
+    EXPECT_EQ(entry.title, c.title) << c.line;
+  }
+}
+
+// A project whose file name holds a comma loads that entry with its path.
+TEST_F(ProjectFileReaderTest, LoadsAFileNameWithACommaWhenTheFileExists) {
+  temp.Write("site/docs/a,b.htm");
+  WriteProject("[Veltrix Project]\r\n1" + site + "\r\ndocs\\a,b.htm,10,2docs\\a,b.htm\r\n");
+  ASSERT_TRUE(LoadProject(state, file));
+  EXPECT_EQ(state.project.Entries.EntryPaths, std::vector<std::string>{"docs\\a,b.htm"});
+  EXPECT_EQ(state.project.Entries.EntryTitles, std::vector<std::string>{"2docs\\a,b.htm"});
+}
+
 // What the writer saves loads back unchanged, and the load enters the index
 // phase with the type boxes of the entries' extensions.
 TEST_F(ProjectFileReaderTest, RoundTrip) {

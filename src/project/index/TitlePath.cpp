@@ -89,9 +89,18 @@ EntrySpan EntryRangeAt(const EntryLists& lists, std::string_view exactTitle,
   return {first, RunLength(titles, first, prefix)};
 }
 
-std::int64_t ParsePictureNumber(std::string_view text) {
+std::optional<std::int64_t> ReadPictureNumber(std::string_view text) {
   long long value = 0;
-  return ParseNumber(text, value) ? static_cast<std::int64_t>(value) : 10;
+  if (ParseNumber(text, value)) return static_cast<std::int64_t>(value);
+  // "-0" is a number and not negative.
+  if (text.size() > 1 && text[0] == '-' && ParseNumber(text.substr(1), value) && value == 0) {
+    return 0;
+  }
+  return std::nullopt;
+}
+
+std::int64_t ParsePictureNumber(std::string_view text) {
+  return ReadPictureNumber(text).value_or(10);
 }
 
 }  // namespace veltrix

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,8 +42,12 @@ EntrySpan EntryRange(const EntryLists& lists, std::string prefix);
 EntrySpan EntryRangeAt(const EntryLists& lists, std::string_view exactTitle,
                        std::string_view prefix);
 
-// The picture number held in an EntryImages element. A text that is not a
-// plain decimal number from 0 to 2147483647 reads as 10.
+// The picture number held in an EntryImages element: a decimal number from 0
+// to 2147483647, or a minus sign followed by zeros ("-0", "-000"), which is
+// 0. Nothing for any other text. Project files keep pictures by this rule.
+std::optional<std::int64_t> ReadPictureNumber(std::string_view text);
+
+// ReadPictureNumber, with 10 (the default topic) for a text it refuses.
 std::int64_t ParsePictureNumber(std::string_view text);
 
 }  // namespace veltrix
