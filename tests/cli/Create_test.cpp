@@ -15,8 +15,10 @@ class CreateCommandTest : public ::testing::Test {
   CreateCommandTest() { temp.MakeFolder("site/docs"); }
 
   void Write(const std::string& relative, const std::string& bytes) { temp.Write(relative, bytes); }
-  // Runs veltrix-cli with the temporary root as the current folder.
-  int Run(const std::vector<std::string>& args) {
+  // Runs veltrix-cli with the temporary root as the current folder and an
+  // empty program folder (no index.ini of a real run can reach the test).
+  int Run(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--program-folder", (root / "program").string()});
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(root);
     const int code = cli::Run(args, out, err, false, false);
