@@ -36,6 +36,7 @@ struct CommandEntry {
   const char* name;
   const char* description;
   const char* argumentName;  // nullptr: the command takes no argument
+  const char* argumentHelp;
   unsigned options;
   Handler handler;
 };
@@ -44,16 +45,16 @@ constexpr unsigned kProjectOptions = SelectionOptions | TitleOptions | SettingOp
 
 constexpr std::array<CommandEntry, 5> kCommands{{
     {"scan", "print the scanned files, one per line (state code + relative path), in scan order",
-     "FOLDER", SelectionOptions, RunScan},
+     "FOLDER", "the folder to scan", SelectionOptions, RunScan},
     {"create", "open FOLDER, create the indexing project, save it as project file F", "FOLDER",
-     kProjectOptions | QuietOption | OutputFileOption, RunCreate},
+     "the folder to index", kProjectOptions | QuietOption | OutputFileOption, RunCreate},
     {"generate", "SOURCE a folder (open, create, start indexing) or a .vtx (load, start indexing)",
-     "SOURCE", kProjectOptions | LinkOptions | CaptionOption | YesOption | QuietOption,
-     RunGenerate},
+     "SOURCE", "a folder or a .vtx project file",
+     kProjectOptions | LinkOptions | CaptionOption | YesOption | QuietOption, RunGenerate},
     {"clear-links", "remove earlier navigation blocks below FOLDER; print how many pages changed",
-     "FOLDER", QuietOption, RunClearLinks},
+     "FOLDER", "the folder whose pages are cleared", QuietOption, RunClearLinks},
     {"settings", "list every key --set accepts, with the value in force and its default", nullptr,
-     SettingOptions | TitleOptions | LinkOptions, RunSettings},
+     nullptr, SettingOptions | TitleOptions | LinkOptions, RunSettings},
 }};
 
 constexpr std::array<std::string_view, kCommands.size()> CommandNames() {
@@ -72,28 +73,37 @@ constexpr std::string_view kIndexingHelp =
 void AddOptions(CLI::App& sub, unsigned groups, CliOptions& options) {
   if (groups & SelectionOptions) {
     sub.add_option("--types", options.types,
-                   "html,images,media,text,others,all or a mask list \"*.x;*.y;\" (default html)");
-    sub.add_option("--indexing", options.indexing, "selected|folder|no-files|all (default all)");
-    sub.add_option("--select", options.select,
-                   "PATH: tick a file after classification (repeatable)")
+                   "html,images,media,text,others,all or a mask list \"*.x;*.y;\" (default html)")
+        ->type_name("LIST");
+    sub.add_option("--indexing", options.indexing, "selected|folder|no-files|all (default all)")
+        ->type_name("TYPE");
+    sub.add_option("--select", options.select, "tick a file after classification (repeatable)")
+        ->type_name("PATH")
         ->allow_extra_args(false);
     sub.add_option("--output", options.output,
-                   "single|frameset|hhc|hhc+page or 1-4 (default single, or the project's)");
+                   "single|frameset|hhc|hhc+page or 1-4 (default single, or the project's)")
+        ->type_name("KIND");
   }
   if (groups & TitleOptions) {
-    sub.add_option("--titles", options.titles, "name|title|heading (default name)");
+    sub.add_option("--titles", options.titles,
+                   "name|title|heading (default: index.ini's, else name)")
+        ->type_name("FROM");
   }
   if (groups & SettingOptions) {
     sub.add_option("--settings", options.settingsFile,
-                   "an index.ini to read instead of the program's own");
+                   "an index.ini to read instead of the program's own")
+        ->type_name("FILE");
     sub.add_option("--set", options.set,
-                   "KEY=VALUE, applied last (repeatable; 'veltrix-cli settings' lists the keys)")
+                   "applied last (repeatable; 'veltrix-cli settings' lists the keys)")
+        ->type_name("KEY=VALUE")
         ->allow_extra_args(false);
   }
   if (groups & LinkOptions) {
     sub.add_option("--links", options.links,
-                   "top,bottom or none: Previous/Contents/Next links on every page");
-    sub.add_option("--link-style", options.linkStyle, "text|buttons (default text)");
+                   "top,bottom or none: Previous/Contents/Next links on every page")
+        ->type_name("WHERE");
+    sub.add_option("--link-style", options.linkStyle, "text|buttons (default text)")
+        ->type_name("STYLE");
   }
   if (groups & CaptionOption) {
     sub.add_option("--caption", options.caption,
@@ -102,7 +112,9 @@ void AddOptions(CLI::App& sub, unsigned groups, CliOptions& options) {
   if (groups & YesOption) sub.add_flag("--yes", options.yes, "answer Yes to every question");
   if (groups & QuietOption) sub.add_flag("--quiet", options.quiet, "no progress; failures only");
   if (groups & OutputFileOption) {
-    sub.add_option("-o", options.outputFile, "F: the project file to write")->required();
+    sub.add_option("-o", options.outputFile, "the project file to write")
+        ->type_name("F")
+        ->required();
   }
   if (groups & SelectionOptions) sub.footer(std::string(kIndexingHelp));
 }
@@ -149,7 +161,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   CliOptions options;
   CLI::App app{"veltrix-cli: turn a folder of web files into a table of contents", "veltrix-cli"};
   app.add_option("--program-folder", options.programFolder,
-                 "folder holding Images/, Languages/ and index.ini (default: the program's)");
+                 "folder holding Images/, Languages/ and index.ini (default: the program's)")
+      ->type_name("DIR");
   bool versionAsked = false;  // answered before parsing; listed for --help
   app.add_flag("--version", versionAsked, "print the version");
   app.require_subcommand(1);
@@ -160,7 +173,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     CLI::App* sub = app.add_subcommand(entry.name, entry.description);
     AddOptions(*sub, entry.options, options);
     if (entry.argumentName != nullptr) {
-      sub->add_option(entry.argumentName, options.argument, entry.argumentName)->required();
+      sub->add_option(entry.argumentName, options.argument, entry.argumentHelp)
+          ->type_name("")
+          ->required();
     }
     sub->callback([&options, name = entry.name] { options.command = name; });
   }
