@@ -62,8 +62,11 @@ void Fail(AppState& state, int slot, std::string_view name) {
 // names no file while a later one, followed by a valid picture field, ends a
 // path that does (a file name with commas).
 std::size_t PathEnd(std::string_view line, std::size_t first, const EntryFileTest& fileExists) {
+  // No system has longer paths; the bound keeps a hostile line of commas cheap.
+  constexpr std::size_t kLongestPath = 4096;
   if (!fileExists || fileExists(line.substr(0, first))) return first;
-  for (std::size_t comma = line.find(',', first + 1); comma != std::string_view::npos;
+  for (std::size_t comma = line.find(',', first + 1);
+       comma != std::string_view::npos && comma <= kLongestPath;
        comma = line.find(',', comma + 1)) {
     const std::size_t next = line.find(',', comma + 1);
     if (next == std::string_view::npos) break;

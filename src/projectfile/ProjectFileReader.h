@@ -25,8 +25,9 @@ using EntryFileTest = std::function<bool(std::string_view relativePath)>;
 // picture that is empty, not a decimal number, negative or above 2147483647
 // becomes "10"; other pictures are kept as written (ReadPictureNumber).
 // A file name may hold commas: when the path before the first comma names no
-// file (`fileExists`), the first later comma that is followed by a valid
-// picture field and ends a path naming a file splits the line instead.
+// file (`fileExists`), the first later comma (within the first 4096 bytes)
+// that is followed by a valid picture field and ends a path naming a file
+// splits the line instead.
 bool ParseProjectFileEntry(std::string_view line, ProjectFileEntry& entry,
                            const EntryFileTest& fileExists = {});
 
