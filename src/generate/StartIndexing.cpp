@@ -258,6 +258,13 @@ void CopyRunPictures(AppState& state, const IndexDocuments& documents,
   if (DirectoryExists(filesFolder)) result.WrittenFiles.push_back(filesFolder + NativeSeparator());
 }
 
+// The index page's own rebuild, on the page this run wrote: only the page
+// kinds, since the frameset's index page carries no navigation links.
+void RebuildIndexPage(AppState& state, const RunPlan& plan) {
+  if (!IsPageKind(state.project.Output)) return;
+  RebuildPage(state, plan.rebuild, plan.pageName, IndexPagePosition);
+}
+
 // OutputFile, the View Output File command, and the browser when AutoBrowse
 // is on (through the Ui: the window opens it, the command line never does).
 void FinishRun(AppState& state, StartIndexingResult& result) {
@@ -358,11 +365,7 @@ StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& o
 
   const bool pageSaved = SaveDocuments(state, plan, documents, result);
   CopyRunPictures(state, documents, result);
-  // Only the index page this run wrote is rebuilt; the frameset's index page
-  // carries no navigation links.
-  if (IsPageKind(kind) && pageSaved) {
-    RebuildPage(state, plan.rebuild, plan.pageName, IndexPagePosition);
-  }
+  if (pageSaved) RebuildIndexPage(state, plan);
 
   plan.setAside.reset();
   generating.reset();
