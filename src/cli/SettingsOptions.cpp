@@ -49,7 +49,9 @@ int ApplyLinks(const CliOptions& options, Settings& settings, std::ostream& err)
     if (!EqualsNoCase(rest, "none")) {
       while (!rest.empty()) {
         const std::size_t comma = rest.find(',');
-        const std::string_view word = rest.substr(0, comma);
+        std::string_view word = rest.substr(0, comma);
+        while (!word.empty() && word.front() == ' ') word.remove_prefix(1);
+        while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
         if (EqualsNoCase(word, "top")) {
           top = true;
         } else if (EqualsNoCase(word, "bottom")) {

@@ -95,7 +95,7 @@ TEST_F(CliSettingsTest, SettingsCommandAndLinkOptions) {
   }
   EXPECT_TRUE(list.starts_with("Language=")) << list;
 
-  ASSERT_EQ(Run({"generate", Site(), "--quiet", "--links", "top,bottom"}), ExitDone);
+  ASSERT_EQ(Run({"generate", Site(), "--quiet", "--links", "top, bottom"}), ExitDone);
   const std::string a = temp_.Read("site/a.html");
   EXPECT_NE(a.find("<!--addtop-->"), std::string::npos);
   EXPECT_NE(a.find("<!--addbottom-->"), std::string::npos);
