@@ -5,6 +5,7 @@
 
 #include "app/OptionRules.h"
 #include "cli/SettingsOptions.h"
+#include "i18n/StringSlots.h"
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "project/FolderScan.h"
@@ -201,8 +202,9 @@ int PrepareState(CliContext& context, AppState& state) {
 int OpenFolderArgument(CliContext& context, AppState& state) {
   const std::string folder = NormalisedFolder(context.options.argument);
   if (!DirectoryExists(folder)) {
-    context.ui.ShowMessage(InsertName(state.strings[143], context.options.argument),
-                           MessageIcon::Error);
+    context.ui.ShowMessage(
+        InsertName(state.strings[Slot::FolderDoesNotExist], context.options.argument),
+        MessageIcon::Error);
     return ExitError;
   }
   OpenFolder(state, folder);

@@ -8,6 +8,7 @@
 #include "project/AddressBar.h"
 #include "project/FileList.h"
 #include "project/NaturalOrder.h"
+#include "project/StateCodes.h"
 #include "project/Text.h"
 #include "project/index/IndexPhase.h"
 
@@ -224,7 +225,7 @@ void ScanFolderInto(AppState& state, const OpenedFolder& opened, std::string& re
     ++project.FileCount;
     std::string element;
     element.reserve(1 + relativeLength + entry.Name.size());
-    element += '2';
+    element += StateCode::NotEligible;
     element += relativeFolder;
     element += entry.Name;
     const std::string_view relative = std::string_view(element).substr(1);

@@ -4,10 +4,13 @@
 
 #include <filesystem>
 
+#include "app/CommandRefresh.h"
 #include "app/FileListCommands.h"
 #include "generate/IndexBuilder.h"
 #include "generate/StartIndexing.h"
 #include "platform/Files.h"
+#include "project/index/History.h"
+#include "project/index/IndexTree.h"
 #include "projectfile/ProjectFileWriter.h"
 #include "support/FakeShellServices.h"
 #include "support/RecordingUi.h"
@@ -171,10 +174,24 @@ TEST_F(StartupTest, WholeJobHeadless) {
   ASSERT_TRUE(state.project.IndexExists);
   EXPECT_EQ(state.project.Entries.EntryPaths, (Lines{"one.htm", "two.htm"}));
 
+  // An edit as the editing commands make it: a snapshot, then the lists.
+  PushHistory(state);
+  EntryLists& entries = state.project.Entries;
+  std::swap(entries.EntryTitles[0], entries.EntryTitles[1]);
+  std::swap(entries.EntryPaths[0], entries.EntryPaths[1]);
+  std::swap(entries.EntryImages[0], entries.EntryImages[1]);
+  RebuildIndexTree(state);
+  RefreshCommands(state);
+  EXPECT_TRUE(state.commands.ToolbarEnabled(Command::Undo));
+
   const StartIndexingResult result = StartIndexing(state);
   EXPECT_EQ(result.Outcome, IndexingOutcome::Done);
   EXPECT_TRUE(FileExists(state.OutputFile));
-  EXPECT_EQ(state.OutputFile.rfind(site.Folder(), 0), 0u);
+  std::string page;
+  ASSERT_TRUE(ReadWholeFile(state.OutputFile, page));
+  EXPECT_LT(page.find("two.htm"), page.find("one.htm"));
+  RefreshCommands(state);
+  EXPECT_TRUE(state.commands.MenuEnabled(Command::ViewOutputFile));
 }
 
 }  // namespace
