@@ -96,6 +96,22 @@ void ApplyIndexingType(AppState& state, IndexingType indexing) {
   RefreshCommands(state);
 }
 
+void EnterOutputRadio(AppState& state, OutputKind kind) {
+  if (state.project.Output != kind) ApplyOutputKind(state, kind);
+}
+
+void EnterIndexingRadio(AppState& state, IndexingType indexing) {
+  if (state.project.Indexing != indexing) ApplyIndexingType(state, indexing);
+}
+
+void EnterTypeBox(AppState& state, TypeBox box) {
+  if (box == TypeBox::AllTypes) {
+    ApplyAllTypes(state, !state.project.Types[TypeBox::AllTypes]);
+  } else if (box != TypeBox::Count) {
+    ApplyTypeBoxes(state, box, !state.project.Types[box]);
+  }
+}
+
 void ApplyMaskFilter(AppState& state, const std::vector<std::string>& masks) {
   Project& project = state.project;
   std::string filter;

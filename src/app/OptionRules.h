@@ -35,6 +35,14 @@ void ApplyOutputKind(AppState& state, OutputKind kind);
 // An indexing-type radio button.
 void ApplyIndexingType(AppState& state, IndexingType indexing);
 
+// Enter on a radio button: chooses and applies it unless it is already the
+// chosen one, which does nothing.
+void EnterOutputRadio(AppState& state, OutputKind kind);
+void EnterIndexingRadio(AppState& state, IndexingType indexing);
+
+// Enter on a type check box: flips it and applies it as a click would.
+void EnterTypeBox(AppState& state, TypeBox box);
+
 // The Filter's result as TypeFilter: `masks` each followed by ";" ("*.*"
 // when there are none), "All Types Files" checked and the five boxes cleared.
 void ApplyMaskFilter(AppState& state, const std::vector<std::string>& masks);

@@ -84,6 +84,31 @@ TEST_F(OptionRulesTest, HhcOutputForcesHtml) {
   EXPECT_TRUE(enabled[static_cast<std::size_t>(TypeBox::AllTypes)]);
 }
 
+// Enter flips a box and chooses a radio that is not chosen; on the chosen
+// radio it does nothing.
+TEST_F(OptionRulesTest, EnterKeys) {
+  OpenSample();
+  EnterTypeBox(state, TypeBox::Images);
+  EXPECT_TRUE(state.project.Types[TypeBox::Images]);
+  EnterTypeBox(state, TypeBox::AllTypes);
+  EXPECT_EQ(state.project.TypeFilter, "*.*");
+
+  EnterOutputRadio(state, OutputKind::HhcAndPage);
+  EXPECT_EQ(state.project.TypeFilter, "*.htm;*.html;");
+  const auto revision = state.project.Revisions.Options;
+  EnterOutputRadio(state, OutputKind::HhcAndPage);
+  EXPECT_EQ(state.project.Revisions.Options, revision);
+  EnterOutputRadio(state, OutputKind::SinglePage);
+  EXPECT_EQ(state.project.Output, OutputKind::SinglePage);
+
+  state.project.ScannedFiles[1][0] = '1';
+  EnterIndexingRadio(state, IndexingType::OnlySelected);  // already chosen: codes stay
+  EXPECT_EQ(Scanned()[1], "1a.htm");
+  state.project.ScannedFiles[1][0] = '0';
+  EnterIndexingRadio(state, IndexingType::All);
+  EXPECT_EQ(Scanned()[1], "1a.htm");
+}
+
 // The processing indicator follows the output: added links need an output
 // that indexes pages.
 TEST_F(OptionRulesTest, ProcessingIndicatorFollowsOutput) {
