@@ -141,6 +141,9 @@ void OpenFolder(AppState& state, const std::string& folder) {
     ReclassifyByIndexingType(state);
     RefreshChecks(project);
   }
+  // The views may have looked during the walk; the finished tree and list differ.
+  ++project.Revisions.FolderTree;
+  ++project.Revisions.FileList;
   RefreshCommands(state);
 }
 
@@ -185,6 +188,8 @@ void ReopenFolder(AppState& state) {
   OpenFolder(state, project.ProjectFolder);
   ReclassifyByIndexingType(state);
   RefreshChecks(project);
+  ++project.Revisions.FolderTree;
+  ++project.Revisions.FileList;
   RefreshCommands(state);
 }
 
