@@ -5,6 +5,7 @@
 #include "cli/Prepare.h"
 #include "generate/LinkClearing.h"
 #include "i18n/InterfaceStrings.h"
+#include "i18n/StringSlots.h"
 #include "platform/Files.h"
 
 namespace veltrix::cli {
@@ -13,7 +14,7 @@ int RunClearLinks(CliContext& context) {
   AppState state(context.ui);
   const std::string folder = NormalisedFolder(context.options.argument);
   if (!DirectoryExists(folder)) {
-    context.ui.ShowMessage(InsertName(state.strings[143], folder), MessageIcon::Error);
+    context.ui.ShowMessage(InsertName(state.strings[Slot::FolderDoesNotExist], folder), MessageIcon::Error);
     return ExitError;
   }
   const bool stopRequested = false;  // the command line has no Stop button

@@ -60,7 +60,7 @@ std::optional<std::vector<std::string>> ParseMaskList(std::string_view text) {
     start = semicolon + 1;
     if (mask.empty()) continue;
     // "*.*" is the Filter dialog's own answer for every file.
-    if (mask == "*.*") return std::string(mask);
+    if (mask == "*.*") return std::vector<std::string>{};  // ApplyMaskFilter reads none as "*.*"
     if (mask.size() < 3 || mask.substr(0, 2) != "*." ||
         mask.find_first_of("*.\\/ ", 2) != std::string_view::npos) {
       return std::nullopt;
