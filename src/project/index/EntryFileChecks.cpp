@@ -2,68 +2,74 @@
 
 #include <algorithm>
 
-#include "platform/Files.h"
-#include "platform/FolderListing.h"
-
 namespace veltrix {
 
 namespace {
 
-bool IsPathSeparator(char c) { return c == '\\' || c == NativeSeparator(); }
+// The folder part (through the last backslash) and the name.
+std::pair<std::string_view, std::string_view> Split(std::string_view relative) {
+  const std::size_t slash = relative.rfind('\\');
+  const std::size_t cut = slash == std::string_view::npos ? 0 : slash + 1;
+  return {relative.substr(0, cut), relative.substr(cut)};
+}
+
+bool NameBefore(const std::pair<std::string, bool>& answer, std::string_view name) {
+  return answer.first < name;
+}
 
 }  // namespace
 
-EntryFileChecks::Listed& EntryFileChecks::FolderOf(std::string_view part) {
+EntryFileChecks::EntryFileChecks() = default;
+EntryFileChecks::~EntryFileChecks() = default;
+
+void EntryFileChecks::UseFolder(const std::string& folder) {
+  if (cursor_ && folder == folder_) return;
+  Forget();
+  folder_ = folder;
+  cursor_ = std::make_unique<FolderCursor>(folder);
+}
+
+EntryFileChecks::Answers& EntryFileChecks::AnswersFor(std::string_view part) {
   if (last_ != nullptr && part == lastPart_) return *last_;
   auto found = folders_.find(part);
-  if (found == folders_.end()) {
-    Listed listed;
-    for (FolderEntry& entry : ListFolder(NativePath(folder_, part))) {
-      if (!entry.IsFolder) listed.files.push_back(std::move(entry.Name));
-    }
-    std::sort(listed.files.begin(), listed.files.end());
-    found = folders_.emplace(std::string(part), std::move(listed)).first;
-  }
+  if (found == folders_.end()) found = folders_.emplace(std::string(part), Answers()).first;
   lastPart_ = found->first;
   last_ = &found->second;
   return found->second;
 }
 
-bool EntryFileChecks::Check(std::string_view relative) {
-  const std::string path = NativePath(folder_, relative);
-  return FileExists(path);
-}
-
 bool EntryFileChecks::Exists(const std::string& folder, std::string_view relative) {
-  if (folder != folder_) {
-    Forget();
-    folder_ = folder;
-  }
-  std::size_t cut = relative.size();
-  while (cut > 0 && !IsPathSeparator(relative[cut - 1])) --cut;
-  const std::string_view name = relative.substr(cut);
-  if (name.empty() || name == "." || name == "..") {
-    // No name to find in a listing: asked once as it stands.
-    if (const auto known = paths_.find(relative); known != paths_.end()) return known->second;
-    return paths_.emplace(relative, Check(relative)).first->second;
-  }
-
-  Listed& listed = FolderOf(relative.substr(0, cut));
-  if (std::binary_search(listed.files.begin(), listed.files.end(), name)) return true;
-  for (const auto& [checked, exists] : listed.checked) {
-    if (checked == name) return exists;
-  }
-  const bool exists = Check(relative);
-  listed.checked.emplace_back(name, exists);
+  UseFolder(folder);
+  const auto [part, name] = Split(relative);
+  Answers& answers = AnswersFor(part);
+  const auto at = std::lower_bound(answers.begin(), answers.end(), name, NameBefore);
+  if (at != answers.end() && at->first == name) return at->second;
+  const bool exists = cursor_->FileSize(relative) >= 0;
+  answers.emplace(at, std::string(name), exists);
   return exists;
 }
 
 void EntryFileChecks::Forget() {
   folder_.clear();
+  cursor_.reset();
   folders_.clear();
-  paths_.clear();
   lastPart_ = {};
   last_ = nullptr;
+}
+
+void EntryFileChecks::Seed(const std::string& folder,
+                           const std::vector<std::string>& scannedFiles) {
+  Forget();
+  UseFolder(folder);
+  for (const std::string& scanned : scannedFiles) {
+    if (scanned.empty()) continue;
+    const auto [part, name] = Split(std::string_view(scanned).substr(1));
+    AnswersFor(part).emplace_back(std::string(name), true);
+  }
+  for (auto& [part, answers] : folders_) {
+    std::sort(answers.begin(), answers.end());
+    answers.erase(std::unique(answers.begin(), answers.end()), answers.end());
+  }
 }
 
 }  // namespace veltrix

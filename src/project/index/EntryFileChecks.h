@@ -1,22 +1,30 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
-// Whether entry files exist, as the index tree's dimming needs it. Each
-// folder of entries is listed once, the first time one of its files is
-// asked for, and the answers are kept: rebuilding a large tree after an
-// edit, Undo or Redo costs no file-system call per entry, and the first
-// rebuild one listing per folder instead of a check per file. Whoever may
-// have changed files on disk (a scan, creating or loading an index, writing
-// output) calls Forget.
+#include "platform/FolderCursor.h"
+
+// Whether entry files exist, as the index tree's dimming needs it. A file is
+// checked on disk the first time it is asked for (through a cursor that
+// keeps its folder open, as the entries of a folder come together) and the
+// answer is kept: rebuilding a large tree after an edit, Undo or Redo costs
+// no file-system call per entry. A scan that has just listed the files can
+// hand them over, so a new index checks nothing. Whoever may have changed
+// files on disk (a scan, creating or loading an index, writing output)
+// calls Forget or Seed.
 namespace veltrix {
 
 class EntryFileChecks {
  public:
+  EntryFileChecks();
+  ~EntryFileChecks();
+
   // Whether `folder` (ending in the separator) joined with the relative
   // path `relative` names a regular file (a link to one counts), as
   // FileExists(NativePath(folder, relative)) said when first asked. Answers
@@ -26,6 +34,10 @@ class EntryFileChecks {
   // Drops every kept answer.
   void Forget();
 
+  // Drops every kept answer and takes the files a scan of `folder` found as
+  // existing: `scannedFiles` elements are a state code and a relative path.
+  void Seed(const std::string& folder, const std::vector<std::string>& scannedFiles);
+
  private:
   // Looked up by string_view, so asking costs no copy of the path.
   struct Hash {
@@ -34,24 +46,18 @@ class EntryFileChecks {
       return std::hash<std::string_view>{}(text);
     }
   };
-  struct Listed {
-    std::vector<std::string> files;  // names of the files listed, sorted
-    // Names the listing lacked, checked one by one: a file system that
-    // ignores letter case finds them where the listing's exact names do not.
-    std::vector<std::pair<std::string, bool>> checked;
-  };
-  template <typename Value>
-  using TextMap = std::unordered_map<std::string, Value, Hash, std::equal_to<>>;
+  using Answers = std::vector<std::pair<std::string, bool>>;  // by name, sorted
 
-  Listed& FolderOf(std::string_view part);
-  bool Check(std::string_view relative);
+  void UseFolder(const std::string& folder);
+  Answers& AnswersFor(std::string_view part);
 
   std::string folder_;
-  TextMap<Listed> folders_;  // by the relative folder part, its separator included
-  TextMap<bool> paths_;      // paths whose name cannot be looked up in a listing
-  // The folder asked about last: entries of one folder come together.
+  std::unique_ptr<FolderCursor> cursor_;
+  // By the relative folder part, its backslash included.
+  std::unordered_map<std::string, Answers, Hash, std::equal_to<>> folders_;
+  // The folder asked about last.
   std::string_view lastPart_;
-  Listed* last_ = nullptr;
+  Answers* last_ = nullptr;
 };
 
 }  // namespace veltrix

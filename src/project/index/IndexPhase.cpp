@@ -30,13 +30,14 @@ void EnterIndexPhase(AppState& state) {
   state.commands.Enable(Command::Undo, false);
   state.commands.Enable(Command::Redo, false);
 
+  // A new index: what an earlier check found may be stale, but the scan that
+  // has just listed the folder's files knows they exist.
+  project.Index.FileChecks.Seed(project.ProjectFolder, project.ScannedFiles);
   project.ScannedFiles.clear();
   project.Folders.Root.reset();
   project.Folders.Shown = nullptr;
 
   project.Index.Enabled = true;
-  // A new index: files may have come and gone since anything was checked.
-  project.Index.FileChecks.Forget();
   RebuildIndexTree(state);
   ExpandFrom(state, project.Index.Root.get());
   state.ui->SetStatus(0, state.strings[144]);
