@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "project/index/IndexSelection.h"
 #include "project/index/IndexTree.h"
 
 namespace veltrix {
@@ -13,7 +14,9 @@ void EmptyEntryLists(AppState& state) {
 
 void ShowLoneRoot(AppState& state) {
   IndexTree& tree = state.project.Index;
+  DisableItemCommands(state);
   tree.Root = std::make_unique<TreeItem>();
+  ++state.project.Revisions.IndexTree;
   tree.Root->Text = state.project.RootCaption;
   tree.Root->Picture = RootPicture(state);
   tree.Root->Bold = true;
@@ -27,6 +30,9 @@ void EnterIndexPhase(AppState& state) {
   state.commands.Enable(Command::Undo, false);
   state.commands.Enable(Command::Redo, false);
 
+  // A new index: what an earlier check found may be stale, but the scan that
+  // has just listed the folder's files knows they exist.
+  project.Index.FileChecks.Seed(project.ProjectFolder, project.ScannedFiles);
   project.ScannedFiles.clear();
   project.Folders.Root.reset();
   project.Folders.Shown = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 
@@ -33,27 +34,34 @@ inline bool IsTopicByPicture(const TreeItem* item) {
 }
 inline bool IsFolderByPicture(const TreeItem* item) { return !IsTopicByPicture(item); }
 
-// Finds children by text in O(1) while a tree is being built by appending
-// only. It remembers the first child of each text per parent, as the linear
-// search would find it. Every child added to a parent it has seen must go
-// through InsertEntryItem / FindOrAddFolderItem with the same lookup.
+// Finds children by text while a tree is being built by appending only,
+// returning the first child of each text per parent, as the linear search
+// would. Entries arrive in display order, so most lookups ask again for the
+// folder found last under the same parent; that answer is kept per parent,
+// and a table of the children by text is made only for a parent where it
+// misses. Every child added to a parent it has seen must go through
+// InsertEntryItem / FindOrAddFolderItem with the same lookup.
 class FolderLookup {
  public:
   TreeItem* Find(const TreeItem* parent, std::string_view text);
   void Added(TreeItem* child);
 
  private:
-  using Children = std::unordered_map<std::string_view, TreeItem*>;
-  Children& For(const TreeItem* parent);
-  std::unordered_map<const TreeItem*, Children> byParent_;
+  struct Parent {
+    TreeItem* last = nullptr;  // the child found last; its text is the one asked for
+    std::unique_ptr<std::unordered_map<std::string_view, TreeItem*>> byText;
+  };
+  std::unordered_map<const TreeItem*, Parent> parents_;
 };
 
 // Replaces the whole index tree from the three lists: a bold root with
 // RootCaption and the root picture, then every entry in list order through
 // InsertEntryItem; an entry whose file (ProjectFolder + EntryPaths element)
-// does not exist is dimmed. Call ExpandFrom(root) afterwards. Does not change
-// the tree's enabled state. Without a window (ViewsShown off) only the root
-// is made.
+// does not exist is dimmed; what the file checks found is kept in the tree's
+// FileChecks, so a rebuild after an edit checks only files not asked about
+// before. Call ExpandFrom(root) afterwards. Does not change the tree's
+// enabled state. The selection is cleared and the item commands turned off;
+// Revisions.IndexTree, IndexSelection and Commands move.
 void RebuildIndexTree(AppState& state);
 
 // Expands `item`, its following siblings and all their descendants that have

@@ -42,6 +42,10 @@ EntrySpan EntryRange(const EntryLists& lists, std::string prefix);
 EntrySpan EntryRangeAt(const EntryLists& lists, std::string_view exactTitle,
                        std::string_view prefix);
 
+// The index of the element of EntryTitles equal to `title`; the list's
+// length when there is none.
+std::size_t FindEntry(const EntryLists& lists, std::string_view title);
+
 // The picture number held in an EntryImages element: a decimal number from 0
 // to 2147483647, or a minus sign followed by zeros ("-0", "-000"), which is
 // 0. Nothing for any other text. Project files keep pictures by this rule.
