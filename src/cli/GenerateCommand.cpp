@@ -54,7 +54,8 @@ int Generate(CliContext& context, AppState& state) {
     return ExitError;
   }
   if (!context.options.quiet) context.out << WrittenOutput(state) << '\n';
-  return ExitDone;
+  // Pages or pictures that could not be written were named on stderr.
+  return context.ui.ReportedError() ? ExitError : ExitDone;
 }
 
 }  // namespace

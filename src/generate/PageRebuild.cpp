@@ -84,8 +84,8 @@ void InsertBlocks(const AppState& state, const RebuildRun& run, const std::strin
 
 }  // namespace
 
-bool RebuildPage(AppState& state, const RebuildRun& run, const std::string& relativePath,
-                 std::int64_t position) {
+bool RebuildPage(AppState& state, const RebuildRun& run, PageWriter& writer,
+                 const std::string& relativePath, std::int64_t position) {
   const Settings& settings = state.settings;
   const std::string& folder = state.project.ProjectFolder;
   if (run.PageList.empty() || folder.empty()) return false;
@@ -101,7 +101,14 @@ bool RebuildPage(AppState& state, const RebuildRun& run, const std::string& rela
   const std::string path = NativePath(folder, relativePath);
   if (!PassesMask(relativePath, PageMask)) return false;
   std::string text;
-  if (!ReadWholeFile(path, text)) return false;  // missing, not a file, or unreadable
+  std::error_code error;
+  if (!ReadWholeFile(path, text, error)) {
+    // A page gone since the run listed it is simply not there any more.
+    if (error != std::errc::no_such_file_or_directory) {
+      writer.Problems().AddFailure(path, FileAction::Read, error);
+    }
+    return false;
+  }
 
   RemoveTrailingText(text);
   // Earlier blocks go whatever the type boxes say; otherwise a run with other
@@ -110,7 +117,16 @@ bool RebuildPage(AppState& state, const RebuildRun& run, const std::string& rela
   if (links && IsPageKind(run.Output)) InsertBlocks(state, run, relativePath, position, text);
   if (deleteFrames) RemoveInlineFrames(text);
   if (correct) RetargetExternalLinks(text);
-  return WritePageInPlace(path, text, folder) == PageWriteResult::Written;
+  return writer.Write(path, text).Result == PageWriteResult::Written;
+}
+
+void ReportWriteProblems(Ui& ui, const WriteProblems& problems) {
+  if (const std::string failures = problems.FailureText(); !failures.empty()) {
+    ui.ShowMessage(failures, MessageIcon::Error);
+  }
+  if (const std::string skipped = problems.SkipSummary(); !skipped.empty()) {
+    ui.ShowMessage(skipped, MessageIcon::Warning);
+  }
 }
 
 }  // namespace veltrix

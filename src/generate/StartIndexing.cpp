@@ -232,6 +232,9 @@ StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& o
   IndexDocuments documents(s, kind, project.RootCaption, imagePrefix);
   documents.Reserve(entries.size(), entryBytes);
 
+  // One writer for the run's pages: it sweeps each folder once and keeps
+  // what could not be written for the report at the end.
+  PageWriter pageWriter(folder);
   std::int64_t pagePosition = 0;
   // The lists are read by index and size each time: the events run after each
   // entry must not be able to pull them from under the walk.
@@ -241,7 +244,7 @@ StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& o
     const std::string path = entries.EntryPaths[i];
     std::int64_t position = NotAPagePosition;
     if (PassesMask(path, PageMask)) position = pagePosition++;
-    RebuildPage(state, run, path, position);
+    RebuildPage(state, run, pageWriter, path, position);
     if (i >= entries.size()) break;
     documents.AddEntry(entries.EntryTitles[i], path, entries.EntryImages[i]);
 
@@ -251,6 +254,7 @@ StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& o
       if (ConfirmStop(state)) {
         generating.reset();
         state.ui->SetWaitCursor(false);
+        ReportWriteProblems(*state.ui, pageWriter.Problems());
         result.Outcome = IndexingOutcome::Stopped;
         state.commands.Enable(Command::ViewOutputFile, FileExists(state.OutputFile));
         return result;
@@ -277,12 +281,14 @@ StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& o
       (s.UseImage || (!s.BgImage.empty() && FileExists(s.BgImage)) || s.AddGraphicalLinks)) {
     const std::string baseName =
         kind == OutputKind::Frameset ? s.FramesetFileName + "-index" : s.IndexFileName;
-    CopyPictures(state, baseName, documents.NeededPictures());
+    CopyPictures(state, baseName, documents.NeededPictures(), pageWriter.Problems());
   }
 
   // Only the index page this run wrote is rebuilt; the frameset's index page
   // carries no navigation links.
-  if (IsPageKind(kind) && pageSaved) RebuildPage(state, run, pageName, IndexPagePosition);
+  if (IsPageKind(kind) && pageSaved) {
+    RebuildPage(state, run, pageWriter, pageName, IndexPagePosition);
+  }
 
   setAside.reset();
   generating.reset();
@@ -297,6 +303,7 @@ StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& o
   }
   const bool outputExists = !state.OutputFile.empty() && FileExists(state.OutputFile);
   state.commands.Enable(Command::ViewOutputFile, outputExists);
+  ReportWriteProblems(*state.ui, pageWriter.Problems());
   if (outputExists && s.AutoBrowse && options.MayOpenOutput) {
     OpenWithDefaultProgram(state.OutputFile);
   }
