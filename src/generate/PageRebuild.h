@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,18 @@ struct RebuildRun {
 // Position values besides an index into RebuildRun::PageList.
 inline constexpr std::int64_t NotAPagePosition = -1;
 inline constexpr std::int64_t IndexPagePosition = -2;
+
+// The text steps of one rebuild, in order, with the blocks already built.
+struct PageEdits {
+  bool RemoveBlocks = false;               // earlier navigation blocks go
+  std::optional<std::string> TopBlock;     // after the first ">" after "<body"
+  std::optional<std::string> BottomBlock;  // in front of the last "</body"
+  bool DeleteFrames = false;               // RemoveInlineFrames
+  bool Correct = false;                    // RetargetExternalLinks
+};
+
+// Applies `edits` to a page's text, after RemoveTrailingText; touches no file.
+void ApplyPageEdits(std::string& text, const PageEdits& edits);
 
 // Rewrites the page `relativePath` below the project folder in place through
 // `writer` (the run's writer for the project folder): drops what a web host

@@ -94,11 +94,16 @@ bool ParseProjectFileEntry(std::string_view line, ProjectFileEntry& entry) {
   return true;
 }
 
+constexpr int CannotLoad = 60;
+constexpr int FolderMissing = 143;
+
 bool LoadProject(AppState& state, const std::string& path) {
-  constexpr int CannotLoad = 60;
-  constexpr int FolderMissing = 143;
   std::string bytes;
   if (!ReadWholeFile(path, bytes)) return Fail(state, CannotLoad, path), false;
+  return LoadProjectText(state, path, std::move(bytes));
+}
+
+bool LoadProjectText(AppState& state, const std::string& path, std::string bytes) {
   const std::vector<std::string> lines = SplitLines(bytes);
   bytes = {};
   if (lines.empty() || lines[0] != ProjectFileHeader) return Fail(state, CannotLoad, path), false;

@@ -36,4 +36,8 @@ inline constexpr std::size_t MaxIndexNesting = 1000;
 // file to the recent projects on success.
 bool LoadProject(AppState& state, const std::string& path);
 
+// LoadProject for a file already read: `bytes` are its contents, `path` the
+// name messages and the recent projects use.
+bool LoadProjectText(AppState& state, const std::string& path, std::string bytes);
+
 }  // namespace veltrix
