@@ -152,8 +152,10 @@ bool ConfirmOverwrites(AppState& state) {
 }
 
 void Save(AppState& state, const std::string& path, const std::string& bytes,
-          StartIndexingResult& result) {
-  if (WriteFileAtomically(path, bytes)) return;
+          StartIndexingResult& result, WriteProblems& problems) {
+  const std::error_code error = ReplaceFileAtomically(path, bytes);
+  if (!error) return;
+  problems.AddFailure(path, FileAction::Write, error);
   result.UnsavedFiles.push_back(path);
   state.ui->ShowMessage(state.strings[56], MessageIcon::None);
 }
@@ -268,13 +270,16 @@ StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& o
   bool pageSaved = false;
   if (documents.HasPage()) {
     const std::string pagePath = folder + pageName;
-    Save(state, pagePath, documents.Page(), result);
+    Save(state, pagePath, documents.Page(), result, pageWriter.Problems());
     pageSaved = result.UnsavedFiles.empty();
   }
-  if (documents.HasHhc()) Save(state, folder + s.HhcFileName + ".hhc", documents.Hhc(), result);
+  if (documents.HasHhc()) {
+    Save(state, folder + s.HhcFileName + ".hhc", documents.Hhc(), result, pageWriter.Problems());
+  }
   if (kind == OutputKind::Frameset) {
     Save(state, folder + s.FramesetFileName + ".html",
-         BuildFramesetPage(s, project.RootCaption, documents.FirstEntryLink()), result);
+         BuildFramesetPage(s, project.RootCaption, documents.FirstEntryLink()), result,
+         pageWriter.Problems());
   }
 
   if (kind != OutputKind::Hhc &&
