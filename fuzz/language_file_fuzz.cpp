@@ -1,8 +1,5 @@
 // libFuzzer target for the language file reader, checked against a plain
-// reading of the same rules. Not part of the normal build; for example:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
-//     fuzz/language_file_fuzz.cpp src/i18n/LanguageFile.cpp src/settings/KeyValueLines.cpp \
-//     src/project/Text.cpp -o language_file_fuzz
+// reading of the same rules. Built with VELTRIX_FUZZ=ON (fuzz/run.sh).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

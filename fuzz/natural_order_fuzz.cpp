@@ -1,10 +1,7 @@
 // Differential libFuzzer target for the natural order: NaturalSequence must
 // give exactly the order of repeated NaturalInsert, and NaturalInsert with
-// state codes the same order as without. Not part of the normal build; for
-// example:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
-//     fuzz/natural_order_fuzz.cpp src/project/NaturalOrder.cpp src/project/Text.cpp \
-//     -o natural_order_fuzz
+// state codes the same order as without. Built with VELTRIX_FUZZ=ON
+// (fuzz/run.sh).
 //
 // Input: names separated by LF; at most 400 of them, since NaturalInsert is
 // quadratic by design.

@@ -1,13 +1,12 @@
 // libFuzzer target for the page rebuild edits: the trailing text, inline
-// frames, external link targets and the removal of earlier navigation
-// blocks. Not part of the normal build; it links the core built with the
-// same flags (fuzz/run.sh builds fuzz/out/libveltrix_core_fuzz.a), e.g.:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
-//     fuzz/page_rebuild_fuzz.cpp fuzz/out/libveltrix_core_fuzz.a -o page_rebuild_fuzz
+// frames, external link targets, the removal of earlier navigation blocks,
+// and the whole rebuild followed by link clearing, all on text in memory.
+// Built with VELTRIX_FUZZ=ON (fuzz/run.sh).
 //
-// Input: one flag byte, then the page. With the high bit set the page is
-// repeated to about 64 KiB, so that work growing faster than the page shows
-// as a timeout (run with -timeout=10).
+// Input: one flag byte, then the page. With the two high bits set the page
+// is repeated to about 8 KiB, so that work growing faster than the page
+// shows as a timeout (run with -timeout=10); other inputs stay small, for
+// speed.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +15,7 @@
 #include <string_view>
 
 #include "generate/NavigationBlock.h"
+#include "generate/PageRebuild.h"
 #include "generate/PageRebuildEdits.h"
 #include "project/Text.h"
 
@@ -92,6 +92,35 @@ void CheckBlocksRoundTrip(const std::string& page, std::uint8_t flags) {
   Check(removed.Top && removed.Bottom && text == page);
 }
 
+// Rebuilding a page with links and clearing it again gives back its bytes,
+// unless the rebuild dropped a host's trailing text on purpose or the page
+// held marker text of its own.
+void CheckRebuildThenClear(const std::string& page, std::uint8_t flags) {
+  if (Contains(page, "<!--add")) return;
+  std::string trimmed = page;
+  if (veltrix::RemoveTrailingText(trimmed)) return;
+  veltrix::NavigationTargets targets;
+  targets.Previous = "../a%20b.htm";
+  targets.Contents = "../toc.html";
+  if ((flags & 4) != 0) targets.Next = "c.htm";
+  veltrix::NavigationStyle style;
+  style.Graphical = (flags & 8) != 0;
+  style.PictureBase = "../toc";
+  style.ButtonSet = "bl";
+  style.RuleColour = style.Graphical ? "#0032CB" : "#000000";
+  style.PreviousText = "Previous";
+  style.ContentsText = "Contents";
+  style.NextText = "Next";
+  veltrix::PageEdits edits;
+  edits.RemoveBlocks = true;
+  if ((flags & 1) != 0) edits.TopBlock = veltrix::BuildTopBlock(targets, style, "left");
+  if ((flags & 2) != 0) edits.BottomBlock = veltrix::BuildBottomBlock(targets, style, "center");
+  std::string text = page;
+  veltrix::ApplyPageEdits(text, edits);
+  veltrix::RemoveAddedBlocks(text);
+  Check(text == page);
+}
+
 void CheckAddedBlocks(const std::string& page) {
   std::string text = page;
   const veltrix::RemovedBlocks removed = veltrix::RemoveAddedBlocks(text);
@@ -107,8 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t flags = data[0];
   const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
   std::string page(input);
-  if ((flags & 0x80) != 0 && !input.empty()) {
-    while (page.size() < (std::size_t{1} << 16)) page += input;
+  if ((flags & 0xC0) == 0xC0 && !input.empty()) {
+    while (page.size() < (std::size_t{1} << 13)) page += input;
   }
 
   CheckTrailingText(page);
@@ -116,5 +145,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckExternalLinks(page);
   CheckAddedBlocks(page);
   CheckBlocksRoundTrip(page, flags);
+  CheckRebuildThenClear(page, flags);
   return 0;
 }

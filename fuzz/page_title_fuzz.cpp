@@ -1,8 +1,5 @@
-// libFuzzer target for the title search on a page text. Not part of the
-// normal build; for example:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
-//     fuzz/page_title_fuzz.cpp src/generate/PageTitle.cpp src/generate/Masks.cpp \
-//     src/project/Text.cpp src/platform/{Files,FolderCursor}_posix.cpp -o page_title_fuzz
+// libFuzzer target for the title search on a page text. Built with
+// VELTRIX_FUZZ=ON (fuzz/run.sh).
 //
 // Input: one flag byte, then the relative path up to the first NUL, then the
 // page. Checks that the result is the path or the path's folder part followed

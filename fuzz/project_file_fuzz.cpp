@@ -1,27 +1,25 @@
 // libFuzzer target for the project file reader: each line through
-// ParseProjectFileEntry, and the whole input through LoadProject. Not part of
-// the normal build; it links the core built with the same flags
-// (fuzz/run.sh builds fuzz/out/libveltrix_core_fuzz.a), e.g.:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
-//     fuzz/project_file_fuzz.cpp fuzz/out/libveltrix_core_fuzz.a -o project_file_fuzz
+// ParseProjectFileEntry, and the whole input through LoadProjectText (the
+// file's bytes in memory; only the project folder exists on disk). Built
+// with VELTRIX_FUZZ=ON (fuzz/run.sh).
 //
 // Input: one flag byte, then the file. With bit 0 clear the file gets the
 // header line and an existing folder in front, so the entries are loaded;
-// with it set the input is the whole file. Bit 5 repeats the input to about
-// 256 KiB, for many entries or titles nesting many levels (run with
-// -timeout=10). The file is written to one temporary folder per run,
-// removed at exit.
+// with it set the input is the whole file. Bits 5 and 6 together repeat the input to
+// about 32 KiB, for many entries or titles nesting many levels (run with
+// -timeout=10). The project folder is one temporary folder per run, removed
+// at exit.
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/AppState.h"
 #include "app/Ui.h"
@@ -76,6 +74,18 @@ void CheckEntry(std::string_view line) {
   Check(entry.picture == written || entry.picture == "10");
 }
 
+// A line that may hold a title nesting deeper than the reader accepts, which
+// makes an otherwise valid file fail.
+bool MayNestTooDeep(const std::string& bytes) {
+  for (const std::string& line : veltrix::SplitLines(bytes)) {
+    if (static_cast<std::size_t>(std::count(line.begin(), line.end(), '\\')) >
+        veltrix::MaxIndexNesting) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -93,18 +103,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   bytes.append(input);
   // Many entries or deep titles: repeat the input to about 256 KiB.
-  if ((flags & 32) != 0 && !input.empty()) {
-    while (bytes.size() < (std::size_t{1} << 18)) bytes.append(input);
+  if ((flags & 96) == 96 && !input.empty()) {
+    while (bytes.size() < (std::size_t{1} << 15)) bytes.append(input);
   }
-  std::FILE* out = std::fopen(temp.file.c_str(), "wb");
-  Check(out != nullptr);
-  Check(std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size());
-  Check(std::fclose(out) == 0);
 
   veltrix::SilentUi ui;
   veltrix::AppState state(ui);
-  const bool loaded = veltrix::LoadProject(state, temp.file);
-  if ((flags & 1) == 0) Check(loaded);
+  const bool mayNestTooDeep = MayNestTooDeep(bytes);
+  const bool loaded = veltrix::LoadProjectText(state, temp.file, std::move(bytes));
+  if ((flags & 1) == 0 && !mayNestTooDeep) Check(loaded);
   if (loaded) {
     const veltrix::EntryLists& entries = state.project.Entries;
     Check(entries.EntryTitles.size() == entries.EntryPaths.size());

@@ -1,9 +1,5 @@
 // libFuzzer target for the index.ini reader and writer and the language file
-// reader. Not part of the normal build; for example:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
-//     fuzz/settings_fuzz.cpp src/settings/*.cpp src/i18n/*.cpp src/project/Text.cpp \
-//     src/platform/{Files,FolderAccess,UserFolders,ProcessPriority,InstallerLanguage}_posix.cpp -o
-//     settings_fuzz
+// reader. Built with VELTRIX_FUZZ=ON (fuzz/run.sh).
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

@@ -62,19 +62,16 @@ int Generate(CliContext& context, AppState& state, const StartIndexingOptions& o
     case IndexingOutcome::Done:
       break;
   }
+  // Each file that could not be saved was named with the system's reason.
   if (!result.UnsavedFiles.empty()) {
-    for (std::size_t i = 0; i < result.UnsavedFiles.size(); ++i) {
-      context.err << "veltrix-cli: cannot write " << result.UnsavedFiles[i];
-      if (!result.UnsavedReasons[i].empty()) context.err << ": " << result.UnsavedReasons[i];
-      context.err << '\n';
-    }
     return ExitError;
   }
   if (!context.options.quiet) {
     context.err << Summary(state, result) << '\n';
     context.out << WrittenOutput(state) << '\n';
   }
-  return ExitDone;
+  // Pages or pictures that could not be written were named on stderr.
+  return context.ui.ReportedError() ? ExitError : ExitDone;
 }
 
 // The overwrite questions for `folder`, asked before the scan and the title

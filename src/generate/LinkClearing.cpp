@@ -5,6 +5,7 @@
 
 #include "generate/Masks.h"
 #include "generate/NavigationBlock.h"
+#include "generate/PageRebuild.h"
 #include "platform/Files.h"
 #include "platform/FolderListing.h"
 #include "platform/PageWriter.h"
@@ -36,6 +37,11 @@ void Collect(const std::string& folder, std::vector<ClearablePage>& pages) {
   }
 }
 
+bool ClearText(const std::string& path, std::string& text, PageWriter& writer) {
+  if (!RemoveAddedBlocks(text).Any()) return false;
+  return writer.Write(path, text).Result == PageWriteResult::Written;
+}
+
 }  // namespace
 
 std::vector<ClearablePage> CollectClearablePages(const std::string& folder) {
@@ -44,11 +50,14 @@ std::vector<ClearablePage> CollectClearablePages(const std::string& folder) {
   return pages;
 }
 
-bool ClearPage(const std::string& path, const std::string& root) {
+bool ClearPage(const std::string& path, PageWriter& writer) {
   std::string text;
-  if (!ReadWholeFile(path, text)) return false;
-  if (!RemoveAddedBlocks(text).Any()) return false;
-  return WritePageInPlace(path, text, root) == PageWriteResult::Written;
+  std::error_code error;
+  if (!ReadWholeFile(path, text, error)) {
+    writer.Problems().AddFailure(path, FileAction::Read, error);
+    return false;
+  }
+  return ClearText(path, text, writer);
 }
 
 std::int64_t ClearPreviouslyAddedLinks(Ui& ui, const std::string& folder,
@@ -59,18 +68,27 @@ std::int64_t ClearPreviouslyAddedLinks(Ui& ui, const std::string& folder,
   for (const ClearablePage& page : pages) total += page.Size;
   const std::int64_t step = std::max<std::int64_t>(total / 100, 1);
 
+  PageWriter writer(folder);
   std::int64_t remaining = total;
   std::int64_t changed = 0;
+  std::string text;
   for (const ClearablePage& page : pages) {
-    if (!FileExists(page.Path)) continue;
+    std::error_code error;
+    const bool read = ReadWholeFile(page.Path, text, error);
+    if (!read && error == std::errc::no_such_file_or_directory) continue;  // gone meanwhile
     remaining -= page.Size;
     ui.SetProgress(std::min<std::int64_t>((total - remaining) / step, 100), 100);
-    if (ClearPage(page.Path, folder)) ++changed;
+    if (!read) {
+      writer.Problems().AddFailure(page.Path, FileAction::Read, error);
+    } else if (ClearText(page.Path, text, writer)) {
+      ++changed;
+    }
     ui.ProcessEvents();
     if (stopRequested) break;
   }
   ui.SetProgress(0, 0);
   ui.SetWaitCursor(false);
+  ReportWriteProblems(ui, writer.Problems());
   return changed;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Ui.h"
+#include "platform/PageWriter.h"
 
 // The link-clearing tool: removes the navigation blocks that page rebuild
 // added earlier from every page below a folder, independently of any project.
@@ -22,15 +23,18 @@ struct ClearablePage {
 std::vector<ClearablePage> CollectClearablePages(const std::string& folder);
 
 // Removes the earlier top and bottom blocks from the page at `path` and
-// writes it back (through WritePageInPlace, `root` being the folder being
-// cleared) only when a block was removed. True when the page was written.
-bool ClearPage(const std::string& path, const std::string& root);
+// writes it back through `writer` (made for the folder being cleared) only
+// when a block was removed. True when the page was written; a page that
+// cannot be read or written is recorded in writer.Problems().
+bool ClearPage(const std::string& path, PageWriter& writer);
 
 // The tool's Start: collects the pages of `folder`, then clears them in list
 // order, moving the progress bar by bytes (0-100) and letting events run
 // after each page; stops after the page in hand once `stopRequested` is set.
-// Ends with the progress bar back at 0 (maximum 0). Returns the number of
-// pages changed; a missing folder changes none.
+// Ends with the progress bar back at 0 (maximum 0) and reports the pages
+// that could not be read or written, and those skipped on purpose
+// (ReportWriteProblems). Returns the number of pages changed; a missing
+// folder changes none.
 std::int64_t ClearPreviouslyAddedLinks(Ui& ui, const std::string& folder,
                                        const bool& stopRequested);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "generate/IndexPage.h"
 #include "project/Text.h"
@@ -101,45 +103,99 @@ void AppendDivStart(std::string& out, std::string_view alignment, std::string_vi
   if (!style.Graphical) out += ' ';
 }
 
-bool RemoveTopBlock(std::string& text) {
-  const std::size_t f = FindNoCase(text, kTopMarker, 20);
-  if (f == npos) return false;
+// The first "</DIV>" at or after `from`, remembered across the markers of
+// one page so that many markers do not search the same stretch again.
+class DivEndFinder {
+ public:
+  explicit DivEndFinder(std::string_view text) : text_(text) {}
+  std::size_t From(std::size_t from) {
+    if (known_ && from >= searchedFrom_ && (found_ == npos || found_ >= from)) return found_;
+    if (known_ && from < searchedFrom_) {
+      // Only the stretch before the last search start is new.
+      const std::size_t limit = std::min(text_.size(), searchedFrom_ + kDivEnd.size() - 1);
+      const std::size_t earlier = FindNoCase(text_.substr(0, limit), kDivEnd, from);
+      if (earlier != npos) found_ = earlier;
+    } else {
+      found_ = FindNoCase(text_, kDivEnd, from);
+    }
+    known_ = true;
+    searchedFrom_ = from;
+    return found_;
+  }
+
+ private:
+  std::string_view text_;
+  bool known_ = false;
+  std::size_t searchedFrom_ = 0;
+  std::size_t found_ = npos;
+};
+
+// The top block whose marker stands at `f`, as [start, end) when it has the
+// shape our blocks have.
+std::optional<std::pair<std::size_t, std::size_t>> TopBlockAt(std::string_view text, std::size_t f,
+                                                              DivEndFinder& divEnds) {
   // The block's DIV start stands right before the marker; looking backward
   // from it (rather than forward from 45 bytes earlier) never picks up a DIV
   // of the page's own that happens to precede the block.
   const std::size_t lowest = std::max<std::size_t>(f >= 45 ? f - 45 : 0, 1);
-  const std::size_t h = RFindNoCase(std::string_view(text).substr(0, f), kDivStart, lowest);
-  if (h == npos || text.find('>', h) != f - 1) return false;
+  const std::size_t h = RFindNoCase(text.substr(0, f), kDivStart, lowest);
+  if (h == npos || text.find('>', h) != f - 1) return std::nullopt;
 
   const std::size_t markerEnd = f + kTopMarker.size();
-  const std::size_t m = FindNoCase(text, kDivEnd, markerEnd);
-  if (m == npos || !StartsWithNoCaseAt(text, m + kDivEnd.size(), kRuleStart)) return false;
+  const std::size_t m = divEnds.From(markerEnd);
+  if (m == npos || !StartsWithNoCaseAt(text, m + kDivEnd.size(), kRuleStart)) return std::nullopt;
   const std::size_t ruleAttributes = m + kDivEnd.size() + kRuleStart.size();
   const std::size_t r = text.find('>', ruleAttributes);
-  if (r == npos || text.find('<', ruleAttributes) < r) return false;
-  if (HasStructuralMarkup(std::string_view(text).substr(markerEnd, m - markerEnd))) return false;
-  text.erase(h, r - h + 1);
-  return true;
+  if (r == npos || text.find('<', ruleAttributes) < r) return std::nullopt;
+  if (HasStructuralMarkup(text.substr(markerEnd, m - markerEnd))) return std::nullopt;
+  return std::make_pair(h, r + 1);
+}
+
+// The bottom block whose marker stands at `h`, as [start, end).
+std::optional<std::pair<std::size_t, std::size_t>> BottomBlockAt(std::string_view text,
+                                                                 std::size_t h,
+                                                                 DivEndFinder& divEnds) {
+  const std::size_t lowest = std::max<std::size_t>(h >= 100 ? h - 100 : 0, 1);
+  const std::size_t m = RFindNoCase(text.substr(0, h), kRuleStart, lowest);
+  if (m == npos) return std::nullopt;
+  // "<HR ...>" directly followed by the DIV start that ends right at the marker.
+  const std::size_t ruleEnd = text.find('>', m);
+  if (ruleEnd >= h || text.find('<', m + 1) < ruleEnd) return std::nullopt;
+  if (!StartsWithNoCaseAt(text, ruleEnd + 1, kDivStart)) return std::nullopt;
+  if (text.find('>', ruleEnd + 1) != h - 1) return std::nullopt;
+
+  const std::size_t markerEnd = h + kBottomMarker.size();
+  const std::size_t r = divEnds.From(markerEnd);
+  if (r == npos) return std::nullopt;
+  if (HasStructuralMarkup(text.substr(markerEnd, r - markerEnd))) return std::nullopt;
+  return std::make_pair(m, r + kDivEnd.size());
+}
+
+// The first marker of ours counts, wherever the page's own text holds the
+// same comment before it (a page about this program, say).
+bool RemoveTopBlock(std::string& text) {
+  DivEndFinder divEnds(text);
+  for (std::size_t f = FindNoCase(text, kTopMarker, 20); f != npos;
+       f = FindNoCase(text, kTopMarker, f + 1)) {
+    if (const auto block = TopBlockAt(text, f, divEnds)) {
+      text.erase(block->first, block->second - block->first);
+      return true;
+    }
+  }
+  return false;
 }
 
 bool RemoveBottomBlock(std::string& text) {
-  const std::size_t h = RFindNoCase(text, kBottomMarker, 20);
-  if (h == npos) return false;
-  const std::size_t lowest = std::max<std::size_t>(h >= 100 ? h - 100 : 0, 1);
-  const std::size_t m = RFindNoCase(std::string_view(text).substr(0, h), kRuleStart, lowest);
-  if (m == npos) return false;
-  // "<HR ...>" directly followed by the DIV start that ends right at the marker.
-  const std::size_t ruleEnd = text.find('>', m);
-  if (ruleEnd >= h || text.find('<', m + 1) < ruleEnd) return false;
-  if (!StartsWithNoCaseAt(text, ruleEnd + 1, kDivStart)) return false;
-  if (text.find('>', ruleEnd + 1) != h - 1) return false;
-
-  const std::size_t markerEnd = h + kBottomMarker.size();
-  const std::size_t r = FindNoCase(text, kDivEnd, markerEnd);
-  if (r == npos) return false;
-  if (HasStructuralMarkup(std::string_view(text).substr(markerEnd, r - markerEnd))) return false;
-  text.erase(m, r + kDivEnd.size() - m);
-  return true;
+  DivEndFinder divEnds(text);
+  const std::string_view view(text);
+  for (std::size_t h = RFindNoCase(view, kBottomMarker, 20); h != npos;
+       h = RFindNoCase(view.substr(0, h + kBottomMarker.size() - 1), kBottomMarker, 20)) {
+    if (const auto block = BottomBlockAt(text, h, divEnds)) {
+      text.erase(block->first, block->second - block->first);
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace

@@ -53,8 +53,10 @@ NavigationTargets TargetsFor(const AppState& state, const RebuildRun& run, const
   return targets;
 }
 
-void InsertBlocks(const AppState& state, const RebuildRun& run, const std::string& relativePath,
-                  std::int64_t position, std::string& text) {
+// The blocks this page gets: built only when their setting is on and the
+// output kind carries links.
+void BuildBlocks(const AppState& state, const RebuildRun& run, const std::string& relativePath,
+                 std::int64_t position, PageEdits& edits) {
   const Settings& settings = state.settings;
   const auto depth =
       static_cast<std::size_t>(std::count(relativePath.begin(), relativePath.end(), '\\'));
@@ -62,30 +64,36 @@ void InsertBlocks(const AppState& state, const RebuildRun& run, const std::strin
   for (std::size_t level = 0; level < depth; ++level) dots += "../";
   const NavigationTargets targets = TargetsFor(state, run, dots, position);
   const NavigationStyle style = StyleFromSettings(settings, run.IndexFileName, depth);
-
   if (settings.AddLinksTop) {
-    const std::size_t body = FindNoCase(text, "<body", 20);
-    const std::size_t end = body == npos ? npos : text.find('>', body);
-    if (end != npos) {
-      const std::string block = BuildTopBlock(
-          targets, style, AlignmentWord(settings.AddLinksLeftTop, settings.AddLinksCenterTop));
-      text.insert(end + 1, block);
-    }
+    edits.TopBlock = BuildTopBlock(
+        targets, style, AlignmentWord(settings.AddLinksLeftTop, settings.AddLinksCenterTop));
   }
   if (settings.AddLinksBottom) {
-    const std::size_t bodyEnd = RFindNoCase(text, "</body", 20);
-    if (bodyEnd != npos) {
-      text.insert(bodyEnd,
-                  BuildBottomBlock(targets, style,
-                                   AlignmentWord(settings.AddLinksLeft, settings.AddLinksCenter)));
-    }
+    edits.BottomBlock = BuildBottomBlock(
+        targets, style, AlignmentWord(settings.AddLinksLeft, settings.AddLinksCenter));
   }
 }
 
 }  // namespace
 
-bool RebuildPage(AppState& state, const RebuildRun& run, const std::string& relativePath,
-                 std::int64_t position) {
+void ApplyPageEdits(std::string& text, const PageEdits& edits) {
+  RemoveTrailingText(text);
+  if (edits.RemoveBlocks) RemoveAddedBlocks(text);
+  if (edits.TopBlock) {
+    const std::size_t body = FindNoCase(text, "<body", 20);
+    const std::size_t end = body == npos ? npos : text.find('>', body);
+    if (end != npos) text.insert(end + 1, *edits.TopBlock);
+  }
+  if (edits.BottomBlock) {
+    const std::size_t bodyEnd = RFindNoCase(text, "</body", 20);
+    if (bodyEnd != npos) text.insert(bodyEnd, *edits.BottomBlock);
+  }
+  if (edits.DeleteFrames) RemoveInlineFrames(text);
+  if (edits.Correct) RetargetExternalLinks(text);
+}
+
+bool RebuildPage(AppState& state, const RebuildRun& run, PageWriter& writer,
+                 const std::string& relativePath, std::int64_t position) {
   const Settings& settings = state.settings;
   const std::string& folder = state.project.ProjectFolder;
   if (run.PageList.empty() || folder.empty()) return false;
@@ -101,16 +109,33 @@ bool RebuildPage(AppState& state, const RebuildRun& run, const std::string& rela
   const std::string path = NativePath(folder, relativePath);
   if (!PassesMask(relativePath, PageMask)) return false;
   std::string text;
-  if (!ReadWholeFile(path, text)) return false;  // missing, not a file, or unreadable
+  std::error_code error;
+  if (!ReadWholeFile(path, text, error)) {
+    // A page gone since the run listed it is simply not there any more.
+    if (error != std::errc::no_such_file_or_directory) {
+      writer.Problems().AddFailure(path, FileAction::Read, error);
+    }
+    return false;
+  }
 
-  RemoveTrailingText(text);
+  PageEdits edits;
   // Earlier blocks go whatever the type boxes say; otherwise a run with other
   // boxes checked would stack a second block onto every page.
-  if (links) RemoveAddedBlocks(text);
-  if (links && IsPageKind(run.Output)) InsertBlocks(state, run, relativePath, position, text);
-  if (deleteFrames) RemoveInlineFrames(text);
-  if (correct) RetargetExternalLinks(text);
-  return WritePageInPlace(path, text, folder) == PageWriteResult::Written;
+  edits.RemoveBlocks = links;
+  if (links && IsPageKind(run.Output)) BuildBlocks(state, run, relativePath, position, edits);
+  edits.DeleteFrames = deleteFrames;
+  edits.Correct = correct;
+  ApplyPageEdits(text, edits);
+  return writer.Write(path, text).Result == PageWriteResult::Written;
+}
+
+void ReportWriteProblems(Ui& ui, const WriteProblems& problems) {
+  if (const std::string failures = problems.FailureText(); !failures.empty()) {
+    ui.ShowMessage(failures, MessageIcon::Error);
+  }
+  if (const std::string skipped = problems.SkipSummary(); !skipped.empty()) {
+    ui.ShowMessage(skipped, MessageIcon::Warning);
+  }
 }
 
 }  // namespace veltrix

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/AppState.h"
+#include "app/Ui.h"
+#include "platform/PageWriter.h"
 #include "project/Project.h"
 
 namespace veltrix {
@@ -28,21 +31,41 @@ struct RebuildRun {
 inline constexpr std::int64_t NotAPagePosition = -1;
 inline constexpr std::int64_t IndexPagePosition = -2;
 
-// Rewrites the page `relativePath` below the project folder in place: drops
-// text after a late "</html>", removes navigation blocks of earlier runs,
-// adds new top/bottom blocks (page output kinds only), removes inline frames
-// (DeleteIFrame) and retargets anchors before external addresses (Correct).
-// `position` is the page's index in run.PageList, NotAPagePosition or
-// IndexPagePosition (for which DeleteIFrame and Correct count as off).
-// When one of the four rebuild settings is on, the page is written back
-// even if nothing changed; true is returned when it was. Nothing happens
-// (false) when PageList is empty, the position is neither -2 nor an index
-// into PageList, the file is missing, its extension fails the PageMask test,
-// or all four settings are off. A page that cannot be read or written (no
-// write permission, a symbolic link leading outside the project folder) is
-// skipped silently and false is returned. Bytes and line ends are kept apart
-// from the edits; the last line break after "</html>" stays.
-bool RebuildPage(AppState& state, const RebuildRun& run, const std::string& relativePath,
-                 std::int64_t position);
+// The text steps of one rebuild, in order, with the blocks already built.
+struct PageEdits {
+  bool RemoveBlocks = false;               // earlier navigation blocks go
+  std::optional<std::string> TopBlock;     // after the first ">" after "<body"
+  std::optional<std::string> BottomBlock;  // in front of the last "</body"
+  bool DeleteFrames = false;               // RemoveInlineFrames
+  bool Correct = false;                    // RetargetExternalLinks
+};
+
+// Applies `edits` to a page's text, after RemoveTrailingText; touches no file.
+void ApplyPageEdits(std::string& text, const PageEdits& edits);
+
+// Rewrites the page `relativePath` below the project folder in place through
+// `writer` (the run's writer for the project folder): drops what a web host
+// appended after the page's closing "</html>" (RemoveTrailingText), removes
+// navigation blocks of earlier runs, adds new top/bottom blocks (page output
+// kinds only), removes inline frames (DeleteIFrame) and retargets anchors
+// before external addresses (Correct). `position` is the page's index in
+// run.PageList, NotAPagePosition or IndexPagePosition (for which DeleteIFrame
+// and Correct count as off). When one of the four rebuild settings is on, the
+// page is written back even if nothing changed; true is returned when it
+// was. Nothing happens (false) when PageList is empty, the position is
+// neither -2 nor an index into PageList, the file is missing, its extension
+// fails the PageMask test, or all four settings are off. A page that cannot
+// be read or written, and one skipped on purpose (no write permission, a
+// symbolic link leading outside the project folder), is recorded in
+// writer.Problems() and false is returned. Bytes and line ends are kept
+// apart from the edits.
+bool RebuildPage(AppState& state, const RebuildRun& run, PageWriter& writer,
+                 const std::string& relativePath, std::int64_t position);
+
+// Tells the person what a run of page writes could not do: the files that
+// failed, each with the system's reason, as one error message; the pages
+// skipped on purpose as one warning naming how many and why. Nothing when
+// all went well.
+void ReportWriteProblems(Ui& ui, const WriteProblems& problems);
 
 }  // namespace veltrix

@@ -21,14 +21,82 @@ bool IsExternalAddressAt(std::string_view text, std::size_t pos) {
   return StartsWithNoCaseAt(text, pos, "http://") || StartsWithNoCaseAt(text, pos, "https://");
 }
 
+// "<script" or "<style" (followed by a blank, "/" or ">") at `pos`: the
+// length of the tag name with its "<", else 0.
+std::size_t RawTextElementAt(std::string_view text, std::size_t pos) {
+  for (std::string_view name : {std::string_view("<script"), std::string_view("<style")}) {
+    if (!StartsWithNoCaseAt(text, pos, name)) continue;
+    const std::size_t after = pos + name.size();
+    if (after == text.size() || IsBlank(text[after]) || text[after] == '>' || text[after] == '/') {
+      return name.size();
+    }
+  }
+  return 0;
+}
+
+// Where the comment, script or style sheet starting at `pos` ends (one past
+// it; the text's end when it is not closed), or `pos` when none starts there.
+std::size_t SkipOpaqueMarkup(std::string_view text, std::size_t pos) {
+  if (StartsWithNoCaseAt(text, pos, "<!--")) {
+    const std::size_t end = text.find("-->", pos + 4);
+    return end == npos ? text.size() : end + 3;
+  }
+  if (const std::size_t name = RawTextElementAt(text, pos); name != 0) {
+    const std::string_view closing = name == 7 ? "</script" : "</style";
+    const std::size_t end = FindNoCase(text, closing, pos + name);
+    if (end == npos) return text.size();
+    const std::size_t gt = text.find('>', end);
+    return gt == npos ? text.size() : gt + 1;
+  }
+  return pos;
+}
+
+// True when `text` holds nothing a reader would see: only tags, comments,
+// scripts, style sheets and blanks.
+bool IsMarkupOnly(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (IsBlank(text[i])) {
+      ++i;
+      continue;
+    }
+    if (text[i] != '<') return false;
+    const std::size_t skipped = SkipOpaqueMarkup(text, i);
+    if (skipped != i) {
+      i = skipped;
+      continue;
+    }
+    const std::size_t gt = text.find('>', i);
+    if (gt == npos) return true;  // an unclosed tag shows nothing either
+    i = gt + 1;
+  }
+  return true;
+}
+
 }  // namespace
 
+std::size_t FindClosingHtmlTag(std::string_view text, std::size_t from) {
+  std::size_t found = npos;
+  for (std::size_t i = text.find('<'); i != npos && i < text.size(); i = text.find('<', i)) {
+    const std::size_t skipped = SkipOpaqueMarkup(text, i);
+    if (skipped != i) {
+      i = skipped;
+      continue;
+    }
+    if (i >= from && StartsWithNoCaseAt(text, i, "</html>")) found = i;
+    ++i;
+  }
+  return found;
+}
+
 bool RemoveTrailingText(std::string& text) {
-  const std::size_t p = RFindNoCase(text, "</html>", 100);
+  // Most pages have no "</html>" late enough; only then is the page walked.
+  if (RFindNoCase(text, "</html>", 100) == npos) return false;
+  const std::size_t p = FindClosingHtmlTag(text, 100);
   if (p == npos || p <= 100 || p + 8 >= text.size()) return false;
   // The 8-byte allowance spares one line break after "</html>"; counted in
   // bytes a CR LF is two, and the page's last line end is not trailing text.
   if (std::string_view(text).substr(p + 7) == "\r\n") return false;
+  if (!IsMarkupOnly(std::string_view(text).substr(p + 7))) return false;
   text.resize(p + 7);
   return true;
 }

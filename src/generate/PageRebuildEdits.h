@@ -9,10 +9,18 @@
 // fail. Searches fold ASCII case. Each returns true when it changed the text.
 namespace veltrix {
 
-// Drops what a web host appended after the page: when the last "</html>"
-// starts after byte 100 and more than 8 bytes follow its start, everything
-// after it goes. A single final line break after it (CR LF included) stays.
+// Drops what a web host appended after the page: when the page's closing
+// "</html>" starts after byte 100 and more than 8 bytes follow its start,
+// everything after it goes - as long as that is markup only (tags, comments,
+// scripts, style sheets and blanks). Only a "</html>" outside comments,
+// scripts and style sheets closes the page (one in a script string does
+// not), and text a reader would see after it is never removed. A single
+// final line break after it (CR LF included) stays.
 bool RemoveTrailingText(std::string& text);
+
+// The position of the last "</html>" at or after `from` that stands outside
+// comments, scripts and style sheets; npos when there is none.
+std::size_t FindClosingHtmlTag(std::string_view text, std::size_t from);
 
 // Removes every "<iframe" ... "</iframe>" element (through the first closing
 // tag after it). An "<iframe" at byte 0 does not count as found and stays;

@@ -1,6 +1,7 @@
 #include "generate/Pictures.h"
 
 #include <array>
+#include <cerrno>
 #include <set>
 
 #include "generate/IndexDocuments.h"
@@ -22,12 +23,24 @@ constexpr std::array<NavigationButtonSet, 7> kButtonSets{{
     {"tl_p.gif", "tl_c.gif", "tl_n.gif", "#007E7E"},
 }};
 
+// Copies `from` to `to`, recording a failure.
+void Copy(const std::string& from, const std::string& to, WriteProblems& problems) {
+  std::string bytes;
+  std::error_code error;
+  if (!ReadWholeFile(from, bytes, error)) {
+    problems.AddFailure(from, FileAction::Read, error);
+  } else if (error = ReplaceFileAtomically(to, bytes); error) {
+    problems.AddFailure(to, FileAction::Write, error);
+  }
+}
+
 // Copies `name` from `images` into `files` unless `files` has it already.
-void CopyIfAbsent(const std::string& images, const std::string& files, std::string_view name) {
+void CopyIfAbsent(const std::string& images, const std::string& files, std::string_view name,
+                  WriteProblems& problems) {
   const std::string target = files + std::string(name);
   if (FileExists(target)) return;
   const std::string source = images + std::string(name);
-  if (FileExists(source)) CopyFileReplacing(source, target);
+  if (FileExists(source)) Copy(source, target, problems);
 }
 
 }  // namespace
@@ -39,7 +52,7 @@ const NavigationButtonSet& NavigationButtons(std::int64_t picture) {
 }
 
 void CopyPictures(AppState& state, std::string_view baseName,
-                  const std::vector<std::string>& neededPictures) {
+                  const std::vector<std::string>& neededPictures, WriteProblems& problems) {
   const Settings& settings = state.settings;
   const std::string images = WithTrailingSeparator(state.ProgramFolder + "Images");
   if (!DirectoryExists(images) || !FolderHasEntries(images)) return;
@@ -47,30 +60,34 @@ void CopyPictures(AppState& state, std::string_view baseName,
   const std::string files =
       WithTrailingSeparator(state.project.ProjectFolder + std::string(baseName) + "_files");
   RemoveSymbolicLink(files);
-  if (!CreateFolders(files)) return;
+  if (!CreateFolders(files)) {
+    problems.AddFailure(files, FileAction::Write, std::error_code(errno, std::generic_category()));
+    return;
+  }
 
   if (!settings.BgImage.empty() && FileExists(settings.BgImage)) {
     const std::string target = files + std::string(BackgroundFileName(settings.BgImage));
-    if (!FileExists(target)) CopyFileReplacing(settings.BgImage, target);
+    if (!FileExists(target)) Copy(settings.BgImage, target, problems);
   }
 
   if (settings.UseImage) {
-    for (const std::string& number : neededPictures) CopyIfAbsent(images, files, number + ".gif");
-    CopyIfAbsent(images, files, std::to_string(settings.ImageTopics + 9) + ".gif");
+    for (const std::string& number : neededPictures)
+      CopyIfAbsent(images, files, number + ".gif", problems);
+    CopyIfAbsent(images, files, std::to_string(settings.ImageTopics + 9) + ".gif", problems);
     // Entry pictures are replaced on every run; each distinct one is copied once.
     std::set<std::int64_t> copied;
     for (const std::string& image : state.project.Entries.EntryImages) {
       const std::int64_t picture = EntryPictureNumber(image);
       if (picture == settings.ImageTopics + 8 || !copied.insert(picture).second) continue;
       const std::string name = std::to_string(picture + 1) + ".gif";
-      if (FileExists(images + name)) CopyFileReplacing(images + name, files + name);
+      if (FileExists(images + name)) Copy(images + name, files + name, problems);
     }
   }
 
   if (settings.AddGraphicalLinks) {
     const NavigationButtonSet& buttons = NavigationButtons(settings.Picture);
     for (std::string_view name : {buttons.Previous, buttons.Contents, buttons.Next}) {
-      CopyIfAbsent(images, files, name);
+      CopyIfAbsent(images, files, name, problems);
     }
   }
 }

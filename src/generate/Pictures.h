@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/AppState.h"
+#include "platform/WriteProblems.h"
 
 namespace veltrix {
 
@@ -29,8 +30,9 @@ const NavigationButtonSet& NavigationButtons(std::int64_t picture);
 // in the folder are kept, except entry pictures. Nothing at all happens when
 // the Images folder is missing or empty. A files folder path that is a
 // symbolic link is removed as a link and a real folder created. Copying never
-// asks and never reports.
+// asks; a files folder that cannot be created and a picture that cannot be
+// copied are recorded in `problems` with the system's reason.
 void CopyPictures(AppState& state, std::string_view baseName,
-                  const std::vector<std::string>& neededPictures);
+                  const std::vector<std::string>& neededPictures, WriteProblems& problems);
 
 }  // namespace veltrix

@@ -1,9 +1,7 @@
 #include "generate/StartIndexing.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 #include "generate/Frameset.h"
@@ -15,6 +13,7 @@
 #include "platform/Files.h"
 #include "platform/FolderCursor.h"
 #include "platform/OutputFiles.h"
+#include "platform/PageWriter.h"
 
 namespace veltrix {
 
@@ -105,15 +104,15 @@ bool AskOverwrite(AppState& state, const std::string& shownName) {
 }
 
 void Save(AppState& state, const std::string& path, const std::string& bytes,
-          StartIndexingResult& result) {
-  errno = 0;
-  if (WriteFileAtomically(path, bytes)) {
+          StartIndexingResult& result, WriteProblems& problems) {
+  const std::error_code error = ReplaceFileAtomically(path, bytes);
+  if (!error) {
     result.WrittenFiles.push_back(path);
     return;
   }
-  const int error = errno;
+  problems.AddFailure(path, FileAction::Write, error);
   result.UnsavedFiles.push_back(path);
-  result.UnsavedReasons.push_back(error != 0 ? std::strerror(error) : "");
+  result.UnsavedReasons.push_back(error.message());
   state.ui->ShowMessage(state.strings[56], MessageIcon::None);
 }
 
@@ -131,6 +130,9 @@ struct RunPlan {
   std::int64_t total = 1;  // progress total in bytes
   std::size_t entryBytes = 0;
   std::optional<SetAsideEntry> setAside;
+  // One writer for the run's pages: it sweeps each folder once and keeps
+  // what could not be written for the report at the end.
+  std::optional<PageWriter> writer;
 };
 
 // The index page's name: "-index.html" after the frameset's name, else the
@@ -206,7 +208,7 @@ bool WalkEntries(AppState& state, RunPlan& plan, GeneratingState& generating,
     const std::string path = entries.EntryPaths[i];
     std::int64_t position = NotAPagePosition;
     if (PassesMask(path, PageMask)) position = pagePosition++;
-    if (RebuildPage(state, plan.rebuild, path, position)) ++result.RebuiltPages;
+    if (RebuildPage(state, plan.rebuild, *plan.writer, path, position)) ++result.RebuiltPages;
     if (i >= entries.size()) break;
     documents.AddEntry(entries.EntryTitles[i], path, entries.EntryImages[i]);
 
@@ -223,27 +225,31 @@ bool WalkEntries(AppState& state, RunPlan& plan, GeneratingState& generating,
 
 // Saves the documents of a completed walk; true when the index page was
 // written (the other files may still have failed: see UnsavedFiles).
-bool SaveDocuments(AppState& state, const RunPlan& plan, IndexDocuments& documents,
+bool SaveDocuments(AppState& state, RunPlan& plan, IndexDocuments& documents,
                    StartIndexingResult& result) {
+  WriteProblems& problems = plan.writer->Problems();
   const Settings& s = state.settings;
   const std::string& folder = state.project.ProjectFolder;
   documents.Finish();
   bool pageSaved = false;
   if (documents.HasPage()) {
-    Save(state, folder + plan.pageName, documents.Page(), result);
+    Save(state, folder + plan.pageName, documents.Page(), result, problems);
     pageSaved = result.UnsavedFiles.empty();
   }
-  if (documents.HasHhc()) Save(state, folder + s.HhcFileName + ".hhc", documents.Hhc(), result);
+  if (documents.HasHhc()) {
+    Save(state, folder + s.HhcFileName + ".hhc", documents.Hhc(), result, problems);
+  }
   if (state.project.Output == OutputKind::Frameset) {
     Save(state, folder + s.FramesetFileName + ".html",
-         BuildFramesetPage(s, state.project.RootCaption, documents.FirstEntryLink()), result);
+         BuildFramesetPage(s, state.project.RootCaption, documents.FirstEntryLink()), result,
+         problems);
   }
   return pageSaved;
 }
 
 // The files folder's pictures, for every kind but the HHC alone, when the
 // page shows pictures, a background picture or picture buttons.
-void CopyRunPictures(AppState& state, const IndexDocuments& documents,
+void CopyRunPictures(AppState& state, RunPlan& plan, const IndexDocuments& documents,
                      StartIndexingResult& result) {
   const Settings& s = state.settings;
   const OutputKind kind = state.project.Output;
@@ -253,21 +259,21 @@ void CopyRunPictures(AppState& state, const IndexDocuments& documents,
   }
   const std::string baseName =
       kind == OutputKind::Frameset ? s.FramesetFileName + "-index" : s.IndexFileName;
-  CopyPictures(state, baseName, documents.NeededPictures());
+  CopyPictures(state, baseName, documents.NeededPictures(), plan.writer->Problems());
   const std::string filesFolder = state.project.ProjectFolder + baseName + "_files";
   if (DirectoryExists(filesFolder)) result.WrittenFiles.push_back(filesFolder + NativeSeparator());
 }
 
 // The index page's own rebuild, on the page this run wrote: only the page
 // kinds, since the frameset's index page carries no navigation links.
-void RebuildIndexPage(AppState& state, const RunPlan& plan) {
+void RebuildIndexPage(AppState& state, RunPlan& plan) {
   if (!IsPageKind(state.project.Output)) return;
-  RebuildPage(state, plan.rebuild, plan.pageName, IndexPagePosition);
+  RebuildPage(state, plan.rebuild, *plan.writer, plan.pageName, IndexPagePosition);
 }
 
 // OutputFile, the View Output File command, and the browser when AutoBrowse
 // is on (through the Ui: the window opens it, the command line never does).
-void FinishRun(AppState& state, StartIndexingResult& result) {
+void FinishRun(AppState& state, const RunPlan& plan, StartIndexingResult& result) {
   const Settings& s = state.settings;
   const std::string& folder = state.project.ProjectFolder;
   const OutputKind kind = state.project.Output;
@@ -280,6 +286,7 @@ void FinishRun(AppState& state, StartIndexingResult& result) {
   }
   const bool outputExists = !state.OutputFile.empty() && FileExists(state.OutputFile);
   state.commands.Enable(Command::ViewOutputFile, outputExists);
+  ReportWriteProblems(*state.ui, plan.writer->Problems());
   if (outputExists && s.AutoBrowse) state.ui->OpenOutput(state.OutputFile);
   result.Outcome = IndexingOutcome::Done;
   result.CloseProgram = s.CloseProgram;
@@ -342,6 +349,7 @@ StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& o
   }
   RunPlan plan;
   if (!PlanRun(state, plan)) return result;
+  plan.writer.emplace(state.project.ProjectFolder);
 
   state.ui->SetProgress(0, 100);
   state.GenerationStopRequested = false;
@@ -358,19 +366,20 @@ StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& o
   if (!WalkEntries(state, plan, *generating, documents, result)) {
     generating.reset();
     state.ui->SetWaitCursor(false);
+    ReportWriteProblems(*state.ui, plan.writer->Problems());
     result.Outcome = IndexingOutcome::Stopped;
     state.commands.Enable(Command::ViewOutputFile, FileExists(state.OutputFile));
     return result;
   }
 
   const bool pageSaved = SaveDocuments(state, plan, documents, result);
-  CopyRunPictures(state, documents, result);
+  CopyRunPictures(state, plan, documents, result);
   if (pageSaved) RebuildIndexPage(state, plan);
 
   plan.setAside.reset();
   generating.reset();
   state.ui->SetWaitCursor(false);
-  FinishRun(state, result);
+  FinishRun(state, plan, result);
   return result;
 }
 

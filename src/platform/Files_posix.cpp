@@ -1,15 +1,24 @@
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "platform/Files.h"
 
 namespace veltrix {
+namespace {
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+}  // namespace
 
 char NativeSeparator() { return '/'; }
 
@@ -41,10 +50,29 @@ bool DirectoryExists(const std::string& path) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
+  std::error_code ignored;
+  return ReadWholeFile(path, bytes, ignored);
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::error_code& error) {
   // Non-blocking, so a pipe swapped in for a page cannot stall the read;
   // only regular files are read.
+  error.clear();
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  return fd >= 0 && ReadOpenFile(fd, bytes);
+  if (fd < 0) {
+    error = LastError();
+    return false;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    error = std::make_error_code(std::errc::not_supported);
+    return false;
+  }
+  errno = 0;
+  if (ReadOpenFile(fd, bytes)) return true;
+  error = errno != 0 ? LastError() : std::make_error_code(std::errc::io_error);
+  return false;
 }
 
 bool ReadOpenFile(int fd, std::string& bytes) {
@@ -81,40 +109,162 @@ std::optional<std::size_t> ReadOpenFileInto(int fd, std::string& storage) {
   return size;
 }
 
-static bool WriteAll(int fd, std::string_view bytes) {
+namespace {
+
+constexpr std::string_view kTemporaryPrefix = ".vtx-";
+constexpr std::string_view kOldTemporaryInfix = ".vtx-tmp-";
+constexpr std::size_t kTemporaryLetters = 6;
+constexpr std::string_view kAlphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+bool IsAlphanumeric(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return kAlphabet.find(c) != std::string_view::npos; });
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t put = ::write(fd, bytes.data(), bytes.size());
     if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
+    if (put < 0) return false;
+    if (put == 0) {
+      errno = ENOSPC;
+      return false;
+    }
     bytes.remove_prefix(static_cast<std::size_t>(put));
   }
   return true;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  mode_t mode = 0666;
-  struct stat info {};
-  const bool existed = ::stat(path.c_str(), &info) == 0;
-  if (existed) mode = info.st_mode & 07777;
+struct FolderAndName {
+  std::string Folder;
+  std::string Name;
+};
 
-  std::string temp = path + ".vtx-tmp-XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes);
-  if (ok) {
-    if (existed) {
-      ok = ::fchmod(fd, mode) == 0;
-    } else {
-      // A new file gets the usual permissions under the umask.
-      const mode_t mask = ::umask(0);
-      ::umask(mask);
-      ok = ::fchmod(fd, 0666 & ~mask) == 0;
+FolderAndName SplitPath(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {".", path};
+  return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// Creates a new temporary file in the folder `folderFd` and locks it for as
+// long as it is open. A sweeper that locked and removed it between the two
+// steps leaves it unlinked; then another name is taken.
+int CreateLockedTemporary(int folderFd, std::string& name, std::error_code& error) {
+  thread_local std::mt19937_64 random{std::random_device{}() ^
+                                      static_cast<std::uint64_t>(::getpid())};
+  for (int attempt = 0; attempt < 64; ++attempt) {
+    name.assign(kTemporaryPrefix);
+    for (std::size_t i = 0; i < kTemporaryLetters; ++i)
+      name += kAlphabet[random() % kAlphabet.size()];
+    const int fd =
+        ::openat(folderFd, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      if (errno == EEXIST || errno == EINTR) continue;
+      error = LastError();
+      return -1;
     }
+    struct stat info {};
+    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &info) == 0 && info.st_nlink == 0) {
+      ::close(fd);
+      continue;
+    }
+    return fd;
   }
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  error = std::make_error_code(std::errc::file_exists);
+  return -1;
+}
+
+// Gives the new file the old one's permission bits (and, for root, its
+// owner and group), or the usual bits of a new file.
+bool TakeOverAttributes(int fd, bool existed, const struct stat& old) {
+  if (!existed) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return ::fchmod(fd, 0666 & ~mask) == 0;
+  }
+  // Ownership first: changing it may clear set-id bits that fchmod then restores.
+  if (::geteuid() == 0 && ::fchown(fd, old.st_uid, old.st_gid) != 0) return false;
+  return ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+}  // namespace
+
+std::error_code ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+  const FolderAndName parts = SplitPath(path);
+  if (parts.Name.empty()) return std::make_error_code(std::errc::is_a_directory);
+  const int folderFd = ::open(parts.Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd < 0) return LastError();
+
+  struct stat old {};
+  const bool existed = ::fstatat(folderFd, parts.Name.c_str(), &old, 0) == 0;
+  std::error_code error;
+  std::string temporary;
+  const int fd = CreateLockedTemporary(folderFd, temporary, error);
+  if (fd < 0) {
+    ::close(folderFd);
+    return error;
+  }
+  // Synced before the rename: a power loss must not leave an empty file
+  // under the old name.
+  const bool ok = WriteAll(fd, bytes) && TakeOverAttributes(fd, existed, old) && ::fsync(fd) == 0 &&
+                  ::renameat(folderFd, temporary.c_str(), folderFd, parts.Name.c_str()) == 0;
+  if (!ok) {
+    error = LastError();
+    ::unlinkat(folderFd, temporary.c_str(), 0);
+  }
+  ::close(fd);
+  ::close(folderFd);
+  return error;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  return !ReplaceFileAtomically(path, bytes);
+}
+
+bool IsTemporaryFileName(std::string_view name) {
+  if (name.size() == kTemporaryPrefix.size() + kTemporaryLetters &&
+      name.substr(0, kTemporaryPrefix.size()) == kTemporaryPrefix) {
+    return IsAlphanumeric(name.substr(kTemporaryPrefix.size()));
+  }
+  const std::size_t tail = kOldTemporaryInfix.size() + kTemporaryLetters;
+  return name.size() > tail &&
+         name.substr(name.size() - tail, kOldTemporaryInfix.size()) == kOldTemporaryInfix &&
+         IsAlphanumeric(name.substr(name.size() - kTemporaryLetters));
+}
+
+int RemoveStaleTemporaries(const std::string& folder) {
+  const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd < 0) return 0;
+  DIR* dir = ::fdopendir(::dup(folderFd));
+  if (dir == nullptr) {
+    ::close(folderFd);
+    return 0;
+  }
+  std::vector<std::string> candidates;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (IsTemporaryFileName(entry->d_name)) candidates.emplace_back(entry->d_name);
+  }
+  ::closedir(dir);
+
+  int removed = 0;
+  for (const std::string& name : candidates) {
+    const int fd = ::openat(folderFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat held {};
+    struct stat named {};
+    // A live writer holds the lock; only a file nobody holds, still under
+    // this name, is a leftover.
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(folderFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == held.st_dev && named.st_ino == held.st_ino &&
+        ::unlinkat(folderFd, name.c_str(), 0) == 0) {
+      ++removed;
+    }
+    ::close(fd);
+  }
+  ::close(folderFd);
+  return removed;
 }
 
 }  // namespace veltrix

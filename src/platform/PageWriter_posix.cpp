@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 
@@ -14,32 +15,6 @@ namespace {
 std::string RealPath(const std::string& path) {
   std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
   return real ? std::string(real.get()) : std::string();
-}
-
-// A folder path with its resolved form. Rewriting a folder of pages asks for
-// the same root and the same few folders again and again; resolving each
-// component every time costs a system call per component and page. The
-// answer is reused while the path still leads to the same directory (same
-// device and inode), which is exactly when it still resolves to the same
-// place.
-struct ResolvedFolder {
-  std::string Path;
-  std::string Real;
-  dev_t Device = 0;
-  ino_t Inode = 0;
-};
-
-std::string RealFolder(const std::string& folder, ResolvedFolder& cache) {
-  struct stat info {};
-  if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return {};
-  if (cache.Path == folder && cache.Device == info.st_dev && cache.Inode == info.st_ino) {
-    return cache.Real;
-  }
-  std::string real = RealPath(folder);
-  struct stat realInfo {};
-  if (real.empty() || ::stat(real.c_str(), &realInfo) != 0) return {};
-  cache = {folder, real, realInfo.st_dev, realInfo.st_ino};
-  return real;
 }
 
 bool IsInside(const std::string& path, const std::string& root) {
@@ -59,34 +34,82 @@ bool MayWrite(const std::string& path, const struct stat& info) {
   return ::access(path.c_str(), W_OK) == 0;
 }
 
+PageWriteOutcome Skipped(SkipReason reason) { return {PageWriteResult::Skipped, reason, {}}; }
+
+PageWriteOutcome Failed(int error) {
+  return {PageWriteResult::Failed, SkipReason::NotRegularFile, {error, std::generic_category()}};
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
 }  // namespace
+
+PageWriter::PageWriter(std::string allowedRoot) : allowedRoot_(std::move(allowedRoot)) {}
+
+// Rewriting a folder of pages asks for the same root and the same few
+// folders again and again; resolving each component every time costs a
+// system call per component and page.
+std::string PageWriter::RealFolder(const std::string& folder, ResolvedFolder& cache) {
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return {};
+  if (cache.Path == folder && cache.Device == info.st_dev && cache.Inode == info.st_ino) {
+    return cache.Real;
+  }
+  std::string real = RealPath(folder);
+  struct stat realInfo {};
+  if (real.empty() || ::stat(real.c_str(), &realInfo) != 0) return {};
+  cache = {folder, real, realInfo.st_dev, realInfo.st_ino};
+  return real;
+}
+
+// Where the bytes for `path` go (`target`), or why they do not.
+PageWriteOutcome PageWriter::Decide(const std::string& path, std::string& target) {
+  if (allowedRoot_.empty() || path.empty()) return Skipped(SkipReason::OutsideFolder);
+  const std::string root = RealFolder(allowedRoot_, rootCache_);
+  if (root.empty()) return Failed(errno != 0 ? errno : ENOENT);
+
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) {
+    return errno == ENOENT ? Skipped(SkipReason::Gone) : Failed(errno);
+  }
+  if (S_ISLNK(info.st_mode)) {
+    target = RealPath(path);
+    if (target.empty()) return Skipped(SkipReason::NotRegularFile);  // dangling
+    if (::stat(target.c_str(), &info) != 0) return Failed(errno);
+  } else {
+    const std::string realFolder = RealFolder(FolderOf(path), folderCache_);
+    if (realFolder.empty()) return Failed(errno != 0 ? errno : ENOENT);
+    target = WithTrailingSeparator(realFolder) + path.substr(path.rfind('/') + 1);
+  }
+  if (!IsInside(target, root)) return Skipped(SkipReason::OutsideFolder);
+  if (!S_ISREG(info.st_mode)) return Skipped(SkipReason::NotRegularFile);
+  if (!MayWrite(target, info)) return Skipped(SkipReason::NoWritePermission);
+  return {PageWriteResult::Written, SkipReason::NotRegularFile, {}};
+}
+
+PageWriteOutcome PageWriter::Write(const std::string& path, std::string_view bytes) {
+  errno = 0;
+  std::string target;
+  PageWriteOutcome outcome = Decide(path, target);
+  if (outcome.Result == PageWriteResult::Written) {
+    const std::string folder = FolderOf(target);
+    if (sweptFolders_.insert(folder).second) RemoveStaleTemporaries(folder);
+    outcome.Error = ReplaceFileAtomically(target, bytes);
+    if (outcome.Error) outcome.Result = PageWriteResult::Failed;
+  }
+  if (outcome.Result == PageWriteResult::Skipped) problems_.AddSkip(outcome.Skip);
+  if (outcome.Result == PageWriteResult::Failed) {
+    problems_.AddFailure(path, FileAction::Write, outcome.Error);
+  }
+  return outcome;
+}
 
 PageWriteResult WritePageInPlace(const std::string& path, std::string_view bytes,
                                  const std::string& allowedRoot) {
-  thread_local ResolvedFolder rootCache;
-  thread_local ResolvedFolder folderCache;
-  if (allowedRoot.empty() || path.empty()) return PageWriteResult::Skipped;
-  const std::string root = RealFolder(allowedRoot, rootCache);
-  if (root.empty()) return PageWriteResult::Skipped;
-
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0) return PageWriteResult::Skipped;
-  std::string target;
-  if (S_ISLNK(info.st_mode)) {
-    target = RealPath(path);
-    if (target.empty() || ::stat(target.c_str(), &info) != 0) return PageWriteResult::Skipped;
-  } else {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "."
-                               : slash == 0               ? "/"
-                                                          : path.substr(0, slash);
-    const std::string realFolder = RealFolder(folder, folderCache);
-    if (realFolder.empty()) return PageWriteResult::Skipped;
-    target = WithTrailingSeparator(realFolder) + path.substr(slash + 1);
-  }
-  if (!IsInside(target, root) || !S_ISREG(info.st_mode)) return PageWriteResult::Skipped;
-  if (!MayWrite(target, info)) return PageWriteResult::Skipped;
-  return WriteFileAtomically(target, bytes) ? PageWriteResult::Written : PageWriteResult::Failed;
+  return PageWriter(allowedRoot).Write(path, bytes).Result;
 }
 
 }  // namespace veltrix

@@ -195,12 +195,32 @@ void ReopenFolder(AppState& state) {
 
 namespace {
 
+// A backslash would read as a separator in every relative path; a line end
+// would split the project file's line and the page's link.
+bool IsIndexableName(std::string_view name) {
+  return name.find_first_of("\\\n\r") == std::string_view::npos;
+}
+
+std::string SkippedNamesText(const std::vector<std::string>& names) {
+  std::string text = std::to_string(names.size()) +
+                     (names.size() == 1 ? " name was" : " names were") +
+                     " left out: a backslash, line feed or carriage return in a name cannot be "
+                     "indexed.";
+  for (const std::string& name : names) {
+    text += "\n  ";
+    for (char c : name) {
+      text += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
+    }
+  }
+  return text;
+}
+
 // The walk behind ScanFolder. Subfolders are opened through their parent.
 // `relativeFolder` (backslash-separated, ending in a backslash or empty) is a
 // buffer the recursion extends and restores, so a file costs one string: its
 // ScannedFiles element.
 void ScanFolderInto(AppState& state, const OpenedFolder& opened, std::string& relativeFolder,
-                    TreeItem* parent) {
+                    TreeItem* parent, std::vector<std::string>& skipped) {
   Project& project = state.project;
   if (project.StopRequested) return;
 
@@ -216,13 +236,15 @@ void ScanFolderInto(AppState& state, const OpenedFolder& opened, std::string& re
       ShowLoadedFiles(state);
     }
     if (project.StopRequested) return;
-    // A backslash would read as a separator in every relative path.
-    if (entry.Name.find('\\') != std::string::npos) continue;
+    if (!IsIndexableName(entry.Name)) {
+      skipped.push_back(relativeFolder + entry.Name);
+      continue;
+    }
 
     if (entry.IsFolder) {
       TreeItem* item = InsertFolderItem(parent, entry.Name);
       relativeFolder.append(entry.Name).push_back('\\');
-      ScanFolderInto(state, opened.Subfolder(entry.Name), relativeFolder, item);
+      ScanFolderInto(state, opened.Subfolder(entry.Name), relativeFolder, item, skipped);
       relativeFolder.resize(relativeLength);
       continue;
     }
@@ -258,7 +280,11 @@ void ScanFolder(AppState& state, const std::string& folderPath, TreeItem* parent
   for (char& c : relativeFolder) {
     if (c == NativeSeparator()) c = '\\';
   }
-  ScanFolderInto(state, OpenedFolder(folder), relativeFolder, parent);
+  std::vector<std::string> skipped;
+  ScanFolderInto(state, OpenedFolder(folder), relativeFolder, parent, skipped);
+  if (!skipped.empty() && !state.project.StopRequested) {
+    state.ui->ShowMessage(SkippedNamesText(skipped), MessageIcon::Warning);
+  }
 }
 
 }  // namespace veltrix

@@ -30,7 +30,11 @@ void ReopenFolder(AppState& state);
 // Recursive walk of `folder` under the folder-tree item `parent`: subfolders
 // first (in natural order in the tree), then files, each file appended to
 // ScannedFiles with its scan-time code. Events run after every 51 entries of
-// a folder and at each folder's end; StopRequested ends the walk.
+// a folder and at each folder's end; StopRequested ends the walk. Names that
+// hold a backslash, a line feed or a carriage return (they would break the
+// relative path, the project file's lines and the links) are left out, with
+// their folders' contents; a walk that was not stopped names them all in one
+// warning.
 void ScanFolder(AppState& state, const std::string& folder, TreeItem* parent);
 
 // "Opened Folder: <path>", shortening a path of more than 64 characters to

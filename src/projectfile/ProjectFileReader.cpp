@@ -1,5 +1,6 @@
 #include "projectfile/ProjectFileReader.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "generate/IndexBuilder.h"
@@ -54,6 +55,20 @@ void SelectAddress(std::vector<std::string>& list, const std::string& folder) {
   if (list.size() > 10) list.resize(10);
 }
 
+// True when some entry line's title nests deeper than MaxIndexNesting
+// folders (one backslash per folder segment).
+bool NestsTooDeep(const std::vector<std::string>& lines) {
+  for (std::size_t i = 2; i < lines.size(); ++i) {
+    const std::size_t first = lines[i].find(',');
+    const std::size_t second = first == std::string::npos ? first : lines[i].find(',', first + 1);
+    if (second == std::string::npos) continue;
+    const auto depth =
+        std::count(lines[i].begin() + static_cast<std::ptrdiff_t>(second), lines[i].end(), '\\');
+    if (static_cast<std::size_t>(depth) > MaxIndexNesting) return true;
+  }
+  return false;
+}
+
 void Fail(AppState& state, int slot, std::string_view name) {
   state.ui->ShowMessage(InsertName(state.strings[slot], name), MessageIcon::None);
 }
@@ -96,11 +111,16 @@ bool ParseProjectFileEntry(std::string_view line, ProjectFileEntry& entry,
   return true;
 }
 
+constexpr int CannotLoad = 60;
+constexpr int FolderMissing = 143;
+
 bool LoadProject(AppState& state, const std::string& path) {
-  constexpr int CannotLoad = 60;
-  constexpr int FolderMissing = 143;
   std::string bytes;
   if (!ReadWholeFile(path, bytes)) return Fail(state, CannotLoad, path), false;
+  return LoadProjectText(state, path, std::move(bytes));
+}
+
+bool LoadProjectText(AppState& state, const std::string& path, std::string bytes) {
   const std::vector<std::string> lines = SplitLines(bytes);
   bytes = {};
   if (lines.empty() || lines[0] != ProjectFileHeader) return Fail(state, CannotLoad, path), false;
@@ -113,6 +133,13 @@ bool LoadProject(AppState& state, const std::string& path) {
   }
   const char digit = second[0];
   if (digit < '1' || digit > '4') return Fail(state, CannotLoad, path), false;
+  if (NestsTooDeep(lines)) {
+    state.ui->ShowMessage(InsertName(state.strings[CannotLoad], path) +
+                              "\r\nIts index nests more than " + std::to_string(MaxIndexNesting) +
+                              " folders deep.",
+                          MessageIcon::Error);
+    return false;
+  }
 
   Project& project = state.project;
   Ui& ui = *state.ui;

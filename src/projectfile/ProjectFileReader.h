@@ -31,12 +31,22 @@ using EntryFileTest = std::function<bool(std::string_view relativePath)>;
 bool ParseProjectFileEntry(std::string_view line, ProjectFileEntry& entry,
                            const EntryFileTest& fileExists = {});
 
+// The deepest folder nesting a loaded index may have. No tree view can show
+// more, and the index page's indentation grows with the depth, so a deeper
+// file would take the memory of the whole machine to generate.
+inline constexpr std::size_t MaxIndexNesting = 1000;
+
 // Loads the project file `path` and enters the index phase with its entries,
 // output kind and folder; the type boxes and TypeFilter follow the entries'
 // extensions. Returns false after showing a message when the file cannot be
 // read, is empty, lacks the header line, names a folder that does not exist
-// or an output digit other than 1-4; the state is then unchanged. Adds the
+// or an output digit other than 1-4, or holds a title nesting deeper than
+// MaxIndexNesting folders; the state is then unchanged. Adds the
 // file to the recent projects on success.
 bool LoadProject(AppState& state, const std::string& path);
+
+// LoadProject for a file already read: `bytes` are its contents, `path` the
+// name messages and the recent projects use.
+bool LoadProjectText(AppState& state, const std::string& path, std::string bytes);
 
 }  // namespace veltrix

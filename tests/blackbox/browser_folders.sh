@@ -10,7 +10,7 @@ repo=$2
 browser=$(command -v chromium || command -v chromium-browser || true)
 if [[ -z $browser ]]; then
   echo "SKIP: chromium not installed"
-  exit 0
+  exit 77
 fi
 
 work=$(mktemp -d)

@@ -9,7 +9,7 @@ set -euo pipefail
 cli=$1
 if ! command -v chmcmd >/dev/null 2>&1; then
   echo "SKIP: chmcmd not installed (apt-get install fp-utils)"
-  exit 0
+  exit 77
 fi
 
 work=$(mktemp -d)

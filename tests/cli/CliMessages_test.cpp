@@ -83,8 +83,8 @@ TEST_F(CliMessagesTest, GenerateSummarisesItsWork) {
 TEST_F(CliMessagesTest, WriteFailureNamesFileAndReason) {
   fs::create_directories(root_ / "site" / "toc.html");
   EXPECT_EQ(Run({"generate", Site(), "--quiet"}), ExitError);
-  EXPECT_EQ(err_.str(), "This file cannot be saved!\nveltrix-cli: cannot write " + Site() +
-                            "/toc.html: Is a directory\n");
+  EXPECT_EQ(err_.str(), "This file cannot be saved!\nCannot write \"" + Site() +
+                            "/toc.html\": Is a directory\n");
 }
 
 // --quiet turns off progress only: a project file that cannot be loaded is

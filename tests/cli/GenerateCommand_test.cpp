@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <sstream>
 
 #include "cli/Cli.h"
 #include "cli/CliOptions.h"
+#include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
 namespace veltrix::cli {
@@ -46,6 +50,31 @@ TEST_F(GenerateCommandTest, WritesTheOutputAndPrintsItsPath) {
   EXPECT_EQ(Run({"generate", Site(), "--output", "hhc", "--quiet"}), ExitDone) << err_.str();
   EXPECT_EQ(out_.str(), "");
   EXPECT_TRUE(fs::exists(root_ / "site" / "Table of Contents.hhc"));
+}
+
+// A page that cannot be rebuilt is named on stderr with the system's reason
+// and fails the run; a page left alone on purpose is counted in a warning.
+TEST_F(GenerateCommandTest, PagesThatCannotBeWrittenFailTheRun) {
+  const std::string big = "<html><body>" + std::string(100000, 'b') + "</body></html>";
+  temp_.Write("site/docs/b.html", big);
+  temp_.Write("site/a.html", "<html><head><title>A</title></head><body>a</body></html>");
+  temp_.Write("site/c.html", "<html><body>c</body></html>");
+  ::chmod((root_ / "site/c.html").c_str(), 0444);
+  veltrix::testing::RunInChild([&] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{65536, 65536};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    EXPECT_EQ(Run({"generate", Site(), "--set", "AddLinksTop=1", "--quiet"}), ExitError);
+    // --quiet silences progress only: the failure and the skipped page are told.
+    EXPECT_EQ(err_.str(), "Cannot write \"" + Site() +
+                              "/docs/b.html\": File too large\n"
+                              "1 page left unchanged: 1 without write permission\n");
+    EXPECT_EQ(Run({"generate", Site(), "--set", "AddLinksTop=1", "--yes"}), ExitError);
+    EXPECT_NE(err_.str().find("1 page left unchanged: 1 without write permission\n"),
+              std::string::npos);
+  });
+  EXPECT_EQ(temp_.Read("site/docs/b.html"), big);
+  EXPECT_NE(temp_.Read("site/a.html").find("<!--addtop-->"), std::string::npos);
 }
 
 // Exit codes: an overwrite question answered No (no terminal, no --yes) is

@@ -1,12 +1,16 @@
 #include "generate/LinkClearing.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 
 #include "generate/NavigationBlock.h"
 #include "generate/PageRebuildTestFolder.h"
+#include "support/ChildProcess.h"
 #include "support/RecordingUi.h"
 
 namespace veltrix {
@@ -112,6 +116,35 @@ TEST_F(LinkClearingTest, RespectsLinksAndPermissions) {
   EXPECT_EQ(folder.Read("locked.htm"), WithBlocks("locked", true, true));
   EXPECT_EQ(folder.Read("sub/real.htm"), Plain("real"));
   EXPECT_TRUE(std::filesystem::is_symlink(folder.PathOf("near.htm")));
+}
+
+// Pages that cannot be written or read are named with the system's reason in
+// one error; pages skipped on purpose are counted in one warning.
+TEST_F(LinkClearingTest, ReportsWhatItCouldNotDo) {
+  const std::string big = WithBlocks(std::string(8000, 'b'), true, true);
+  folder.Write("big.htm", big);
+  folder.Write("small.htm", WithBlocks("small", true, false));
+  folder.Write("locked.htm", WithBlocks("locked", true, true));
+  folder.Write("shut/inside.htm", WithBlocks("inside", true, true));
+  testing::HandToUnprivilegedUser(folder.path());
+  testing::RunUnprivileged([&] {
+    ::chmod(folder.PathOf("locked.htm").c_str(), 0444);
+    ::chmod(folder.PathOf("shut").c_str(), 0600);  // listed, but nothing inside reachable
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    EXPECT_EQ(ClearPreviouslyAddedLinks(ui, folder.Root(), stop), 1);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(ui.messages[0].text, "Cannot read \"" + folder.PathOf("shut/inside.htm") +
+                                       "\": Permission denied\n" + "Cannot write \"" +
+                                       folder.PathOf("big.htm") + "\": File too large");
+    EXPECT_EQ(ui.messages[1].icon, MessageIcon::Warning);
+    EXPECT_EQ(ui.messages[1].text, "1 page left unchanged: 1 without write permission");
+    ::chmod(folder.PathOf("shut").c_str(), 0700);
+  });
+  EXPECT_EQ(folder.Read("big.htm"), big);
+  EXPECT_EQ(folder.Read("small.htm"), Plain("small"));
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ class OutputFolderTest : public ::testing::Test {
   const fs::path root_ = temp_.path();
   testing::RecordingUi ui_;
   AppState state_{ui_};
+  WriteProblems problems_;
 };
 
 // Deleting a files folder removes links inside it as links and never
@@ -79,7 +80,7 @@ TEST_F(OutputFolderTest, CopiesNeededPicturesOnce) {
   temp_.Write("project/toc_files/6.gif", "older 6");
   temp_.Write("project/toc_files/14.gif", "older 14");
 
-  CopyPictures(state_, "toc", {"6", "5"});
+  CopyPictures(state_, "toc", {"6", "5"}, problems_);
   EXPECT_EQ(FilesFolder(),
             (std::vector<std::string>{"11.gif", "14.gif", "5.gif", "6.gif", "paper.gif"}));
   EXPECT_EQ(temp_.Read("project/toc_files/6.gif"), "older 6");
@@ -93,7 +94,7 @@ TEST_F(OutputFolderTest, EmptyImagesFolderCopiesNothing) {
   temp_.Write("bg.gif", "bg");
   state_.settings.BgImage = (root_ / "bg.gif").string();
   state_.settings.AddGraphicalLinks = true;
-  CopyPictures(state_, "toc", {"6"});
+  CopyPictures(state_, "toc", {"6"}, problems_);
   EXPECT_FALSE(fs::exists(root_ / "project" / "toc_files"));
 }
 
@@ -103,7 +104,7 @@ TEST_F(OutputFolderTest, CopiesTheButtonSet) {
   state_.settings.UseImage = false;
   state_.settings.AddGraphicalLinks = true;
   state_.settings.Picture = 3;
-  CopyPictures(state_, "toc-index", {});
+  CopyPictures(state_, "toc-index", {}, problems_);
   EXPECT_EQ(FilesFolder("toc-index"),
             (std::vector<std::string>{"og_c.gif", "og_n.gif", "og_p.gif"}));
   EXPECT_EQ(NavigationButtons(6).RuleColour, "#007E7E");
@@ -116,7 +117,7 @@ TEST_F(OutputFolderTest, ReplacesALinkedFilesFolder) {
   const fs::path outside = root_ / "outside";
   fs::create_directories(outside);
   fs::create_directory_symlink(outside, root_ / "project" / "toc_files");
-  CopyPictures(state_, "toc", {});
+  CopyPictures(state_, "toc", {}, problems_);
   EXPECT_FALSE(fs::is_symlink(root_ / "project" / "toc_files"));
   EXPECT_EQ(FilesFolder(), std::vector<std::string>{"11.gif"});
   EXPECT_TRUE(fs::is_empty(outside));

@@ -111,6 +111,13 @@ TEST(PageRebuildBlocks, KeepsPersonsContent) {
       {"two of each", kHead + "<body>" + top + top + "x" + bottom + bottom + "</body>",
        kHead + "<body>" + top + "x" + bottom + "</body>"},
       {"marker within the first 20 bytes", top + "<body>x</body>", top + "<body>x</body>"},
+      // A marker text of the page's own does not hide the block behind it.
+      {"own top marker before the block", kHead + "<!--addtop-->\r\n<body>" + top + "x</body>",
+       kHead + "<!--addtop-->\r\n<body>x</body>"},
+      {"own bottom marker after the block", kHead + "<body>x" + bottom + "<!--addbottom--></body>",
+       kHead + "<body>x<!--addbottom--></body>"},
+      {"cut block before a whole one", kHead + "<body>" + cutTop + "<p>m</p>" + top + "</body>",
+       kHead + "<body>" + cutTop + "<p>m</p></body>"},
   };
   for (const Case& c : cases) {
     std::string text = c.page;

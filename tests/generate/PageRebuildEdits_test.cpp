@@ -26,14 +26,25 @@ TEST(PageRebuildEdits, TrailingTextAfterHtmlEnd) {
       {head + "</HTML>\n<!-- host -->", head + "</HTML>"},
       {head + "</html>\r\n", head + "</html>\r\n"},  // the page's last line end stays
       {head + "</html>\n\n", head + "</html>"},
-      {head + "</html>\r", head + "</html>\r"},                  // 8 bytes: stays
-      {head + "</html>", head + "</html>"},                      // nothing after it
-      {Head(100) + "</html>\r\nx", Head(100) + "</html>\r\nx"},  // at 100: too early
-      {head + "</html>x</html>abc", head + "</html>x</html>"},   // the last one counts
+      {head + "</html>\r", head + "</html>\r"},                                // 8 bytes: stays
+      {head + "</html>", head + "</html>"},                                    // nothing after it
+      {Head(100) + "</html>\r\nx", Head(100) + "</html>\r\nx"},                // at 100: too early
+      {head + "</html>x</html><script>a</script>", head + "</html>x</html>"},  // the last counts
+      // Only a closing tag outside scripts, style sheets and comments closes
+      // the page, and nothing a reader sees is ever removed.
+      {head + "<script>w('</html>')</script>\r\n<h2>Chapter 2</h2>\r\n",
+       head + "<script>w('</html>')</script>\r\n<h2>Chapter 2</h2>\r\n"},
+      {head + "<!-- was </html> -->\n<p>more</p>", head + "<!-- was </html> -->\n<p>more</p>"},
+      {head + "<STYLE>/*</html>*/</STYLE>\n<p>x</p>",
+       head + "<STYLE>/*</html>*/</STYLE>\n<p>x</p>"},
+      {head + "<script src=a>x</html>\r\n<p>y", head + "<script src=a>x</html>\r\n<p>y"},
+      {head + "</html>\r\n<p>Chapter 2</p>", head + "</html>\r\n<p>Chapter 2</p>"},
+      {head + "</html>\r\n<script>w('</html>')</script>\r\n", head + "</html>"},
+      {head + "</html><scripts>x</html>\n<p>", head + "</html><scripts>x</html>"},
   };
   for (const Case& c : cases) {
     std::string text = c.text;
-    RemoveTrailingText(text);
+    EXPECT_EQ(RemoveTrailingText(text), c.text != c.expected) << c.text;
     EXPECT_EQ(text, c.expected) << c.text;
   }
 }

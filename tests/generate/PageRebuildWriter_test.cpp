@@ -17,27 +17,33 @@ TEST(PageRebuildWriter, FolderSwappedForLinkOutside) {
   testing::PageFolder outside;
   folder.Write("sub/p.htm", "old");
   outside.Write("p.htm", "outside");
-  const std::string root = folder.Root();
-  EXPECT_EQ(WritePageInPlace(folder.PathOf("sub/p.htm"), "new", root), PageWriteResult::Written);
+  PageWriter writer(folder.Root());
+  EXPECT_EQ(writer.Write(folder.PathOf("sub/p.htm"), "new").Result, PageWriteResult::Written);
   EXPECT_EQ(folder.Read("sub/p.htm"), "new");
 
   fs::rename(folder.PathOf("sub"), folder.PathOf("real"));
   fs::create_directory_symlink(outside.Root(), folder.PathOf("sub"));
-  EXPECT_EQ(WritePageInPlace(folder.PathOf("sub/p.htm"), "changed", root),
-            PageWriteResult::Skipped);
+  EXPECT_EQ(writer.Write(folder.PathOf("sub/p.htm"), "changed").Result, PageWriteResult::Skipped);
   EXPECT_EQ(outside.Read("p.htm"), "outside");
 
   fs::remove(folder.PathOf("sub"));
   fs::create_directory_symlink(folder.PathOf("real"), folder.PathOf("sub"));
-  EXPECT_EQ(WritePageInPlace(folder.PathOf("sub/p.htm"), "through", root),
-            PageWriteResult::Written);
+  EXPECT_EQ(writer.Write(folder.PathOf("sub/p.htm"), "through").Result, PageWriteResult::Written);
   EXPECT_EQ(folder.Read("real/p.htm"), "through");
   EXPECT_TRUE(fs::is_symlink(folder.PathOf("sub")));
 
-  EXPECT_EQ(WritePageInPlace(folder.PathOf("missing.htm"), "x", root), PageWriteResult::Skipped);
+  EXPECT_EQ(writer.Write(folder.PathOf("missing.htm"), "x").Result, PageWriteResult::Skipped);
   EXPECT_FALSE(fs::exists(folder.PathOf("missing.htm")));
-  EXPECT_EQ(WritePageInPlace(outside.PathOf("p.htm"), "x", root), PageWriteResult::Skipped);
-  EXPECT_EQ(WritePageInPlace(folder.PathOf("real"), "x", root), PageWriteResult::Skipped);
+  EXPECT_EQ(writer.Write(outside.PathOf("p.htm"), "x").Result, PageWriteResult::Skipped);
+  EXPECT_EQ(writer.Write(folder.PathOf("real"), "x").Result, PageWriteResult::Skipped);
+  // Skips on purpose are counted by reason; a page gone meanwhile is none of them.
+  const WriteProblems& problems = writer.Problems();
+  EXPECT_TRUE(problems.Failures().empty());
+  EXPECT_EQ(problems.Skipped(SkipReason::OutsideFolder), 2);
+  EXPECT_EQ(problems.Skipped(SkipReason::NotRegularFile), 1);
+  EXPECT_EQ(problems.SkipSummary(),
+            "3 pages left unchanged: 2 reached through a link leading outside the folder, 1 not a "
+            "regular file");
 }
 
 }  // namespace

@@ -296,7 +296,8 @@ TEST_F(StartIndexingTest, SetsTheIndexPageEntryAside) {
   EXPECT_EQ(state_.project.Entries, lists);
 }
 
-// A file that cannot be saved is reported and the others are still written.
+// A file that cannot be saved is reported (and named with the system's reason
+// at the end) and the others are still written.
 TEST_F(StartIndexingTest, ReportsAFailedSaveAndGoesOn) {
   state_.project.Output = OutputKind::HhcAndPage;
   fs::create_directories(project_ / "Table of Contents.hhc");  // in the way of the HHC
@@ -304,8 +305,11 @@ TEST_F(StartIndexingTest, ReportsAFailedSaveAndGoesOn) {
   EXPECT_EQ(result.Outcome, IndexingOutcome::Done);
   EXPECT_EQ(result.UnsavedFiles, std::vector<std::string>{Folder() + "Table of Contents.hhc"});
   EXPECT_EQ(result.UnsavedReasons, std::vector<std::string>{"Is a directory"});
-  ASSERT_EQ(ui_.messages.size(), 1u);
+  ASSERT_EQ(ui_.messages.size(), 2u);
   EXPECT_EQ(ui_.messages[0].text, "This file cannot be saved!");
+  EXPECT_EQ(ui_.messages[1].text,
+            "Cannot write \"" + Folder() + "Table of Contents.hhc\": Is a directory");
+  EXPECT_EQ(ui_.messages[1].icon, MessageIcon::Error);
   EXPECT_TRUE(fs::exists(project_ / "toc.html"));
   EXPECT_EQ(state_.OutputFile, Folder() + "toc.html");
 }

@@ -41,6 +41,9 @@ bool AdvisedForHugePages(std::uintptr_t address) {
 // pages are given on request, a large block lands in advised heap (its end:
 // the first block may begin in the heap's older part).
 TEST(HeapTuningTest, HeapStaysUsableAndLargeBlocksGetHugePageAdvice) {
+#if defined(VELTRIX_SANITIZED)
+  GTEST_SKIP() << "a sanitizer's allocator replaces the one tuned here";
+#endif
   const bool expectAdvice = HugePagesOnRequest();
   const pid_t child = fork();
   ASSERT_GE(child, 0);

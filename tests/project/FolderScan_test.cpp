@@ -109,7 +109,8 @@ TEST_F(FolderScanTest, FolderTreeInNaturalOrder) {
 }
 
 // Links to folders are never entered (no loop), links to files are files,
-// dangling links, pipes and names with a backslash are left out.
+// dangling links and pipes are left out, and so are names with a backslash or
+// a line end, named in one warning.
 TEST_F(FolderScanTest, LinksAndOddNames) {
   folder.Write("docs/a.htm");
   folder.Write("with space/q\"uote.htm");
@@ -119,9 +120,17 @@ TEST_F(FolderScanTest, LinksAndOddNames) {
   std::filesystem::create_symlink(folder.path() / "docs/a.htm", folder.path() / "alias.htm");
   std::filesystem::create_symlink(folder.path() / "gone.htm", folder.path() / "dangling.htm");
   ASSERT_EQ(::mkfifo((folder.path() / "pipe.htm").c_str(), 0600), 0);
+  folder.Write("line\nfeed.htm");
+  folder.Write("carriage\rreturn/in.htm");
   Open(IndexingType::All);
   EXPECT_EQ(Scanned(),
             (Lines{"1docs\\a.htm", "1with space\\q\"uote.htm", "1alias.htm", "1lat\xe9.htm"}));
+  // One warning names every name left out, line ends shown escaped.
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
+  EXPECT_EQ(ui.messages[0].text,
+            "3 names were left out: a backslash, line feed or carriage return in a name cannot be "
+            "indexed.\n  carriage\\rreturn\n  back\\slash.htm\n  line\\nfeed.htm");
 }
 
 // A folder that disappears between listing and recursion yields no entries.

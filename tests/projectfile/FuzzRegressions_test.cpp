@@ -13,24 +13,32 @@
 namespace veltrix {
 namespace {
 
-// A title nesting hundreds of thousands of levels loads, shows expanded and
-// is freed without exhausting the stack.
-TEST(ProjectFileFuzzRegressions, DeeplyNestedTitleLoads) {
+// A title nesting as deep as a tree view can show loads expanded; deeper
+// ones (a 60 KB file made an 801 MB index page) are refused with a message,
+// the state left as it was.
+TEST(ProjectFileFuzzRegressions, NestingDepthLimit) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("veltrix-deep-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder / "site");
   const std::string file = (folder / "p.vtx").string();
-  constexpr std::size_t levels = 500000;
-  std::string text =
-      std::string(ProjectFileHeader) + "\r\n1" + (folder / "site").string() + "/\r\n";
-  text += "a.htm,10,";
-  for (std::size_t i = 0; i < levels; ++i) text += "0d\\";
-  text += "a\r\n";
-  ASSERT_TRUE(WriteFileAtomically(file, text));
-  {
+  for (const std::size_t levels : {MaxIndexNesting, MaxIndexNesting + 1, std::size_t{500000}}) {
+    std::string text =
+        std::string(ProjectFileHeader) + "\r\n1" + (folder / "site").string() + "/\r\n";
+    text += "a.htm,10,";
+    for (std::size_t i = 0; i < levels; ++i) text += "0d\\";
+    text += "a\r\n";
+    ASSERT_TRUE(WriteFileAtomically(file, text));
     testing::RecordingUi ui;
     AppState state(ui);
-    ASSERT_TRUE(LoadProject(state, file));
+    const bool loaded = LoadProject(state, file);
+    if (levels > MaxIndexNesting) {
+      EXPECT_FALSE(loaded) << levels;
+      EXPECT_FALSE(state.project.IndexExists);
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_NE(ui.messages[0].text.find("more than 1000 folders deep"), std::string::npos);
+      continue;
+    }
+    ASSERT_TRUE(loaded);
     const TreeItem* item = state.project.Index.Root.get();
     std::size_t depth = 0;
     while (item->HasChildren()) {

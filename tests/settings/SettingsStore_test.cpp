@@ -10,12 +10,12 @@
 #include "settings/IndexIni.h"
 #include "settings/SettingKeys.h"
 #include "settings/SettingsTestFolder.h"
+#include "support/ChildProcess.h"
 #include "support/RecordingUi.h"
 
 namespace veltrix {
 namespace {
 
-using testing::RunningAsRoot;
 using testing::SettingsTestFolder;
 
 // Records what LoadSettings asks of the window, in order.
@@ -345,34 +345,39 @@ TEST_F(SettingsStoreTest, SaveKeepsWhatItDoesNotKnow) {
 // An old file that cannot be read is not replaced (its unknown keys would be
 // lost); a folder that cannot be written leaves the old file as it was.
 TEST_F(SettingsStoreTest, FailedSaveLeavesTheOldFile) {
-  if (RunningAsRoot()) GTEST_SKIP() << "permission bits do not bind root";
   const std::string path = folder.Write("index.ini", "[Parameters for Veltrix]\r\nCustom=1\r\n");
-  ::chmod(path.c_str(), 0200);
-  EXPECT_FALSE(SaveSettingsTo(path, state.settings, {}));
-  ::chmod(path.c_str(), 0600);
-  EXPECT_EQ(folder.Read("index.ini"), "[Parameters for Veltrix]\r\nCustom=1\r\n");
-
   const std::string locked = folder.MakeFolder("locked");
   folder.Write("locked/index.ini", "Custom=2\r\n");
-  ::chmod(locked.c_str(), 0500);
-  EXPECT_FALSE(SaveSettingsTo(locked + "index.ini", state.settings, {}));
-  ::chmod(locked.c_str(), 0700);
-  EXPECT_EQ(folder.Read("locked/index.ini"), "Custom=2\r\n");
+  testing::HandToUnprivilegedUser(folder.path());
+  testing::RunUnprivileged([&] {
+    ::chmod(path.c_str(), 0200);
+    EXPECT_FALSE(SaveSettingsTo(path, state.settings, {}));
+    ::chmod(path.c_str(), 0600);
+    EXPECT_EQ(folder.Read("index.ini"), "[Parameters for Veltrix]\r\nCustom=1\r\n");
+
+    ::chmod(locked.c_str(), 0500);
+    EXPECT_FALSE(SaveSettingsTo(locked + "index.ini", state.settings, {}));
+    ::chmod(locked.c_str(), 0700);
+    EXPECT_EQ(folder.Read("locked/index.ini"), "Custom=2\r\n");
+  });
 }
 
 // A read-only program folder keeps index.ini in the configuration folder,
 // which saving creates.
 TEST_F(SettingsStoreTest, ReadOnlyProgramFolderUsesTheConfigurationFolder) {
-  if (RunningAsRoot()) GTEST_SKIP() << "permission bits do not bind root";
   SettingsTestFolder config;
-  testing::ScopedEnvironment environment("XDG_CONFIG_HOME", config.Path());
-  EXPECT_EQ(IndexIniPath(folder.Path()), folder.Path() + "index.ini");
-  ::chmod(folder.Path().c_str(), 0500);
-  EXPECT_EQ(IndexIniPath(folder.Path()), config.Path() + "veltrix/index.ini");
-  state.settings.Tip = 7;
-  EXPECT_TRUE(SaveSettings(state));
-  ::chmod(folder.Path().c_str(), 0700);
-  EXPECT_NE(config.Read("veltrix/index.ini").find("\r\nTip=7\r\n"), std::string::npos);
+  testing::HandToUnprivilegedUser(config.path());
+  testing::HandToUnprivilegedUser(folder.path());
+  testing::RunUnprivileged([&] {
+    testing::ScopedEnvironment environment("XDG_CONFIG_HOME", config.Path());
+    EXPECT_EQ(IndexIniPath(folder.Path()), folder.Path() + "index.ini");
+    ::chmod(folder.Path().c_str(), 0500);
+    EXPECT_EQ(IndexIniPath(folder.Path()), config.Path() + "veltrix/index.ini");
+    state.settings.Tip = 7;
+    EXPECT_TRUE(SaveSettings(state));
+    ::chmod(folder.Path().c_str(), 0700);
+    EXPECT_NE(config.Read("veltrix/index.ini").find("\r\nTip=7\r\n"), std::string::npos);
+  });
 }
 
 // Whatever the bytes, loading survives and leaves every setting at its
