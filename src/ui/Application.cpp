@@ -1,0 +1,44 @@
+#include "ui/Application.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include "ui/MainWindow.h"
+#include "ui/QtText.h"
+
+namespace veltrix::ui {
+
+std::string CollectCommandLine(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return {};
+  if (arguments.size() == 1) {
+    std::string only = arguments.front();
+    if (only.size() >= 2 && only.front() == '"' && only.back() == '"') {
+      only = only.substr(1, only.size() - 2);
+    }
+    return only;
+  }
+  std::string joined;
+  for (const std::string& argument : arguments) joined += argument + '\r';
+  return joined;
+}
+
+int RunProgram(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Veltrix"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Veltrix"));
+  QApplication::setDesktopFileName(QStringLiteral("veltrix"));
+
+  std::vector<std::string> arguments;
+  const QStringList qtArguments = QApplication::arguments();
+  for (qsizetype i = 1; i < qtArguments.size(); ++i) {
+    arguments.push_back(PathFromQString(qtArguments[i]));
+  }
+  const QString programFolder =
+      QDir::toNativeSeparators(QApplication::applicationDirPath()) + QDir::separator();
+  MainWindow window(PathFromQString(programFolder));
+  window.StartUp(CollectCommandLine(arguments));
+  QApplication::exec();
+  return 0;
+}
+
+}  // namespace veltrix::ui

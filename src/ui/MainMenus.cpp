@@ -1,0 +1,80 @@
+#include "ui/MainMenus.h"
+
+#include "ui/QtText.h"
+
+namespace veltrix::ui {
+
+namespace {
+
+QString Name(std::string_view name) {
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+}  // namespace
+
+MainMenus::MainMenus(QMenuBar* bar, QWidget* window, const CommandActions& actions)
+    : actions_(actions) {
+  bar->setObjectName(QStringLiteral("menuBar"));
+  for (const MenuSpec& spec : MenuSpecs()) {
+    QMenu* menu = bar->addMenu(QString());
+    menu->setObjectName(Name(spec.objectName));
+    top_[static_cast<std::size_t>(spec.id)] = menu;
+  }
+  for (const ActionSpec& spec : ActionSpecs()) {
+    QAction* action = actions.Menu(spec.id);
+    if (spec.menu == MenuId::Hidden) {
+      // Never shown: only the shortcut acts, anywhere in the window.
+      window->addAction(action);
+      continue;
+    }
+    QMenu* menu = Top(spec.menu);
+    if (spec.separatorBefore) {
+      QAction* separator = menu->addSeparator();
+      if (spec.id == ActionId::Exit) recentSeparator_ = separator;
+    }
+    menu->addAction(action);
+  }
+  // The Tools menu exists with its caption but stays hidden.
+  Top(MenuId::Tools)->menuAction()->setVisible(false);
+
+  indexTreeMenu_ = new QMenu(window);
+  indexTreeMenu_->setObjectName(QStringLiteral("indexTreeMenu"));
+  for (ActionId id :
+       {ActionId::MoveUp, ActionId::MoveDown, ActionId::MoveRight, ActionId::MoveLeft}) {
+    indexTreeMenu_->addAction(actions.Menu(id));
+  }
+  indexTreeMenu_->addSeparator();
+  indexTreeMenu_->addAction(actions.Menu(ActionId::EditItem));
+  indexTreeMenu_->addAction(actions.Menu(ActionId::DeleteItem));
+
+  fileListMenu_ = new QMenu(window);
+  fileListMenu_->setObjectName(QStringLiteral("fileListMenu"));
+  for (ActionId id : {ActionId::OpenFile, ActionId::RenameFile, ActionId::DeleteFile}) {
+    fileListMenu_->addAction(actions.Menu(id));
+  }
+  ShowRecentProjects({});
+}
+
+void MainMenus::ApplyCaptions(const AppState& state) {
+  for (const MenuSpec& spec : MenuSpecs()) {
+    Top(spec.id)->setTitle(ToQString(state.strings[spec.captionSlot]));
+  }
+  // The maker's name is not translated.
+  actions_.Menu(ActionId::HomePage)->setText(QStringLiteral("Veltrix on the Web "));
+}
+
+void MainMenus::ShowRecentProjects(const std::array<QString, 4>& captions) {
+  bool any = false;
+  for (int i = 0; i < 4; ++i) {
+    QAction* action =
+        actions_.Menu(static_cast<ActionId>(static_cast<int>(ActionId::RecentProject1) + i));
+    action->setText(captions[i]);
+    action->setVisible(!captions[i].isEmpty());
+    any = any || !captions[i].isEmpty();
+  }
+  // The separator above the items belongs to Exit; the one after them is
+  // the one before Exit.
+  if (recentSeparator_) recentSeparator_->setVisible(any);
+}
+
+}  // namespace veltrix::ui

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+#include <string>
+
+#include "app/AppState.h"
+#include "settings/SettingsStore.h"
+#include "ui/ActionTable.h"
+#include "ui/QtUi.h"
+#include "ui/WindowLayout.h"
+
+namespace veltrix::ui {
+
+class BusyGate;
+class CommandActions;
+class MainMenus;
+class MainStatusBar;
+class MainToolBar;
+
+// The main window: it owns the program's state and binds it. Every menu
+// item, button and shortcut goes through Run(), which calls the core and
+// then re-reads what the core changed (Refresh); the window decides nothing
+// the core can decide.
+class MainWindow : public QMainWindow, private SettingsWindowHooks {
+  Q_OBJECT
+
+ public:
+  // `programFolder` is where index.ini, Languages/ and Images/ are found
+  // (ending in the separator).
+  explicit MainWindow(std::string programFolder, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  AppState& State() { return state_; }
+  QtUi& Dialogs() { return ui_; }
+  MainStatusBar& StatusBar() { return *statusBar_; }
+  MainToolBar& ToolBar() { return *toolBar_; }
+  CommandActions& Actions() { return *actions_; }
+
+  // The start-up sequence, ending with the folder or project file of the
+  // command line (`argument` as collected: one name, or several each
+  // followed by a carriage return).
+  void StartUp(const std::string& argument);
+
+  // Runs a command as its menu item, button or shortcut would. While Busy,
+  // only Stop Indexing and the Escape command act.
+  void Run(ActionId id);
+
+  // Re-reads every aspect of the core whose revision moved, and the command
+  // states.
+  void Refresh();
+
+  // Sets every caption of the window from the interface strings.
+  void ApplyCaptions();
+
+  // Hands dropped or named files to the project-file loader.
+  void OpenDroppedFiles(const QStringList& paths);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  // SettingsWindowHooks
+  void AddressBarFilled() override;
+  void RecentProjectsRead() override;
+  void PlaceWindow(const WindowGeometry& geometry) override;
+
+  // The views of the central area and their refresh (MainWindowViews.cpp).
+  WindowViews CreateViews();
+  void RefreshViews();
+
+  void Execute(ActionId id);
+  // After a command: re-read the core and honour a close that waited.
+  void Finished();
+  void StoreGeometry();
+  void OpenEntryPage();
+  void ShowHelpTopics();
+
+  QtUi ui_;
+  AppState state_;
+  CommandActions* actions_;
+  std::unique_ptr<MainMenus> menus_;
+  MainToolBar* toolBar_;
+  MainStatusBar* statusBar_;
+  BusyGate* gate_;
+  WindowFrames frames_;
+  WindowViews views_{};
+  bool closePending_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace veltrix::ui
