@@ -12,7 +12,6 @@
 #include "generate/Pictures.h"
 #include "platform/Files.h"
 #include "platform/FolderCursor.h"
-#include "platform/OpenWith.h"
 #include "platform/OutputFiles.h"
 
 namespace veltrix {
@@ -298,7 +297,7 @@ StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& o
   const bool outputExists = !state.OutputFile.empty() && FileExists(state.OutputFile);
   state.commands.Enable(Command::ViewOutputFile, outputExists);
   if (outputExists && s.AutoBrowse && options.MayOpenOutput) {
-    OpenWithDefaultProgram(state.OutputFile);
+    state.ui->OpenOutput(state.OutputFile);
   }
   result.Outcome = IndexingOutcome::Done;
   result.CloseProgram = s.CloseProgram;

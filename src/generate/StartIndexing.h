@@ -44,7 +44,8 @@ struct StartIndexingResult {
 //    GenerationStopRequested is set, asks to confirm the stop (strings
 //    064-066). A confirmed stop saves nothing.
 //  - Saves the documents atomically, copies the pictures, rebuilds the index
-//    page it wrote, sets OutputFile and opens it when AutoBrowse is on.
+//    page it wrote, sets OutputFile and shows it through Ui::OpenOutput
+//    when AutoBrowse is on.
 StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& options = {});
 
 // A file name setting without its extension (from its last dot).
