@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 
+#include "app/ProjectCommands.h"
 #include "ui/BusyGate.h"
 #include "ui/CommandActions.h"
 #include "ui/MainMenus.h"
@@ -52,6 +53,12 @@ MainWindow::~MainWindow() { qApp->removeEventFilter(gate_); }
 
 void MainWindow::Refresh() {
   actions_->ApplyStates(state_);
+  const RecentProjectMenu recent = RecentProjectMenuItems(state_.settings);
+  std::array<QString, 4> captions;
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    if (recent.Shown[i]) captions[i] = PathToQString(recent.Captions[i]);
+  }
+  menus_->ShowRecentProjects(captions);
   RefreshViews();
 }
 

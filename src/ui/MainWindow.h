@@ -75,7 +75,6 @@ class MainWindow : public QMainWindow, private SettingsWindowHooks {
   // After a command: re-read the core and honour a close that waited.
   void Finished();
   void StoreGeometry();
-  void OpenEntryPage();
   void ShowHelpTopics();
 
   QtUi ui_;

@@ -2,10 +2,14 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/ProjectCommands.h"
 #include "generate/IndexBuilder.h"
 #include "generate/StartIndexing.h"
 #include "project/FolderScan.h"
 #include "project/index/History.h"
+#include "project/index/IndexEditing.h"
+#include "project/index/IndexMoves.h"
+#include "project/index/IndexSelection.h"
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
 
@@ -36,12 +40,52 @@ void MainWindow::Execute(ActionId id) {
       if (StartIndexing(state_).CloseProgram) closePending_ = true;
       break;
     case ActionId::StopIndexing:
-      state_.GenerationStopRequested = true;
+      StopIndexing(state_);
       break;
     case ActionId::ViewOutputFile:
-      if (!state_.OutputFile.empty() && QFileInfo::exists(PathToQString(state_.OutputFile))) {
-        ui_.OpenOutput(state_.OutputFile);
-      }
+      ViewOutputFile(state_);
+      break;
+    case ActionId::LoadProject:
+      LoadProjectCommand(state_);
+      break;
+    case ActionId::SaveProject:
+      SaveProjectCommand(state_);
+      break;
+    case ActionId::RecentProject1:
+    case ActionId::RecentProject2:
+    case ActionId::RecentProject3:
+    case ActionId::RecentProject4:
+      OpenRecentProject(state_, static_cast<std::size_t>(id) -
+                                    static_cast<std::size_t>(ActionId::RecentProject1));
+      break;
+    case ActionId::MoveUp:
+      MoveSelectionUp(state_);
+      break;
+    case ActionId::MoveDown:
+      MoveSelectionDown(state_);
+      break;
+    case ActionId::MoveRight:
+      MoveSelectionRight(state_);
+      break;
+    case ActionId::MoveLeft:
+      MoveSelectionLeft(state_);
+      break;
+    case ActionId::DeleteItem:
+      DeleteSelectedItem(state_);
+      break;
+    case ActionId::TransformToSimpleList:
+      TransformToSimpleList(state_);
+      break;
+    case ActionId::ExpandAll:
+      ExpandAll(state_);
+      break;
+    case ActionId::CollapseAll:
+      CollapseAll(state_);
+      break;
+    case ActionId::OpenEntry:
+      OpenSelectedEntryFile(state_, [this](const std::string& path) {
+        return ui_.openUrl(QUrl::fromLocalFile(PathToQString(path)));
+      });
       break;
     case ActionId::Undo:
       Undo(state_);
@@ -73,8 +117,12 @@ void MainWindow::ShowHelpTopics() {
   }
 }
 
-void MainWindow::OpenDroppedFiles(const QStringList&) {}
-
-void MainWindow::OpenEntryPage() {}
+void MainWindow::OpenDroppedFiles(const QStringList& paths) {
+  if (state_.Busy || paths.isEmpty()) return;
+  std::string names;
+  for (const QString& path : paths) names += PathFromQString(QDir::toNativeSeparators(path)) + '\r';
+  LoadDroppedNames(state_, names);
+  Finished();
+}
 
 }  // namespace veltrix::ui

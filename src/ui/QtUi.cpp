@@ -27,10 +27,19 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
   return QMessageBox::NoIcon;
 }
 
-// "Project files (*.vtx)" style filters pass through; a bare mask list
-// ("*.vtx") is shown as it is.
+// The core's filter pairs descriptions and masks with "|" ("Project
+// Files|*.vtx|All|*.*"); Qt wants "Project Files (*.vtx);;All (*.*)". A
+// lone mask list is shown as it is.
 QString DialogFilter(const std::string& filter) {
-  return filter.empty() ? QString() : ToQString(filter);
+  const QStringList parts = ToQString(filter).split(QLatin1Char('|'));
+  if (parts.size() < 2) return parts.front();
+  QStringList pairs;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString masks = parts[i + 1];
+    masks.replace(QLatin1Char(';'), QLatin1Char(' '));
+    pairs << QStringLiteral("%1 (%2)").arg(parts[i], masks.trimmed());
+  }
+  return pairs.join(QStringLiteral(";;"));
 }
 
 std::string ChosenPath(const QString& path) {
