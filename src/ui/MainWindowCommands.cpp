@@ -1,6 +1,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <string_view>
 
 #include "app/ProjectCommands.h"
 #include "generate/IndexBuilder.h"
@@ -97,8 +98,15 @@ void MainWindow::Execute(ActionId id) {
       closePending_ = true;
       break;
     case ActionId::HelpTopics:
-    case ActionId::HomePage:
       ShowHelpTopics();
+      break;
+    case ActionId::HomePage:
+      // The maker's page is a build setting; without one, our own help.
+      if (std::string_view(VELTRIX_HOME_PAGE).empty()) {
+        ShowHelpTopics();
+      } else {
+        ui_.openUrl(QUrl(QStringLiteral(VELTRIX_HOME_PAGE)));
+      }
       break;
     case ActionId::StopScan:
       state_.project.StopRequested = true;
@@ -109,12 +117,14 @@ void MainWindow::Execute(ActionId id) {
 }
 
 void MainWindow::ShowHelpTopics() {
-  const QString index = PathToQString(state_.ProgramFolder) + QStringLiteral("help/index.html");
-  if (QFileInfo::exists(index)) {
-    ui_.openUrl(QUrl::fromLocalFile(index));
-  } else {
-    ui_.ShowMessage(InsertName(state_.strings[59], "index.chm"), MessageIcon::Error);
-  }
+  // The compiled help file when a program takes it, else the same pages as
+  // HTML in the browser; the message only when neither is there.
+  const QString folder = PathToQString(state_.ProgramFolder);
+  const QString compiled = folder + QStringLiteral("index.chm");
+  if (QFileInfo::exists(compiled) && ui_.openUrl(QUrl::fromLocalFile(compiled))) return;
+  const QString pages = folder + QStringLiteral("help/index.html");
+  if (QFileInfo::exists(pages) && ui_.openUrl(QUrl::fromLocalFile(pages))) return;
+  ui_.ShowMessage(InsertName(state_.strings[59], "index.chm"), MessageIcon::Error);
 }
 
 void MainWindow::OpenDroppedFiles(const QStringList& paths) {
