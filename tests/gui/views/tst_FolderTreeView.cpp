@@ -125,4 +125,4 @@ class FolderTreeViewTest : public QObject {
 };
 
 QTEST_MAIN(FolderTreeViewTest)
-#include "FolderTreeView_test.moc"
+#include "tst_FolderTreeView.moc"

@@ -309,4 +309,4 @@ class IndexTreeViewTest : public QObject {
 };
 
 QTEST_MAIN(IndexTreeViewTest)
-#include "IndexTreeView_test.moc"
+#include "tst_IndexTreeView.moc"
