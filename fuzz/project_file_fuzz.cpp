@@ -103,7 +103,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   veltrix::SilentUi ui;
   veltrix::AppState state(ui);
-  state.ViewsShown = (flags & 16) == 0;
   const bool loaded = veltrix::LoadProject(state, temp.file);
   if ((flags & 1) == 0) Check(loaded);
   if (loaded) {

@@ -24,10 +24,6 @@ struct AppState {
   CommandStates commands;
   ControlStates controls;
 
-  // False where no window renders the views (the command line): the index
-  // tree mirror then holds its root alone, which spares a file check per entry.
-  bool ViewsShown = true;
-
   std::string ProgramFolder;  // folder of the executable, ending in the separator
   bool Busy = false;
   bool ModalDialogOpen = false;

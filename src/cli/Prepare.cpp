@@ -187,7 +187,6 @@ std::string NormalisedFolder(const std::string& path) {
 
 int PrepareState(CliContext& context, AppState& state) {
   const CliOptions& options = context.options;
-  state.ViewsShown = false;
   state.ProgramFolder =
       options.programFolder.empty() ? ProgramFolder() : NormalisedFolder(options.programFolder);
 

@@ -5,7 +5,7 @@
 
 #include "generate/Masks.h"
 #include "generate/PageTitle.h"
-#include "generate/UniqueTitles.h"
+#include "project/index/UniqueTitles.h"
 #include "project/NaturalOrder.h"
 #include "project/index/IndexPhase.h"
 

@@ -9,4 +9,8 @@ namespace veltrix {
 // never through a shell. False when the opener could not be started.
 bool OpenWithDefaultProgram(const std::string& path);
 
+// OpenWithDefaultProgram for a file that must open: false as well when
+// `path` is not a regular file that can be read.
+bool OpenFileWithDefaultProgram(const std::string& path);
+
 }  // namespace veltrix

@@ -1,6 +1,9 @@
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -36,6 +39,17 @@ bool OpenWithDefaultProgram(const std::string& path) {
   if (::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
   Started().push_back(pid);
   return true;
+}
+
+bool OpenFileWithDefaultProgram(const std::string& path) {
+  // The opener reports a file it cannot show only on its own, after it was
+  // started; a file that cannot even be read is known to fail here.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  const bool readable = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  ::close(fd);
+  return readable && OpenWithDefaultProgram(path);
 }
 
 }  // namespace veltrix

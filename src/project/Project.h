@@ -8,6 +8,7 @@
 
 #include "project/Commands.h"
 #include "project/TreeItem.h"
+#include "project/index/EntryFileChecks.h"
 #include "project/index/EntryLists.h"
 
 namespace veltrix {
@@ -60,6 +61,7 @@ struct IndexTree {
   bool Enabled = false;
   TreeItem* Selected = nullptr;  // never dangles: cleared whenever items are freed
   ItemCommandFlags SelectionCommands;
+  EntryFileChecks FileChecks;  // what the dimming found on disk, kept across rebuilds
 };
 
 // Views follow the core: every operation bumps the counter of each aspect it

@@ -20,18 +20,38 @@ TreeItem* TreeItem::InsertChild(std::size_t position, std::string text, std::int
   auto item = std::make_unique<TreeItem>();
   item->Text = std::move(text);
   item->Picture = picture;
-  item->Parent = this;
+  return InsertChild(position, std::move(item));
+}
+
+TreeItem* TreeItem::InsertChild(std::size_t position, std::unique_ptr<TreeItem> child) {
+  child->Parent = this;
   if (position > Children.size()) position = Children.size();
-  TreeItem* raw = item.get();
-  Children.insert(Children.begin() + static_cast<std::ptrdiff_t>(position), std::move(item));
+  TreeItem* raw = child.get();
+  Children.insert(Children.begin() + static_cast<std::ptrdiff_t>(position), std::move(child));
+  NumberChildren(position);
   return raw;
+}
+
+std::unique_ptr<TreeItem> TreeItem::TakeChild(std::size_t position) {
+  if (position >= Children.size()) return nullptr;
+  std::unique_ptr<TreeItem> child = std::move(Children[position]);
+  Children.erase(Children.begin() + static_cast<std::ptrdiff_t>(position));
+  NumberChildren(position);
+  child->Parent = nullptr;
+  child->row_ = 0;
+  return child;
+}
+
+void TreeItem::NumberChildren(std::size_t first) {
+  for (std::size_t i = first; i < Children.size(); ++i) Children[i]->row_ = i;
 }
 
 std::size_t TreeItem::IndexInParent() const {
   if (Parent == nullptr) return 0;
   const auto& siblings = Parent->Children;
+  if (row_ < siblings.size() && siblings[row_].get() == this) return row_;
   for (std::size_t i = 0; i < siblings.size(); ++i) {
-    if (siblings[i].get() == this) return i;
+    if (siblings[i].get() == this) return row_ = i;
   }
   return 0;
 }

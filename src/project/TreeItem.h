@@ -30,10 +30,23 @@ struct TreeItem {
   TreeItem* AppendChild(std::string text, std::int64_t picture) {
     return InsertChild(Children.size(), std::move(text), picture);
   }
-  // Position among the parent's children; 0 for a root.
+  // Inserts an item taken from elsewhere (see TakeChild) and returns it.
+  TreeItem* InsertChild(std::size_t position, std::unique_ptr<TreeItem> child);
+  // Removes the child at `position` with its descendants and returns it
+  // (null when there is none); its Parent becomes null.
+  std::unique_ptr<TreeItem> TakeChild(std::size_t position);
+
+  // Position among the parent's children; 0 for a root. Constant time while
+  // children change only through InsertChild and TakeChild, which keep each
+  // child's position; a position made stale otherwise is found again.
   std::size_t IndexInParent() const;
   TreeItem* NextSibling() const;
   TreeItem* PreviousSibling() const;
+
+ private:
+  // Renumbers the children from `first` on.
+  void NumberChildren(std::size_t first);
+  mutable std::size_t row_ = 0;
 };
 
 }  // namespace veltrix

@@ -38,4 +38,31 @@ void CleanRecentProjects(Settings& settings) {
   files = kept;
 }
 
+std::string ShortenForMenu(std::string_view path) {
+  if (path.size() <= 50) return std::string(path);
+  const char separator = NativeSeparator();
+  const std::size_t cut = path.rfind(separator);
+  std::string folder(cut == std::string_view::npos ? std::string_view() : path.substr(0, cut + 1));
+  std::string name(cut == std::string_view::npos ? path : path.substr(cut + 1));
+  const auto lastOfName = [&] {
+    return name.substr(name.size() - std::min<std::size_t>(31, name.size()));
+  };
+
+  if (name.size() > 30 && folder.size() >= 32) {
+    const auto separators =
+        static_cast<std::size_t>(std::count(path.begin(), path.end(), separator));
+    folder.resize(30);
+    const auto kept = static_cast<std::size_t>(std::count(folder.begin(), folder.end(), separator));
+    name = (kept < separators ? std::string("...") + separator + "..." : "...") + lastOfName();
+  } else if (name.size() <= 30 && folder.size() >= 32) {
+    const std::size_t keep =
+        folder.size() > name.size() + 12 ? folder.size() - name.size() - 12 : 0;
+    folder = folder.substr(0, keep) + "...";
+    name = separator + name;
+  } else if (name.size() > 30 && folder.size() <= 30) {
+    name = "..." + lastOfName();
+  }
+  return folder + name;
+}
+
 }  // namespace veltrix

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "project/index/IndexSelection.h"
 #include "project/index/IndexTree.h"
 
 namespace veltrix {
@@ -17,16 +18,14 @@ bool HoldsTitles(const EntryLists& lists) { return !lists.EntryTitles.empty(); }
 void RebuildAfterTurn(AppState& state) {
   RebuildIndexTree(state);
   ExpandFrom(state, state.project.Index.Root.get());
-  for (Command c : {Command::MoveUp, Command::MoveDown, Command::MoveRight, Command::MoveLeft,
-                    Command::EditItem, Command::DeleteItem}) {
-    state.commands.Enable(c, false);
-  }
+  DisableItemCommands(state);
 }
 
 // Counts one step taken on `own` (disabling `ownCommand` at 0) and one step
 // made available on `other` (enabling `otherCommand` when it was 0).
 void CountStep(AppState& state, std::int64_t& own, Command ownCommand, std::int64_t& other,
                Command otherCommand) {
+  ++state.project.Revisions.Commands;
   own = std::min(own, kRingSteps);
   if (--own == 0) state.commands.Enable(ownCommand, false);
   if (other == 0) state.commands.Enable(otherCommand, true);
@@ -38,7 +37,10 @@ void CountStep(AppState& state, std::int64_t& own, Command ownCommand, std::int6
 void PushHistory(AppState& state) {
   History& history = state.project.Undo;
   auto& snapshots = history.Snapshots;
-  if (++history.UndoCount == 1) state.commands.Enable(Command::Undo, true);
+  if (++history.UndoCount == 1) {
+    state.commands.Enable(Command::Undo, true);
+    ++state.project.Revisions.Commands;
+  }
 
   if (HoldsTitles(snapshots[3])) snapshots[3].clear();
   // Shift each held snapshot one older; an empty one leaves a gap that moves

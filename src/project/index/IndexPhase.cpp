@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "project/index/IndexSelection.h"
 #include "project/index/IndexTree.h"
 
 namespace veltrix {
@@ -13,7 +14,9 @@ void EmptyEntryLists(AppState& state) {
 
 void ShowLoneRoot(AppState& state) {
   IndexTree& tree = state.project.Index;
+  DisableItemCommands(state);
   tree.Root = std::make_unique<TreeItem>();
+  ++state.project.Revisions.IndexTree;
   tree.Root->Text = state.project.RootCaption;
   tree.Root->Picture = RootPicture(state);
   tree.Root->Bold = true;
@@ -32,6 +35,8 @@ void EnterIndexPhase(AppState& state) {
   project.Folders.Shown = nullptr;
 
   project.Index.Enabled = true;
+  // A new index: files may have come and gone since anything was checked.
+  project.Index.FileChecks.Forget();
   RebuildIndexTree(state);
   ExpandFrom(state, project.Index.Root.get());
   state.ui->SetStatus(0, state.strings[144]);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Files.h"
 #include "project/Text.h"
+#include "project/index/IndexSelection.h"
 #include "project/index/TitlePath.h"
 
 namespace veltrix {
@@ -91,12 +91,13 @@ TreeItem* InsertEntryItem(AppState& state, TreeItem* parent, std::string_view ti
 
 void RebuildIndexTree(AppState& state) {
   Project& project = state.project;
+  DisableItemCommands(state);
   project.Index.Root = std::make_unique<TreeItem>();
+  ++project.Revisions.IndexTree;
   TreeItem* root = project.Index.Root.get();
   root->Text = project.RootCaption;
   root->Picture = RootPicture(state);
   root->Bold = true;
-  if (!state.ViewsShown) return;
 
   const EntryLists& entries = project.Entries;
   FolderLookup lookup;
@@ -109,7 +110,7 @@ void RebuildIndexTree(AppState& state) {
         i < entries.EntryPaths.size() ? std::string_view(entries.EntryPaths[i]) : "";
     TreeItem* item = InsertEntryItem(state, root, entries.EntryTitles[i], ParsePictureNumber(image),
                                      true, &lookup);
-    if (!FileExists(NativePath(project.ProjectFolder, path))) item->Dimmed = true;
+    if (!project.Index.FileChecks.Exists(project.ProjectFolder, path)) item->Dimmed = true;
   }
 }
 
@@ -132,6 +133,7 @@ void ExpandItem(AppState& state, TreeItem* item) {
 
 void ExpandFrom(AppState& state, TreeItem* item) {
   if (item == nullptr) return;
+  ++state.project.Revisions.IndexTree;
   if (item->Parent == nullptr) {
     ExpandItem(state, item);
     return;

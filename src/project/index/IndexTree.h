@@ -51,9 +51,11 @@ class FolderLookup {
 // Replaces the whole index tree from the three lists: a bold root with
 // RootCaption and the root picture, then every entry in list order through
 // InsertEntryItem; an entry whose file (ProjectFolder + EntryPaths element)
-// does not exist is dimmed. Call ExpandFrom(root) afterwards. Does not change
-// the tree's enabled state. Without a window (ViewsShown off) only the root
-// is made.
+// does not exist is dimmed; what the file checks found is kept in the tree's
+// FileChecks, so a rebuild after an edit checks only files not asked about
+// before. Call ExpandFrom(root) afterwards. Does not change the tree's
+// enabled state. The selection is cleared and the item commands turned off;
+// Revisions.IndexTree, IndexSelection and Commands move.
 void RebuildIndexTree(AppState& state);
 
 // Expands `item`, its following siblings and all their descendants that have

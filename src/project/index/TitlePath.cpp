@@ -89,6 +89,13 @@ EntrySpan EntryRangeAt(const EntryLists& lists, std::string_view exactTitle,
   return {first, RunLength(titles, first, prefix)};
 }
 
+std::size_t FindEntry(const EntryLists& lists, std::string_view title) {
+  const auto& titles = lists.EntryTitles;
+  std::size_t index = 0;
+  while (index < titles.size() && titles[index] != title) ++index;
+  return index;
+}
+
 std::int64_t ParsePictureNumber(std::string_view text) {
   long long value = 0;
   return ParseNumber(text, value) ? static_cast<std::int64_t>(value) : 10;

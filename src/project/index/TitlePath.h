@@ -41,6 +41,10 @@ EntrySpan EntryRange(const EntryLists& lists, std::string prefix);
 EntrySpan EntryRangeAt(const EntryLists& lists, std::string_view exactTitle,
                        std::string_view prefix);
 
+// The index of the element of EntryTitles equal to `title`; the list's
+// length when there is none.
+std::size_t FindEntry(const EntryLists& lists, std::string_view title);
+
 // The picture number held in an EntryImages element. A text that is not a
 // plain decimal number from 0 to 2147483647 reads as 10.
 std::int64_t ParsePictureNumber(std::string_view text);

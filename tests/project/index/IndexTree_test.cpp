@@ -100,13 +100,16 @@ TEST_F(IndexTreeTest, TopicPictureFromEntryImages) {
 }
 
 // An entry whose file is missing stays in the lists and shows dimmed after
-// the next rebuild.
+// the next rebuild that checks files again; rebuilds in between keep what
+// the checks found.
 TEST_F(IndexTreeTest, MissingFileIsDimmed) {
   SetEntries({{"0d\\here", "d\\here.htm"}, {"gone", "gone.htm"}, {"never", "never.htm"}});
   std::filesystem::remove(folder / "never.htm");
   EXPECT_EQ(Rebuilt(), "TOC:4{d:0{here:12} gone:12 ~never:12}");
 
   std::filesystem::remove(folder / "gone.htm");
+  EXPECT_EQ(Rebuilt(), "TOC:4{d:0{here:12} gone:12 ~never:12}");
+  state.project.Index.FileChecks.Forget();
   EXPECT_EQ(Rebuilt(), "TOC:4{d:0{here:12} ~gone:12 ~never:12}");
   EXPECT_EQ(state.project.Entries.size(), 3u);
 }

@@ -1,4 +1,4 @@
-#include "generate/UniqueTitles.h"
+#include "project/index/UniqueTitles.h"
 
 namespace veltrix {
 namespace {

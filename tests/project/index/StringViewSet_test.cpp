@@ -1,4 +1,4 @@
-#include "generate/StringViewSet.h"
+#include "project/index/StringViewSet.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "generate/StringViewSet.h"
+#include "project/index/StringViewSet.h"
 
 namespace veltrix {
 
