@@ -37,20 +37,16 @@ MainMenus::MainMenus(QMenuBar* bar, QWidget* window, const CommandActions& actio
   // The Tools menu exists with its caption but stays hidden.
   Top(MenuId::Tools)->menuAction()->setVisible(false);
 
-  indexTreeMenu_ = new QMenu(window);
-  indexTreeMenu_->setObjectName(QStringLiteral("indexTreeMenu"));
   for (ActionId id :
        {ActionId::MoveUp, ActionId::MoveDown, ActionId::MoveRight, ActionId::MoveLeft}) {
-    indexTreeMenu_->addAction(actions.Menu(id));
+    indexTreeItems_ << actions.Menu(id);
   }
-  indexTreeMenu_->addSeparator();
-  indexTreeMenu_->addAction(actions.Menu(ActionId::EditItem));
-  indexTreeMenu_->addAction(actions.Menu(ActionId::DeleteItem));
-
-  fileListMenu_ = new QMenu(window);
-  fileListMenu_->setObjectName(QStringLiteral("fileListMenu"));
+  auto* separator = new QAction(window);
+  separator->setSeparator(true);
+  indexTreeItems_ << separator << actions.Menu(ActionId::EditItem)
+                  << actions.Menu(ActionId::DeleteItem);
   for (ActionId id : {ActionId::OpenFile, ActionId::RenameFile, ActionId::DeleteFile}) {
-    fileListMenu_->addAction(actions.Menu(id));
+    fileListItems_ << actions.Menu(id);
   }
   ShowRecentProjects({});
 }

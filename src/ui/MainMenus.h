@@ -8,10 +8,10 @@
 
 namespace veltrix::ui {
 
-// The menu bar (File, Edit, View, the hidden Tools, Help), the never-visible
-// menu of the F9 and Escape shortcuts, and the two pop-up menus. Menus are
-// found by object name: fileMenu, editMenu, viewMenu, toolsMenu, helpMenu,
-// indexTreeMenu, fileListMenu.
+// The menu bar (File, Edit, View, the hidden Tools, Help), the invisible
+// F9 and Escape shortcuts, and the items of the two pop-up menus (the views
+// show them). Menus are found by object name: fileMenu, editMenu, viewMenu,
+// toolsMenu, helpMenu.
 class MainMenus {
  public:
   MainMenus(QMenuBar* bar, QWidget* window, const CommandActions& actions);
@@ -22,16 +22,18 @@ class MainMenus {
   // separator after them while any is shown.
   void ShowRecentProjects(const std::array<QString, 4>& captions);
 
-  QMenu* IndexTreeMenu() const { return indexTreeMenu_; }
-  QMenu* FileListMenu() const { return fileListMenu_; }
+  // The pop-up menus' items: the menu bar's actions, so they are enabled
+  // together with them.
+  QList<QAction*> IndexTreeItems() const { return indexTreeItems_; }
+  QList<QAction*> FileListItems() const { return fileListItems_; }
   QMenu* Top(MenuId id) const { return top_[static_cast<std::size_t>(id)]; }
 
  private:
   const CommandActions& actions_;
   std::array<QMenu*, 5> top_{};
   QAction* recentSeparator_ = nullptr;
-  QMenu* indexTreeMenu_;
-  QMenu* fileListMenu_;
+  QList<QAction*> indexTreeItems_;
+  QList<QAction*> fileListItems_;
 };
 
 }  // namespace veltrix::ui

@@ -10,6 +10,11 @@
 #include "ui/QtUi.h"
 #include "ui/WindowLayout.h"
 
+namespace veltrix::views {
+class FolderTreeView;
+class IndexTreeView;
+}  // namespace veltrix::views
+
 namespace veltrix::ui {
 
 class BusyGate;
@@ -86,6 +91,8 @@ class MainWindow : public QMainWindow, private SettingsWindowHooks {
   BusyGate* gate_;
   WindowFrames frames_;
   WindowViews views_{};
+  views::FolderTreeView* folderTree_ = nullptr;
+  views::IndexTreeView* indexTree_ = nullptr;
   bool closePending_ = false;
   bool closed_ = false;
 };

@@ -1,4 +1,8 @@
+#include "ui/MainMenus.h"
 #include "ui/MainWindow.h"
+#include "ui/Pictures.h"
+#include "ui/views/FolderTreeView.h"
+#include "ui/views/IndexTreeView.h"
 
 namespace veltrix::ui {
 
@@ -13,11 +17,20 @@ QWidget* Placeholder(const char* name) {
 }  // namespace
 
 WindowViews MainWindow::CreateViews() {
-  views_ = {Placeholder("addressBar"), Placeholder("folderTree"), Placeholder("fileList"),
-            Placeholder("optionGroups"), Placeholder("indexTree")};
+  folderTree_ = new views::FolderTreeView(state_);
+  QList<QIcon> folderPictures;
+  for (int i = 0; i < 4; ++i) folderPictures << QIcon(FolderTreePicture(i));
+  folderTree_->setFolderPictures(folderPictures);
+  indexTree_ = new views::IndexTreeView(state_);
+  indexTree_->setContextActions(menus_->IndexTreeItems());
+  views_ = {Placeholder("addressBar"), folderTree_, Placeholder("fileList"),
+            Placeholder("optionGroups"), indexTree_};
   return views_;
 }
 
-void MainWindow::RefreshViews() {}
+void MainWindow::RefreshViews() {
+  folderTree_->Refresh();
+  indexTree_->Refresh();
+}
 
 }  // namespace veltrix::ui

@@ -22,8 +22,13 @@ QGroupBox* BoldGroup(const char* objectName, QWidget* parent) {
   return group;
 }
 
-// A group box sets its own font on its children; the views keep the normal one.
-void KeepNormalFont(QWidget* view, const QWidget* window) { view->setFont(window->font()); }
+// A bold group box passes its font on to its children; the views and option
+// controls inside keep a normal weight (set explicitly, or it would inherit).
+void KeepNormalFont(QWidget* view) {
+  QFont font = view->font();
+  font.setBold(false);
+  view->setFont(font);
+}
 
 QWidget* AddressStrip(const WindowViews& views, WindowFrames& frames, QWidget* parent) {
   auto* strip = new QFrame(parent);
@@ -56,8 +61,8 @@ QWidget* BuildCentralArea(const WindowViews& views, WindowFrames& frames) {
   views.folderTree->setMinimumHeight(FolderTreeHeight / 2);
   filesLayout->addWidget(views.folderTree, FolderTreeHeight);
   filesLayout->addWidget(views.fileList, 2 * FolderTreeHeight);
-  KeepNormalFont(views.folderTree, central);
-  KeepNormalFont(views.fileList, central);
+  KeepNormalFont(views.folderTree);
+  KeepNormalFont(views.fileList);
 
   views.optionGroups->setMinimumWidth(OptionColumnWidth);
   auto* lower = new QHBoxLayout;
@@ -78,7 +83,7 @@ QWidget* BuildCentralArea(const WindowViews& views, WindowFrames& frames) {
   auto* indexLayout = new QVBoxLayout(frames.customizeItems);
   indexLayout->setContentsMargins(6, 6, 6, 6);
   indexLayout->addWidget(views.indexTree);
-  KeepNormalFont(views.indexTree, central);
+  KeepNormalFont(views.indexTree);
 
   auto* row = new QHBoxLayout(central);
   row->setContentsMargins(2, 2, 2, 2);

@@ -1,0 +1,89 @@
+#include "ui/views/IndexTreeView.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+namespace veltrix::views {
+
+IndexTreeView::IndexTreeView(veltrix::AppState& state, QWidget* parent)
+    : TreeItemView(new IndexTreeModel(state), parent), state_(state) {
+  setObjectName(QStringLiteral("indexTree"));
+  Refresh();
+}
+
+void IndexTreeView::setContextActions(QList<QAction*> actions) {
+  contextActions_ = std::move(actions);
+}
+
+void IndexTreeView::Refresh() {
+  setEnabled(state_.project.Index.Enabled);
+  setAccessibleName(QString::fromStdString(state_.strings[38]));
+  const bool reset = RefreshTree([this] { return state_.project.Index.Selected; });
+  const std::uint64_t selection = state_.project.Revisions.IndexSelection;
+  if (!reset && selection != seenSelection_) Highlight(state_.project.Index.Selected);
+  seenSelection_ = selection;
+}
+
+void IndexTreeView::Select(TreeItem* item) {
+  state_.project.Index.Selected = item;
+  Highlight(item);
+}
+
+void IndexTreeView::ClearSelection() {
+  state_.project.Index.Selected = nullptr;
+  Highlight(nullptr);
+}
+
+void IndexTreeView::mouseReleaseEvent(QMouseEvent* event) {
+  TreeItemView::mouseReleaseEvent(event);
+  if (TreeItem* item = ItemHitAt(event->position().toPoint())) {
+    Select(item);
+  } else {
+    ClearSelection();
+  }
+}
+
+void IndexTreeView::mouseDoubleClickEvent(QMouseEvent* event) {
+  TreeItemView::mouseDoubleClickEvent(event);
+}
+
+void IndexTreeView::SelectNeighbour(int step) {
+  // Without a selection there is nothing to step from.
+  const QModelIndex current = itemModel()->IndexOf(state_.project.Index.Selected);
+  if (!current.isValid()) return;
+  const QModelIndex next = step < 0 ? indexAbove(current) : indexBelow(current);
+  if (TreeItem* item = TreeItemModel::ItemAt(next)) Select(item);
+}
+
+void IndexTreeView::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool arrow =
+      key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+  if (arrow && event->modifiers() == Qt::ControlModifier) {
+    // Ctrl with an arrow moves entries: that is the window's commands' key.
+    event->ignore();
+    return;
+  }
+  if ((key == Qt::Key_Up || key == Qt::Key_Down) && !(event->modifiers() & Qt::ControlModifier)) {
+    SelectNeighbour(key == Qt::Key_Up ? -1 : 1);
+    return;
+  }
+  TreeItemView::keyPressEvent(event);
+  // Other keys that move the highlight (Home, End, pages, Left to the parent)
+  // select in the core too, so no command acts on a choice the person cannot see.
+  TreeItem* current = TreeItemModel::ItemAt(currentIndex());
+  if (current != nullptr && current != state_.project.Index.Selected) Select(current);
+}
+
+void IndexTreeView::contextMenuEvent(QContextMenuEvent* event) {
+  if (contextActions_.isEmpty()) return;
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("indexTreeMenu"));
+  menu.addActions(contextActions_);
+  menu.exec(event->globalPos());
+}
+
+}  // namespace veltrix::views
