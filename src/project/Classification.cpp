@@ -3,6 +3,7 @@
 #include <array>
 
 #include "project/FolderTree.h"
+#include "project/StateCodes.h"
 #include "project/Text.h"
 
 namespace veltrix {
@@ -28,14 +29,15 @@ bool InSavedPageFolder(std::string_view folderPart) {
 char RecomputedCode(IndexingType indexing, std::string_view relativePath) {
   switch (indexing) {
     case IndexingType::AllInSelectedFolder:
-      return FolderPart(relativePath).empty() ? '1' : '0';
+      return FolderPart(relativePath).empty() ? StateCode::Selected : StateCode::Eligible;
     case IndexingType::AllWithoutFiles:
-      return InSavedPageFolder(ToLowerAscii(FolderPart(relativePath))) ? '0' : '1';
+      return InSavedPageFolder(ToLowerAscii(FolderPart(relativePath))) ? StateCode::Eligible
+                                                                       : StateCode::Selected;
     case IndexingType::All:
     case IndexingType::OnlySelected:
-      return '1';
+      return StateCode::Selected;
   }
-  return '1';
+  return StateCode::Selected;
 }
 
 }  // namespace
@@ -58,15 +60,16 @@ std::string_view FolderPart(std::string_view relativePath) {
 char ScanTimeCode(IndexingType indexing, std::string_view relativePath) {
   switch (indexing) {
     case IndexingType::OnlySelected:
-      return '0';
+      return StateCode::Eligible;
     case IndexingType::AllInSelectedFolder:
-      return FolderPart(relativePath).empty() ? '1' : '0';
+      return FolderPart(relativePath).empty() ? StateCode::Selected : StateCode::Eligible;
     case IndexingType::AllWithoutFiles:
-      return InSavedPageFolder(FolderPart(relativePath)) ? '2' : '1';
+      return InSavedPageFolder(FolderPart(relativePath)) ? StateCode::NotEligible
+                                                         : StateCode::Selected;
     case IndexingType::All:
-      return '1';
+      return StateCode::Selected;
   }
-  return '0';
+  return StateCode::Eligible;
 }
 
 std::string_view TypeBoxMasks(TypeBox box) {
@@ -100,11 +103,11 @@ void ReclassifyByType(AppState& state) {
     if (element.empty()) continue;
     const std::string_view path = std::string_view(element).substr(1);
     if (all) {
-      if (element[0] == '2') element[0] = '0';
+      if (element[0] == StateCode::NotEligible) element[0] = StateCode::Eligible;
     } else if (!MatchesTypeFilter(path, project.TypeFilter)) {
-      element[0] = '2';
-    } else if (element[0] == '2') {
-      element[0] = '0';
+      element[0] = StateCode::NotEligible;
+    } else if (element[0] == StateCode::NotEligible) {
+      element[0] = StateCode::Eligible;
     }
   }
   ReclassifyByIndexingType(state);
@@ -114,7 +117,7 @@ void ReclassifyByIndexingType(AppState& state) {
   Project& project = state.project;
   if (project.Indexing == IndexingType::OnlySelected) return;
   for (std::string& element : project.ScannedFiles) {
-    if (element.empty() || element[0] == '2') continue;
+    if (element.empty() || element[0] == StateCode::NotEligible) continue;
     element[0] = RecomputedCode(project.Indexing, std::string_view(element).substr(1));
   }
   MarkFolderTree(state);
@@ -123,7 +126,7 @@ void ReclassifyByIndexingType(AppState& state) {
 void UpdateCreateCommand(AppState& state) {
   bool anySelected = false;
   for (const std::string& element : state.project.ScannedFiles) {
-    if (!element.empty() && element[0] == '1') {
+    if (!element.empty() && element[0] == StateCode::Selected) {
       anySelected = true;
       break;
     }

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "project/Classification.h"
+#include "project/StateCodes.h"
 
 namespace veltrix {
 namespace {
@@ -40,7 +41,7 @@ void MarkFolderTree(AppState& state) {
   std::string_view lastFolder;
   bool anySelected = false;
   for (const std::string& element : project.ScannedFiles) {
-    if (element.empty() || element[0] != '1') continue;
+    if (element.empty() || element[0] != StateCode::Selected) continue;
     anySelected = true;
     const std::string_view folderPart = FolderPart(std::string_view(element).substr(1));
     // Files of a folder stand together: most repeat the folder just followed.

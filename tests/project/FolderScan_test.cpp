@@ -178,6 +178,23 @@ TEST_F(FolderScanTest, MarkFolderTreeAndCreateCommand) {
   EXPECT_TRUE(state.commands.ToolbarEnabled(Command::CreateIndexingProject));
 }
 
+// The folder dialog: Cancel changes nothing, a chosen folder is opened.
+TEST_F(FolderScanTest, FolderDialog) {
+  folder.Write("a.htm");
+  EXPECT_FALSE(OpenFolderWithDialog(state));
+  EXPECT_EQ(ui.dialogCaptions, (Lines{"Choose Folder"}));
+  EXPECT_TRUE(state.project.ProjectFolder.empty());
+  EXPECT_EQ(state.project.Folders.Root, nullptr);
+
+  ui.dialogAnswers = {folder.Folder()};
+  EXPECT_TRUE(OpenFolderWithDialog(state));
+  EXPECT_EQ(state.project.ProjectFolder, folder.Folder());
+  EXPECT_EQ(Scanned(), (Lines{"0a.htm"}));
+  ASSERT_EQ(state.project.Files.Rows.size(), 1u);
+  EXPECT_EQ(state.project.AddressText, folder.Folder());
+  EXPECT_TRUE(state.project.AddressBarArmed);
+}
+
 // An empty folder opens with a childless root and nothing to create.
 TEST_F(FolderScanTest, EmptyFolder) {
   Open(IndexingType::OnlySelected);
