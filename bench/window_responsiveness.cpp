@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
   Report("start-up to a painted window", clock.elapsed(), "500 ms");
 
   GapMeter gaps;
-  const auto refresh = window.Dialogs().afterEvents;
-  window.Dialogs().afterEvents = [&] {
+  const auto refresh = window.Dialogs().refreshViews;
+  window.Dialogs().refreshViews = [&] {
     gaps.Pump();
     refresh();
   };

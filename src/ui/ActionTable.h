@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "i18n/CaptionTable.h"
 #include "project/Commands.h"
 
 namespace veltrix::ui {
@@ -54,18 +55,19 @@ inline constexpr std::size_t ActionCount = static_cast<std::size_t>(ActionId::Co
 // The menus of the menu bar; Hidden holds the invisible shortcuts.
 enum class MenuId { File, Edit, View, Tools, Help, Hidden };
 
-// How one command appears. `captionSlot` is the interface string of its
-// caption (0: the caption is not a plain string slot); `shortcutText` is the
-// fixed text shown after a tab; `key` the key sequence Qt binds (may differ
-// in spelling, e.g. "Ctrl+Return"); `command` the core's command whose menu
-// and toolbar states it follows; `toolbarPosition` and `picture` place its
-// button (-1: none). `separatorBefore` draws a menu separator above it.
+// How one command appears. `caption` is its menu text in the core's caption
+// table (none: the recent projects, whose captions are paths, and the
+// invisible shortcuts), `tooltip` its button's tooltip there; `key` the key
+// sequence Qt binds (the caption shows the fixed shortcut text); `command`
+// the core's command whose menu and toolbar states it follows;
+// `toolbarPosition` and `picture` place its button (-1: none).
+// `separatorBefore` draws a menu separator above it.
 struct ActionSpec {
   ActionId id;
   std::string_view objectName;
   MenuId menu;
-  int captionSlot;
-  std::string_view shortcutText;
+  std::optional<CaptionId> caption;
+  std::optional<CaptionId> tooltip;
   std::string_view key;
   std::optional<Command> command;
   int toolbarPosition;
@@ -77,10 +79,10 @@ struct ActionSpec {
 const std::array<ActionSpec, ActionCount>& ActionSpecs();
 const ActionSpec& SpecOf(ActionId id);
 
-// Top-level menus in order with their caption slots and object names.
+// Top-level menus in order with their captions and object names.
 struct MenuSpec {
   MenuId id;
-  int captionSlot;
+  CaptionId caption;
   std::string_view objectName;
 };
 const std::array<MenuSpec, 5>& MenuSpecs();

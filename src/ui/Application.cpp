@@ -2,25 +2,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <string>
+#include <vector>
 
+#include "app/Startup.h"
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
 
 namespace veltrix::ui {
-
-std::string CollectCommandLine(const std::vector<std::string>& arguments) {
-  if (arguments.empty()) return {};
-  if (arguments.size() == 1) {
-    std::string only = arguments.front();
-    if (only.size() >= 2 && only.front() == '"' && only.back() == '"') {
-      only = only.substr(1, only.size() - 2);
-    }
-    return only;
-  }
-  std::string joined;
-  for (const std::string& argument : arguments) joined += argument + '\r';
-  return joined;
-}
 
 int RunProgram(int argc, char** argv) {
   QApplication application(argc, argv);

@@ -52,19 +52,16 @@ CommandActions::CommandActions(QWidget* window, std::function<void(ActionId)> ru
 
 void CommandActions::ApplyCaptions(const AppState& state) {
   for (const ActionSpec& spec : ActionSpecs()) {
-    if (spec.captionSlot == 0) continue;
-    const QString caption = ToQString(state.strings[spec.captionSlot]);
-    QString text = caption;
-    if (!spec.shortcutText.empty()) {
-      text += QLatin1Char('\t') +
-              QString::fromLatin1(spec.shortcutText.data(), spec.shortcutText.size());
-    }
+    if (!spec.caption) continue;
     QAction* menu = Menu(spec.id);
-    menu->setText(text);
-    menu->setToolTip(Plain(caption));
+    menu->setText(ToQString(CaptionText(*spec.caption, state.strings)));
+    const QString plain = Plain(menu->text().section(QLatin1Char('\t'), 0, 0));
+    menu->setToolTip(plain);
     if (QAction* button = Button(spec.id)) {
-      button->setText(Plain(caption));
-      button->setToolTip(Plain(caption));
+      const QString tip =
+          spec.tooltip ? Plain(ToQString(CaptionText(*spec.tooltip, state.strings))) : plain;
+      button->setText(tip);
+      button->setToolTip(tip);
     }
   }
 }

@@ -53,10 +53,8 @@ MainMenus::MainMenus(QMenuBar* bar, QWidget* window, const CommandActions& actio
 
 void MainMenus::ApplyCaptions(const AppState& state) {
   for (const MenuSpec& spec : MenuSpecs()) {
-    Top(spec.id)->setTitle(ToQString(state.strings[spec.captionSlot]));
+    Top(spec.id)->setTitle(ToQString(CaptionText(spec.caption, state.strings)));
   }
-  // The maker's name is not translated.
-  actions_.Menu(ActionId::HomePage)->setText(QStringLiteral("Veltrix on the Web "));
 }
 
 void MainMenus::ShowRecentProjects(const std::array<QString, 4>& captions) {

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 
+#include "app/CommandRefresh.h"
 #include "app/ProjectCommands.h"
 #include "ui/BusyGate.h"
 #include "ui/CommandActions.h"
@@ -40,7 +41,7 @@ MainWindow::MainWindow(std::string programFolder, QWidget* parent)
   statusBar_ = new MainStatusBar(this);
   setStatusBar(statusBar_);
   ui_.AttachStatusBar(statusBar_);
-  ui_.afterEvents = [this] { Refresh(); };
+  ui_.refreshViews = [this] { Refresh(); };
 
   setCentralWidget(BuildCentralArea(CreateViews(), frames_));
 
@@ -52,7 +53,13 @@ MainWindow::MainWindow(std::string programFolder, QWidget* parent)
 MainWindow::~MainWindow() { qApp->removeEventFilter(gate_); }
 
 void MainWindow::Refresh() {
+  RefreshCommands(state_);
   actions_->ApplyStates(state_);
+  if (state_.project.Revisions.Captions != seenCaptions_) {
+    seenCaptions_ = state_.project.Revisions.Captions;
+    ApplyCaptions();
+  }
+  statusBar_->SetProcessingShown(state_.ProcessingIndicatorShown);
   const RecentProjectMenu recent = RecentProjectMenuItems(state_.settings);
   std::array<QString, 4> captions;
   for (std::size_t i = 0; i < captions.size(); ++i) {
@@ -65,35 +72,27 @@ void MainWindow::Refresh() {
 void MainWindow::ApplyCaptions() {
   actions_->ApplyCaptions(state_);
   menus_->ApplyCaptions(state_);
-  frames_.addressLabel->setText(ToQString(state_.strings[36]));
-  frames_.selectFiles->setTitle(ToQString(state_.strings[37]));
-  frames_.customizeItems->setTitle(ToQString(state_.strings[38]));
+  frames_.addressLabel->setText(ToQString(CaptionText(CaptionId::AddressLabel, state_.strings)));
+  frames_.selectFiles->setTitle(
+      ToQString(CaptionText(CaptionId::SelectFilesGroup, state_.strings)));
+  frames_.customizeItems->setTitle(
+      ToQString(CaptionText(CaptionId::IndexTreeGroup, state_.strings)));
   frames_.selectFiles->setAccessibleName(frames_.selectFiles->title());
   frames_.customizeItems->setAccessibleName(frames_.customizeItems->title());
 }
 
 void MainWindow::Finished() {
   Refresh();
-  if (closePending_ && !state_.Busy) {
-    closePending_ = false;
-    close();
-  }
+  if (state_.CloseRequested && !state_.Busy) close();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (state_.Busy) {
-    // Nothing is freed under a running operation: ask it to stop and close
-    // once it has returned.
-    closePending_ = true;
-    state_.project.StopRequested = true;
-    state_.GenerationStopRequested = true;
+  // Nothing is freed under a running operation: the core asks it to stop
+  // and the window closes once it has returned (Finished).
+  if (!state_.Busy && !state_.Closed) StoreGeometry();
+  if (CloseMainWindow(state_) == CloseOutcome::Deferred) {
     event->ignore();
     return;
-  }
-  if (!closed_) {
-    closed_ = true;
-    StoreGeometry();
-    SaveSettings(state_);
   }
   event->accept();
 }

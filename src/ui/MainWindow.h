@@ -5,7 +5,8 @@
 #include <string>
 
 #include "app/AppState.h"
-#include "settings/SettingsStore.h"
+#include "app/Startup.h"
+#include "project/FocusCycle.h"
 #include "ui/ActionTable.h"
 #include "ui/QtUi.h"
 #include "ui/WindowLayout.h"
@@ -27,7 +28,7 @@ class MainToolBar;
 // item, button and shortcut goes through Run(), which calls the core and
 // then re-reads what the core changed (Refresh); the window decides nothing
 // the core can decide.
-class MainWindow : public QMainWindow, private SettingsWindowHooks {
+class MainWindow : public QMainWindow, private StartupHooks {
   Q_OBJECT
 
  public:
@@ -67,10 +68,14 @@ class MainWindow : public QMainWindow, private SettingsWindowHooks {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  // SettingsWindowHooks
-  void AddressBarFilled() override;
-  void RecentProjectsRead() override;
+  // StartupHooks
   void PlaceWindow(const WindowGeometry& geometry) override;
+  void ShowWindow(std::int64_t height) override;
+
+  // Tab and Shift+Tab follow the core's focus cycle.
+  bool focusNextPrevChild(bool next) override;
+  std::optional<FocusStop> StopOf(const QWidget* widget) const;
+  QWidget* WidgetOf(FocusStop stop) const;
 
   // The views of the central area and their refresh (MainWindowViews.cpp).
   WindowViews CreateViews();
@@ -93,8 +98,8 @@ class MainWindow : public QMainWindow, private SettingsWindowHooks {
   WindowViews views_{};
   views::FolderTreeView* folderTree_ = nullptr;
   views::IndexTreeView* indexTree_ = nullptr;
-  bool closePending_ = false;
-  bool closed_ = false;
+  std::uint64_t seenCaptions_ = 0;
+  bool placed_ = false;  // index.ini gave the window its place
 };
 
 }  // namespace veltrix::ui

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/ProjectCommands.h"
+#include "app/WindowCommands.h"
 #include "generate/IndexBuilder.h"
 #include "generate/StartIndexing.h"
 #include "project/FolderScan.h"
@@ -38,7 +39,7 @@ void MainWindow::Execute(ActionId id) {
       CreateIndexingProject(state_);
       break;
     case ActionId::StartIndexing:
-      if (StartIndexing(state_).CloseProgram) closePending_ = true;
+      if (StartIndexing(state_).CloseProgram) state_.CloseRequested = true;
       break;
     case ActionId::StopIndexing:
       StopIndexing(state_);
@@ -95,7 +96,7 @@ void MainWindow::Execute(ActionId id) {
       Redo(state_);
       break;
     case ActionId::Exit:
-      closePending_ = true;
+      state_.CloseRequested = true;
       break;
     case ActionId::HelpTopics:
       ShowHelpTopics();
@@ -109,7 +110,7 @@ void MainWindow::Execute(ActionId id) {
       }
       break;
     case ActionId::StopScan:
-      state_.project.StopRequested = true;
+      RequestStop(state_);
       break;
     default:
       break;

@@ -1,48 +1,32 @@
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QScreen>
 
-#include "i18n/Languages.h"
-#include "project/FolderScan.h"
-#include "project/index/IndexPhase.h"
-#include "ui/MainMenus.h"
 #include "ui/MainStatusBar.h"
 #include "ui/MainWindow.h"
-#include "ui/QtText.h"
 
 namespace veltrix::ui {
 
 void MainWindow::StartUp(const std::string& argument) {
   setWindowTitle(QStringLiteral("Veltrix"));
-  for (int panel = 0; panel < 3; ++panel) statusBar_->SetPanelText(panel, QStringLiteral("  "));
-  ResetSettings(state_.settings);
-  ScanLanguageFiles(state_);
-  const bool settingsRead = LoadSettings(state_, argument, *this);
-  ApplyLanguage(state_, [this] { ApplyCaptions(); });
-  ShowLoneRoot(state_);
-  if (!settingsRead) resize(minimumSize());
-  show();
+  veltrix::StartUp(state_, argument, *this);
+  Finished();
+  // Bring the window to the front once the argument is open.
   raise();
   activateWindow();
-  QApplication::processEvents();
-
-  const QFileInfo named(PathToQString(argument));
-  if (!argument.empty() && named.isDir() && !QDir(named.filePath()).isEmpty()) {
-    OpenFolder(state_, PathFromQString(QDir::toNativeSeparators(named.absoluteFilePath()) +
-                                       QDir::separator()));
-  }
-  Finished();
 }
 
-void MainWindow::AddressBarFilled() { ++state_.project.Revisions.AddressBar; }
-
-void MainWindow::RecentProjectsRead() {}
+void MainWindow::ShowWindow(std::int64_t height) {
+  // Without index.ini the window keeps the designed size.
+  if (placed_) resize(width(), std::max(static_cast<int>(height), minimumHeight()));
+  show();
+  Refresh();
+}
 
 void MainWindow::PlaceWindow(const WindowGeometry& geometry) {
+  placed_ = true;
   QSize size(static_cast<int>(geometry.Width), static_cast<int>(geometry.Height));
-  size = size.expandedTo(minimumSize());
-  QRect place(QPoint(static_cast<int>(geometry.Left), static_cast<int>(geometry.Top)), size);
+  QRect place(QPoint(static_cast<int>(geometry.Left), static_cast<int>(geometry.Top)),
+              size.expandedTo(minimumSize()));
   // A place saved on a screen that is gone comes back onto the primary one.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect available = screen->availableGeometry();

@@ -1,3 +1,8 @@
+#include <QApplication>
+#include <array>
+#include <string_view>
+
+#include "app/Focus.h"
 #include "ui/MainMenus.h"
 #include "ui/MainWindow.h"
 #include "ui/Pictures.h"
@@ -31,6 +36,55 @@ WindowViews MainWindow::CreateViews() {
 void MainWindow::RefreshViews() {
   folderTree_->Refresh();
   indexTree_->Refresh();
+}
+
+}  // namespace veltrix::ui
+
+namespace veltrix::ui {
+
+namespace {
+
+// The object names of the cycle's controls, as the views and the caption
+// table name them.
+constexpr std::array<std::string_view, FocusStopCount> StopNames{
+    "addressBar",       "folderTree",
+    "fileList",         "indexTree",
+    "htmlBox",          "imagesBox",
+    "mediaBox",         "textBox",
+    "othersBox",        "allTypesBox",
+    "filterButton",     "onlySelectedRadio",
+    "allInFolderRadio", "allWithoutFilesRadio",
+    "allRadio",         "singlePageRadio",
+    "framesetRadio",    "hhcRadio",
+    "hhcAndPageRadio"};
+
+}  // namespace
+
+QWidget* MainWindow::WidgetOf(FocusStop stop) const {
+  const std::string_view name = StopNames[static_cast<std::size_t>(stop)];
+  return findChild<QWidget*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+std::optional<FocusStop> MainWindow::StopOf(const QWidget* widget) const {
+  // A control's inner widget (the address bar's editor) counts as the control.
+  for (; widget != nullptr && widget != this; widget = widget->parentWidget()) {
+    for (std::size_t i = 0; i < FocusStopCount; ++i) {
+      if (WidgetOf(static_cast<FocusStop>(i)) == widget) return static_cast<FocusStop>(i);
+    }
+  }
+  return std::nullopt;
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+  if (state_.Busy) return true;
+  const auto to = MoveFocus(state_, StopOf(QApplication::focusWidget()),
+                            next ? FocusDirection::Forward : FocusDirection::Backward);
+  Refresh();
+  if (to) {
+    if (QWidget* widget = WidgetOf(*to))
+      widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  }
+  return true;
 }
 
 }  // namespace veltrix::ui

@@ -111,8 +111,9 @@ void QtUi::SetWaitCursor(bool on) {
 
 void QtUi::ProcessEvents() {
   // While Busy the window's input gate lets only the stop commands through.
+  if (refreshViews) refreshViews();
   QApplication::processEvents(QEventLoop::AllEvents, 50);
-  if (afterEvents) afterEvents();
+  if (refreshViews) refreshViews();
 }
 
 std::string QtUi::ChooseFolder(const FolderDialogRequest& request) {

@@ -33,7 +33,7 @@ struct ModalAnswer {
 
 // The desktop program's Ui: message boxes with the icon and buttons each
 // call names, the folder and file dialogs, the status bar, the wait cursor,
-// and the event pump of long operations. After events ran, `afterEvents`
+// and the event pump of long operations. After events ran, `refreshViews`
 // lets the window re-read the core.
 //
 // Tests answer modals through the "next answer" hook: a queued answer is
@@ -44,7 +44,7 @@ class QtUi final : public Ui {
   explicit QtUi(QWidget* window);
 
   void AttachStatusBar(MainStatusBar* statusBar) { statusBar_ = statusBar; }
-  std::function<void()> afterEvents;
+  std::function<void()> refreshViews;
   // Opens a URL in the desktop's browser; tests replace it.
   std::function<bool(const QUrl&)> openUrl;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/WindowCommands.h"
 #include "platform/Files.h"
 #include "projectfile/RecentProjects.h"
 #include "support/RecordingUi.h"
