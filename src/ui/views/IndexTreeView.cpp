@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include "project/index/IndexSelection.h"
+
 namespace veltrix::views {
 
 IndexTreeView::IndexTreeView(veltrix::AppState& state, QWidget* parent)
@@ -28,13 +30,20 @@ void IndexTreeView::Refresh() {
 }
 
 void IndexTreeView::Select(TreeItem* item) {
-  state_.project.Index.Selected = item;
-  Highlight(item);
+  veltrix::UpdateSelection(state_, item);
+  Refresh();
 }
 
 void IndexTreeView::ClearSelection() {
-  state_.project.Index.Selected = nullptr;
-  Highlight(nullptr);
+  veltrix::ClearSelection(state_);
+  Refresh();
+}
+
+void IndexTreeView::ReportExpansion(TreeItem* item, bool expanded) {
+  // The view shows the new expansion already: no reset for it alone.
+  const bool upToDate = itemModel()->UpToDate();
+  veltrix::SetItemExpanded(state_, item, expanded);
+  if (upToDate) itemModel()->AcceptRevision();
 }
 
 void IndexTreeView::mouseReleaseEvent(QMouseEvent* event) {
@@ -47,15 +56,16 @@ void IndexTreeView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void IndexTreeView::mouseDoubleClickEvent(QMouseEvent* event) {
-  TreeItemView::mouseDoubleClickEvent(event);
-}
-
-void IndexTreeView::SelectNeighbour(int step) {
-  // Without a selection there is nothing to step from.
-  const QModelIndex current = itemModel()->IndexOf(state_.project.Index.Selected);
-  if (!current.isValid()) return;
-  const QModelIndex next = step < 0 ? indexAbove(current) : indexBelow(current);
-  if (TreeItem* item = TreeItemModel::ItemAt(next)) Select(item);
+  // The view flips the folder itself: the release before this event may have
+  // reset the model, which makes QTreeView drop the double click.
+  TreeItem* item = ItemHitAt(event->position().toPoint());
+  if (item == nullptr || !item->HasChildren()) return;
+  // The folder takes the picture of the state it is about to enter; the
+  // expansion then reaches the core through ReportExpansion.
+  veltrix::ItemDoubleClicked(state_, item);
+  const QModelIndex index = itemModel()->IndexOf(item);
+  setExpanded(index, !isExpanded(index));
+  Refresh();
 }
 
 void IndexTreeView::keyPressEvent(QKeyEvent* event) {
@@ -68,7 +78,12 @@ void IndexTreeView::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if ((key == Qt::Key_Up || key == Qt::Key_Down) && !(event->modifiers() & Qt::ControlModifier)) {
-    SelectNeighbour(key == Qt::Key_Up ? -1 : 1);
+    if (key == Qt::Key_Up) {
+      veltrix::SelectPreviousVisible(state_);
+    } else {
+      veltrix::SelectNextVisible(state_);
+    }
+    Refresh();
     return;
   }
   TreeItemView::keyPressEvent(event);

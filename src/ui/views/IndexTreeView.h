@@ -43,7 +43,7 @@ class IndexTreeView : public TreeItemView {
  private:
   void Select(TreeItem* item);
   void ClearSelection();
-  void SelectNeighbour(int step);
+  void ReportExpansion(TreeItem* item, bool expanded) override;
 
   veltrix::AppState& state_;
   QList<QAction*> contextActions_;

@@ -1,10 +1,9 @@
 // The folder tree view: its pictures and which clicks show a folder.
-#include "ui/views/FolderTreeView.h"
-
 #include <QAbstractItemModelTester>
 #include <QtTest>
 
 #include "gui/views/ViewsFixture.h"
+#include "ui/views/FolderTreeView.h"
 
 using veltrix::TreeItem;
 using veltrix::views::FolderTreeView;

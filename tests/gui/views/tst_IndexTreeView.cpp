@@ -1,6 +1,4 @@
 // The index tree view and its model over the core's index tree.
-#include "ui/views/IndexTreeView.h"
-
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QMenu>
@@ -11,6 +9,7 @@
 
 #include "gui/views/ViewsFixture.h"
 #include "project/index/IndexTree.h"
+#include "ui/views/IndexTreeView.h"
 
 using veltrix::TreeItem;
 using veltrix::views::IndexTreeView;
@@ -83,6 +82,7 @@ class IndexTreeViewTest : public QObject {
 
     // A deleted file dims its entry at the next rebuild.
     std::filesystem::remove(views.site.path() / "about.html");
+    views.state.project.Index.FileChecks.Forget();
     veltrix::RebuildIndexTree(views.state);
     veltrix::ExpandFrom(views.state, views.state.project.Index.Root.get());
     views.Changed();
@@ -219,6 +219,35 @@ class IndexTreeViewTest : public QObject {
     QCOMPARE(index.Selected, root);
   }
 
+  // A double click on a folder closes it and gives it the closed picture, and
+  // opens it again with the open one; the status bar names a selected topic's file.
+  void doubleClickFlipsAFolder() {
+    veltrix::testing::ViewsState views;
+    BuildIndex(views, 2, 2);
+    IndexTreeView view(views.state);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    TreeItem* folder = Child(views.state.project.Index.Root.get(), 0);
+    QVERIFY(folder->Expanded);
+    QCOMPARE(folder->Picture, 5);
+    const QPoint label =
+        view.visualRect(view.itemModel()->IndexOf(folder)).topLeft() + QPoint(24, 4);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, label);
+    QVERIFY(!folder->Expanded);
+    QVERIFY(!view.isExpanded(view.itemModel()->IndexOf(folder)));
+    QCOMPARE(folder->Picture, 4);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, label);
+    QVERIFY(folder->Expanded);
+    QCOMPARE(folder->Picture, 5);
+
+    TreeItem* topic = Child(folder, 0);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                      view.visualRect(view.itemModel()->IndexOf(topic)).topLeft() + QPoint(24, 4));
+    QCOMPARE(QString::fromStdString(views.ui.status[0]),
+             QStringLiteral("File Path: ") + QString::fromStdString(views.site.Folder()) +
+                 QStringLiteral("index.html"));
+  }
+
   // The person's expanding and collapsing is kept on the core's items.
   void expandingIsReportedToTheCore() {
     veltrix::testing::ViewsState views;
@@ -297,6 +326,7 @@ class IndexTreeViewTest : public QObject {
     views.OpenSampleSite();
     views.CreateIndexOfAllPages();
     std::filesystem::remove(views.site.path() / "about.html");
+    views.state.project.Index.FileChecks.Forget();
     veltrix::RebuildIndexTree(views.state);
     veltrix::ExpandFrom(views.state, views.state.project.Index.Root.get());
     views.Changed();
