@@ -5,6 +5,7 @@
 #include "app/Ui.h"
 #include "i18n/InterfaceStrings.h"
 #include "i18n/LanguageState.h"
+#include "platform/ShellServices.h"
 #include "project/Commands.h"
 #include "project/Project.h"
 #include "settings/Settings.h"
@@ -29,8 +30,20 @@ struct AppState {
   bool ModalDialogOpen = false;
   bool GenerationStopRequested = false;
   std::string OutputFile;  // the output file last written
+  // The processing picture in the status bar: page rebuilding will run.
+  bool ProcessingIndicatorShown = false;
+  bool TipsExist = false;  // tips.tps is in the program folder
+  bool Closed = false;     // the close handler has run
+  // A close request that came while Busy: the window closes once the
+  // running operation has returned.
+  bool CloseRequested = false;
+  std::string CommandLineArgument;  // what the program was started with
+  bool ArgumentIsProjectFile = false;
 
   Ui* ui;
+  // Opening, renaming and trashing files, type names and icons; the window
+  // puts its own in place of the platform's.
+  ShellServices* shell = &PlatformShellServices();
 };
 
 }  // namespace veltrix

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace veltrix {
 
@@ -21,6 +23,14 @@ struct FileDialogRequest {
   std::string StartFolder;
   std::string SuggestedName;
   std::string DefaultExtension;  // without the dot; added when the name has none
+};
+
+// One row of the "Choose File Types" dialog: a mask ("*.htm") and the type
+// name of the first file with that extension.
+struct FileTypeRow {
+  std::string Mask;
+  std::string TypeName;
+  bool Checked = true;
 };
 
 // How core operations reach the person. The desktop program answers with
@@ -53,6 +63,12 @@ class Ui {
   virtual std::string ChooseFolder(const FolderDialogRequest&) { return {}; }
   virtual std::string ChooseOpenFile(const FileDialogRequest&) { return {}; }
   virtual std::string ChooseSaveFile(const FileDialogRequest&) { return {}; }
+
+  // "Choose File Types" over `rows`: the masks of the rows left checked, in
+  // row order, or nothing when the person cancels (the default).
+  virtual std::optional<std::vector<std::string>> ChooseFileTypes(const std::vector<FileTypeRow>&) {
+    return std::nullopt;
+  }
 
   // Shows a written output file in the default browser. The command line
   // never opens one, so the default does nothing.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "app/OptionRules.h"
 #include "cli/SettingsOptions.h"
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
@@ -46,10 +47,10 @@ std::vector<std::string> SplitList(std::string_view text) {
   return parts;
 }
 
-// A raw mask list "*.x;*.y;" in the form TypeFilter keeps, or nullopt when
-// the text is not one.
-std::optional<std::string> ParseMaskList(std::string_view text) {
-  std::string filter;
+// The masks of a raw mask list "*.x;*.y;", lower-cased, or nullopt when the
+// text is not one.
+std::optional<std::vector<std::string>> ParseMaskList(std::string_view text) {
+  std::vector<std::string> masks;
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t semicolon = text.find(';', start);
@@ -61,28 +62,14 @@ std::optional<std::string> ParseMaskList(std::string_view text) {
         mask.find_first_of("*.\\/ ", 2) != std::string_view::npos) {
       return std::nullopt;
     }
-    filter += ToLowerAscii(mask);
-    filter += ';';
+    masks.push_back(ToLowerAscii(mask));
   }
-  if (filter.empty()) return std::nullopt;
-  return filter;
+  if (masks.empty()) return std::nullopt;
+  return masks;
 }
 
 bool LooksLikeMaskList(std::string_view text) {
   return text.find('*') != std::string_view::npos || text.find(';') != std::string_view::npos;
-}
-
-// The output radio button: an HHC kind forces the HTML type and disables the others.
-void ApplyOutputKind(AppState& state, OutputKind kind) {
-  Project& project = state.project;
-  project.Output = kind;
-  if (IsHhcKind(kind)) {
-    project.Types = TypeBoxes{};
-    project.TypeFilter = std::string(TypeBoxMasks(TypeBox::Html));
-    state.controls.TypeBoxes.fill(false);
-    state.controls.TypeBoxes[static_cast<std::size_t>(TypeBox::Html)] = true;
-    state.controls.FilterButton = false;
-  }
 }
 
 int ApplyTypes(CliContext& context, AppState& state) {
@@ -92,14 +79,11 @@ int ApplyTypes(CliContext& context, AppState& state) {
   const bool hhc = IsHhcKind(project.Output);
 
   if (LooksLikeMaskList(text)) {
-    const auto filter = ParseMaskList(text);
-    if (!filter)
+    const auto masks = ParseMaskList(text);
+    if (!masks)
       return Usage(context, "--types: \"" + text + "\" is not a mask list like \"*.htm;*.txt;\"");
     if (hhc) return Usage(context, "--types: an HHC output indexes HTML files only");
-    // As the Filter button: "All Types Files" checked, the five group boxes cleared.
-    project.Types.Checked.fill(false);
-    project.Types[TypeBox::AllTypes] = true;
-    project.TypeFilter = *filter;
+    ApplyMaskFilter(state, *masks);
     return ExitDone;
   }
 
@@ -123,14 +107,7 @@ int ApplyTypes(CliContext& context, AppState& state) {
     }
     boxes.Checked[static_cast<std::size_t>(*box)] = true;
   }
-  if (boxes[TypeBox::AllTypes]) {
-    // "All Types Files" clears the five group boxes.
-    boxes.Checked.fill(false);
-    boxes[TypeBox::AllTypes] = true;
-  }
-  project.Types = boxes;
-  project.TypeFilter = TypeFilterFromBoxes(boxes);
-  state.controls.FilterButton = boxes[TypeBox::AllTypes];
+  SetTypeBoxes(state, boxes);
   return ExitDone;
 }
 
@@ -151,18 +128,12 @@ int ApplySelections(CliContext& context, AppState& state) {
   Project& project = state.project;
   for (const std::string& wanted : context.options.select) {
     const std::string relative = SelectedRelativePath(project.ProjectFolder, wanted);
-    bool found = false;
-    for (std::string& element : project.ScannedFiles) {
-      if (std::string_view(element).substr(1) != relative) continue;
-      found = true;
-      if (element[0] == '0') element[0] = '1';
-      if (element[0] == '2') {
-        context.err << "veltrix-cli: " << wanted
-                    << " cannot be selected: its type or folder is excluded\n";
-      }
-      break;
+    const TickOutcome outcome = TickScannedFile(project, relative);
+    if (outcome == TickOutcome::NotEligible) {
+      context.err << "veltrix-cli: " << wanted
+                  << " cannot be selected: its type or folder is excluded\n";
     }
-    if (!found) {
+    if (outcome == TickOutcome::NotFound) {
       context.err << "veltrix-cli: --select: no scanned file " << wanted << '\n';
       return ExitError;
     }

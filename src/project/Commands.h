@@ -61,6 +61,7 @@ class CommandStates {
   void EnableToolbar(Command c, bool on) { toolbar_[Index(c)] = on; }
   bool MenuEnabled(Command c) const { return menu_[Index(c)]; }
   bool ToolbarEnabled(Command c) const { return toolbar_[Index(c)]; }
+  bool operator==(const CommandStates&) const = default;
 
  private:
   static constexpr std::size_t Index(Command c) { return static_cast<std::size_t>(c); }

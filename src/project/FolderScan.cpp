@@ -1,15 +1,28 @@
 #include "project/FolderScan.h"
 
+#include "app/CommandRefresh.h"
+#include "i18n/StringSlots.h"
 #include "platform/Files.h"
 #include "platform/FolderAccess.h"
 #include "platform/FolderListing.h"
 #include "project/AddressBar.h"
+#include "project/FileList.h"
 #include "project/NaturalOrder.h"
 #include "project/Text.h"
 #include "project/index/IndexPhase.h"
 
 namespace veltrix {
 namespace {
+
+// Puts `folder` at the top of the address bar list without letting the
+// address bar open it.
+void ShowAddress(Project& project, const std::string& folder) {
+  project.AddressBarArmed = false;
+  PushAddress(project.AddressBar, folder);
+  project.AddressText = project.AddressBar.front();
+  project.AddressBarArmed = true;
+  ++project.Revisions.AddressBar;
+}
 
 // How often a folder's walk lets events run: after every 51 entries.
 constexpr int kEntriesBetweenEvents = 50;
@@ -23,7 +36,8 @@ std::string DisplayName(const std::string& folder) {
 }
 
 void ShowLoadedFiles(AppState& state) {
-  state.ui->SetStatus(0, state.strings[145] + " " + std::to_string(state.project.FileCount));
+  state.ui->SetStatus(
+      0, state.strings[Slot::LoadedFiles] + " " + std::to_string(state.project.FileCount));
   state.ui->ProcessEvents();
 }
 
@@ -44,19 +58,20 @@ void LeaveIndexPhase(AppState& state) {
   state.project.ScannedFiles.clear();
   EmptyEntryLists(state);
   ShowLoneRoot(state);
-  for (Command c : {Command::CreateIndexingProject, Command::EditItem, Command::DeleteItem,
-                    Command::TransformToSimpleList, Command::MoveUp, Command::MoveDown,
-                    Command::MoveRight, Command::MoveLeft, Command::Undo, Command::Redo,
-                    Command::StartIndexing, Command::StopIndexing, Command::ViewOutputFile}) {
-    state.commands.EnableToolbar(c, false);
-  }
-  state.commands.EnableMenu(Command::ViewOutputFile, false);
+  ForgetIndexSelection(state.project);
+  ++state.project.Revisions.IndexTree;
   if (state.project.Output != OutputKind::Hhc) state.controls.TypeBoxes.fill(true);
   state.controls.IndexingRadios = true;
   state.controls.OutputRadios = true;
 }
 
 }  // namespace
+
+void ForgetIndexSelection(Project& project) {
+  project.Index.Selected = nullptr;
+  project.Index.SelectionCommands = ItemCommandFlags{};
+  ++project.Revisions.IndexSelection;
+}
 
 std::string StatusPathText(std::string_view label, std::string_view path) {
   std::string text(label);
@@ -72,13 +87,13 @@ std::string StatusPathText(std::string_view label, std::string_view path) {
 
 void OpenFolder(AppState& state, const std::string& folder) {
   Project& project = state.project;
-  project.RootCaption = state.strings[1];
+  project.RootCaption = state.strings[Slot::RootCaption];
   project.FileCount = 0;
   state.Busy = true;
 
   project.ProjectFolder = WithTrailingSeparator(folder);
   if (project.Index.Enabled) LeaveIndexPhase(state);
-  PushAddress(project.AddressBar, project.ProjectFolder);
+  ShowAddress(project, project.ProjectFolder);
   project.CurrentFolder = project.ProjectFolder;
 
   project.IndexExists = false;
@@ -89,7 +104,11 @@ void OpenFolder(AppState& state, const std::string& folder) {
   project.Folders.Root->Text = DisplayName(project.ProjectFolder);
   project.Folders.Root->Picture = 1;
   project.Folders.Shown = nullptr;
+  project.Files = FileList{};
   project.StopRequested = false;
+  ++project.Revisions.FolderTree;
+  ++project.Revisions.FileList;
+  ++project.Revisions.Options;
 
   ScanFolder(state, project.ProjectFolder, project.Folders.Root.get());
 
@@ -97,52 +116,58 @@ void OpenFolder(AppState& state, const std::string& folder) {
     project.StopRequested = false;
     state.ui->SetWaitCursor(false);
     project.Folders.Root.reset();
-    state.ui->SetStatus(0, state.strings[55] + " " + state.strings[54]);
+    state.ui->SetStatus(
+        0, state.strings[Slot::OpenedFolder] + " " + state.strings[Slot::FolderNotSelected]);
     project.ScannedFiles.clear();
     state.Busy = false;
+    ++project.Revisions.FolderTree;
+    RefreshCommands(state);
     return;
   }
+
+  FillFileList(project, *state.shell, project.ProjectFolder);
 
   TreeItem* root = project.Folders.Root.get();
   root->Picture = root->HasChildren() ? 0 : 1;
   root->Expanded = root->HasChildren();
   project.Folders.Shown = root;
 
-  state.commands.Enable(Command::CreateIndexingProject, true);
-  state.commands.EnableMenu(Command::HelpTopics, true);
-  state.commands.EnableMenu(Command::ExpandAll, false);
-  state.commands.EnableMenu(Command::CollapseAll, false);
-  UpdateCreateCommand(state);
   state.ui->SetWaitCursor(false);
   state.Busy = false;
 
-  state.ui->SetStatus(0, StatusPathText(state.strings[55], project.ProjectFolder));
-  if (project.Indexing != IndexingType::OnlySelected) ReclassifyByIndexingType(state);
+  state.ui->SetStatus(0, StatusPathText(state.strings[Slot::OpenedFolder], project.ProjectFolder));
+  if (project.Indexing != IndexingType::OnlySelected) {
+    ReclassifyByIndexingType(state);
+    RefreshChecks(project);
+  }
+  RefreshCommands(state);
+}
+
+bool OpenFolderWithDialog(AppState& state) {
+  if (state.Busy) return false;
+  FolderDialogRequest request;
+  request.Caption = state.strings[Slot::ChooseFolder];
+  request.StartFolder = state.project.ProjectFolder;
+  const std::string chosen = state.ui->ChooseFolder(request);
+  if (chosen.empty()) return false;
+  OpenFolder(state, chosen);
+  return true;
 }
 
 void ReopenFolder(AppState& state) {
   Project& project = state.project;
-  if (!FolderHasEntries(project.ProjectFolder)) {
-    return;
-  }
+  if (state.Busy || !FolderHasEntries(project.ProjectFolder)) return;
   project.IndexExists = false;
   if (project.Index.Enabled) {
     project.ScannedFiles.clear();
     EmptyEntryLists(state);
     project.Folders.Root.reset();
     project.Folders.Shown = nullptr;
-    project.RootCaption = state.strings[1];
+    project.RootCaption = state.strings[Slot::RootCaption];
     ShowLoneRoot(state);
-    for (Command c :
-         {Command::ReopenFolder, Command::CreateIndexingProject, Command::EditItem,
-          Command::DeleteItem, Command::TransformToSimpleList, Command::MoveUp, Command::MoveDown,
-          Command::MoveRight, Command::MoveLeft, Command::Undo, Command::Redo,
-          Command::StartIndexing, Command::StopIndexing, Command::ViewOutputFile}) {
-      state.commands.EnableToolbar(c, false);
-    }
-    for (Command c : {Command::ViewOutputFile, Command::ExpandAll, Command::CollapseAll}) {
-      state.commands.EnableMenu(c, false);
-    }
+    ForgetIndexSelection(state.project);
+    ++project.Revisions.IndexTree;
+    ++project.Revisions.FolderTree;
     auto& boxes = state.controls.TypeBoxes;
     if (IsHhcKind(project.Output)) {
       boxes.fill(false);
@@ -154,10 +179,12 @@ void ReopenFolder(AppState& state) {
     boxes[static_cast<std::size_t>(TypeBox::Html)] = true;
     state.controls.IndexingRadios = true;
     state.controls.OutputRadios = true;
-    state.commands.EnableMenu(Command::ReopenFolder, false);
+    ++project.Revisions.Options;
   }
   OpenFolder(state, project.ProjectFolder);
   ReclassifyByIndexingType(state);
+  RefreshChecks(project);
+  RefreshCommands(state);
 }
 
 namespace {

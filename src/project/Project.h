@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,26 @@ struct FolderTree {
   TreeItem* Shown = nullptr;  // the folder whose files the file list shows
 };
 
+// One row of the file list: a file of CurrentFolder that is in ScannedFiles
+// and on disk.
+struct FileListRow {
+  std::string Name;      // the file name, bytes as on disk
+  std::string TypeName;  // the shell's type name
+  std::string IconName;  // the shell's icon name
+  bool Checked = false;  // its code is "1"
+  bool Silver = false;   // its code was "2" when the list was filled
+};
+
+// The file list of the selection phase, rows in natural order.
+struct FileList {
+  std::vector<FileListRow> Rows;
+  std::optional<std::size_t> Current;      // the selected row
+  std::optional<std::size_t> LastClicked;  // forgotten on a refill and a switch to "selected"
+  // Open, Rename and Delete File: off after a press in the folder tree until
+  // a row is clicked or the list or its menu is used again.
+  bool CommandsArmed = false;
+};
+
 // The state of the one open project.
 struct Project {
   std::string ProjectFolder;  // native, absolute, ending in the separator; empty when none
@@ -105,6 +126,11 @@ struct Project {
   IndexTree Index;
   FolderTree Folders;
   std::vector<std::string> AddressBar;  // at most ten folders, newest first
+  std::string AddressText;              // what the address bar's field shows
+  // Off while the program itself changes the address bar, so that its
+  // changes do not open folders.
+  bool AddressBarArmed = true;
+  FileList Files;
   ViewRevisions Revisions;
 };
 

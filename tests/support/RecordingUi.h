@@ -35,6 +35,9 @@ class RecordingUi : public Ui {
   std::deque<std::string> dialogAnswers;
   std::vector<std::string> dialogCaptions;
   std::vector<std::string> openedOutputs;
+  // "Choose File Types": the rows shown, and the answers (nothing cancels).
+  std::vector<std::vector<FileTypeRow>> fileTypeRows;
+  std::deque<std::optional<std::vector<std::string>>> fileTypeAnswers;
 
   void ShowMessage(const std::string& text, MessageIcon icon) override {
     messages.push_back({text, icon});
@@ -59,6 +62,14 @@ class RecordingUi : public Ui {
   std::string ChooseOpenFile(const FileDialogRequest& r) override { return Dialog(r.Caption); }
   std::string ChooseSaveFile(const FileDialogRequest& r) override { return Dialog(r.Caption); }
   void OpenOutput(const std::string& path) override { openedOutputs.push_back(path); }
+  std::optional<std::vector<std::string>> ChooseFileTypes(
+      const std::vector<FileTypeRow>& rows) override {
+    fileTypeRows.push_back(rows);
+    if (fileTypeAnswers.empty()) return std::nullopt;
+    auto answer = fileTypeAnswers.front();
+    fileTypeAnswers.pop_front();
+    return answer;
+  }
 
  private:
   std::string Dialog(const std::string& caption) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/AppState.h"
+
+namespace veltrix {
+
+// After the interface strings changed (start-up, a language chosen in the
+// Options dialog): RootCaption and the index tree's root take string 001,
+// status panel 0 shows AddressStatusText, panel 2 six blanks and
+// "Processing", and Revisions.Captions moves so the window relabels every
+// widget from CaptionTable().
+void ApplyCaptions(AppState& state);
+
+}  // namespace veltrix
