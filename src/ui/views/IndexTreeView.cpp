@@ -6,7 +6,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include "i18n/CaptionTable.h"
 #include "project/index/IndexSelection.h"
+#include "ui/views/ViewText.h"
 
 namespace veltrix::views {
 
@@ -22,7 +24,7 @@ void IndexTreeView::setContextActions(QList<QAction*> actions) {
 
 void IndexTreeView::Refresh() {
   setEnabled(state_.project.Index.Enabled);
-  setAccessibleName(QString::fromStdString(state_.strings[38]));
+  setAccessibleName(ToDisplay(CaptionText(CaptionId::IndexTreeGroup, state_.strings)));
   const bool reset = RefreshTree([this] { return state_.project.Index.Selected; });
   const std::uint64_t selection = state_.project.Revisions.IndexSelection;
   if (!reset && selection != seenSelection_) Highlight(state_.project.Index.Selected);
@@ -32,11 +34,13 @@ void IndexTreeView::Refresh() {
 void IndexTreeView::Select(TreeItem* item) {
   veltrix::UpdateSelection(state_, item);
   Refresh();
+  emit coreChanged();
 }
 
 void IndexTreeView::ClearSelection() {
   veltrix::ClearSelection(state_);
   Refresh();
+  emit coreChanged();
 }
 
 void IndexTreeView::ReportExpansion(TreeItem* item, bool expanded) {
@@ -66,6 +70,7 @@ void IndexTreeView::mouseDoubleClickEvent(QMouseEvent* event) {
   const QModelIndex index = itemModel()->IndexOf(item);
   setExpanded(index, !isExpanded(index));
   Refresh();
+  emit coreChanged();
 }
 
 void IndexTreeView::keyPressEvent(QKeyEvent* event) {
@@ -84,6 +89,7 @@ void IndexTreeView::keyPressEvent(QKeyEvent* event) {
       veltrix::SelectNextVisible(state_);
     }
     Refresh();
+    emit coreChanged();
     return;
   }
   TreeItemView::keyPressEvent(event);

@@ -1,0 +1,53 @@
+#include "ui/views/QtShellServices.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace veltrix::views {
+namespace {
+
+QString NativeName(const std::string& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+}  // namespace
+
+bool QtShellServices::OpenWithDefaultProgram(const std::string& path) {
+  const QString name = NativeName(path);
+  // Addresses ("mailto:", "https:") go as they are; anything else is a file.
+  const QUrl url =
+      name.contains(QStringLiteral("://")) || name.startsWith(QStringLiteral("mailto:"))
+          ? QUrl(name)
+          : QUrl::fromLocalFile(name);
+  if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) return false;
+  return QDesktopServices::openUrl(url);
+}
+
+bool QtShellServices::RenameFile(const std::string& from, const std::string& to) {
+  // QFile::rename never replaces an existing file.
+  return QFile::rename(NativeName(from), NativeName(to));
+}
+
+bool QtShellServices::MoveToTrash(const std::string& path) {
+  return QFile::moveToTrash(NativeName(path));
+}
+
+std::string QtShellServices::TypeName(const std::string& path) {
+  return mimeTypes_.mimeTypeForFile(NativeName(path)).comment().toStdString();
+}
+
+std::string QtShellServices::IconName(const std::string& path) {
+  return mimeTypes_.mimeTypeForFile(NativeName(path)).iconName().toStdString();
+}
+
+QIcon QtShellServices::Icon(const std::string& iconName, const std::string& path) {
+  const QIcon themed = QIcon::fromTheme(QString::fromStdString(iconName));
+  if (!themed.isNull()) return themed;
+  static const QFileIconProvider provider;
+  return provider.icon(QFileInfo(NativeName(path)));
+}
+
+}  // namespace veltrix::views
