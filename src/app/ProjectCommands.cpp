@@ -122,17 +122,4 @@ bool LoadDroppedNames(AppState& state, std::string_view names) {
   return false;
 }
 
-void StopIndexing(AppState& state) {
-  state.GenerationStopRequested = true;
-  state.commands.Enable(Command::StartIndexing, true);
-  state.commands.Enable(Command::StopIndexing, false);
-  ++state.project.Revisions.Commands;
-}
-
-void ViewOutputFile(AppState& state) {
-  if (!state.OutputFile.empty() && FileExists(state.OutputFile)) {
-    state.ui->OpenOutput(state.OutputFile);
-  }
-}
-
 }  // namespace veltrix

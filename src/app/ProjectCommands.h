@@ -52,11 +52,6 @@ bool IsProjectFileName(std::string_view name);
 // recent projects; the others are ignored. Whether a project was loaded.
 bool LoadDroppedNames(AppState& state, std::string_view names);
 
-// Stop Indexing: asks the running generation to stop; Start Indexing on and
-// Stop Indexing off (menu and button).
-void StopIndexing(AppState& state);
-
-// View Output File: shows OutputFile in the default browser when it exists.
-void ViewOutputFile(AppState& state);
+// Stop Indexing and View Output File live in app/WindowCommands.h.
 
 }  // namespace veltrix

@@ -103,16 +103,18 @@ void FileListView::mousePressEvent(QMouseEvent* event) {
 }
 
 void FileListView::mouseDoubleClickEvent(QMouseEvent* event) {
-  // Qt sends this in place of the second press.
+  // The second press came before this and did its part already: on a check
+  // box it ticked again, so only a double click elsewhere opens the file.
   const QPoint point = event->position().toPoint();
   const QModelIndex index = indexAt(point);
-  if (!index.isValid() || event->button() != Qt::LeftButton) return;
-  veltrix::ClickFileRow(state_, static_cast<std::size_t>(index.row()),
-                        OnCheckBox(index, point) ? RowClick::CheckBox : RowClick::DoubleClick);
+  if (!index.isValid() || event->button() != Qt::LeftButton || OnCheckBox(index, point)) return;
+  veltrix::ClickFileRow(state_, static_cast<std::size_t>(index.row()), RowClick::DoubleClick);
   CoreCalled();
 }
 
 void FileListView::keyPressEvent(QKeyEvent* event) {
+  // The in-place editor's Enter reaches the list too; its commit comes after.
+  if (state() == QAbstractItemView::EditingState) return;
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -153,6 +153,9 @@ void OptionGroups::ApplyCaptions() {
   caption(typesGroup_, CaptionId::FileTypesGroup);
   caption(indexingGroup_, CaptionId::IndexingTypeGroup);
   caption(outputGroup_, CaptionId::OutputGroup);
+  setAccessibleName(typesGroup_->accessibleName() + QStringLiteral(", ") +
+                    indexingGroup_->accessibleName() + QStringLiteral(", ") +
+                    outputGroup_->accessibleName());
   caption(filterButton_, CaptionId::FilterButton);
   for (std::size_t i = 0; i < kTypeBoxes; ++i) caption(typeBoxes_[i], kTypeCaptions[i]);
   for (std::size_t i = 0; i < 4; ++i) {

@@ -4,8 +4,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <algorithm>
 
 #include "gui/views/ViewsFixture.h"
+#include "project/Classification.h"
 #include "ui/views/OptionGroups.h"
 
 using veltrix::IndexingType;
@@ -20,6 +22,12 @@ Widget* Find(QWidget& parent, const char* name) {
   auto* widget = parent.findChild<Widget*>(QString::fromLatin1(name));
   if (widget == nullptr) qFatal("no widget %s", name);
   return widget;
+}
+
+// Clicks a check box or radio button on its indicator, which its label's
+// stretch can move away from the widget's middle.
+void Click(QAbstractButton* button) {
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
 }
 
 }  // namespace
@@ -75,6 +83,71 @@ class OptionGroupsTest : public QObject {
     QVERIFY(!Find<QRadioButton>(groups, "allRadio")->isEnabled());
     QVERIFY(Find<QRadioButton>(groups, "hhcRadio")->isChecked());
     QVERIFY(!Find<QRadioButton>(groups, "singlePageRadio")->isChecked());
+  }
+
+  // A click on a box or a radio button reaches the core's rule for it; the
+  // boxes then show what the rule decided.
+  void clicksApplyTheGroupsRules() {
+    veltrix::testing::ViewsState views;
+    views.OpenSampleSite();
+    OptionGroups groups(views.state);
+    groups.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&groups));
+    int changes = 0;
+    QObject::connect(&groups, &OptionGroups::coreChanged, [&changes] { ++changes; });
+
+    Click(Find<QCheckBox>(groups, "imagesBox"));
+    QCOMPARE(views.state.project.TypeFilter,
+             std::string(veltrix::TypeBoxMasks(TypeBox::Html)) +
+                 std::string(veltrix::TypeBoxMasks(TypeBox::Images)));
+    Click(Find<QCheckBox>(groups, "allTypesBox"));
+    QCOMPARE(views.state.project.TypeFilter, std::string("*.*"));
+    QVERIFY(!Find<QCheckBox>(groups, "htmlBox")->isChecked());
+    QVERIFY(Find<QPushButton>(groups, "filterButton")->isEnabled());
+
+    Click(Find<QRadioButton>(groups, "hhcRadio"));
+    QCOMPARE(views.state.project.Output, OutputKind::Hhc);
+    QVERIFY(Find<QCheckBox>(groups, "htmlBox")->isChecked());
+    QVERIFY(!Find<QCheckBox>(groups, "allTypesBox")->isChecked());
+    QVERIFY(!Find<QCheckBox>(groups, "imagesBox")->isEnabled());
+
+    Click(Find<QRadioButton>(groups, "allRadio"));
+    QCOMPARE(views.state.project.Indexing, IndexingType::All);
+    QVERIFY(std::all_of(views.state.project.ScannedFiles.begin(),
+                        views.state.project.ScannedFiles.end(),
+                        [](const std::string& e) { return e[0] != '0'; }));
+    QCOMPARE(changes, 4);
+  }
+
+  // Enter flips a check box and chooses a radio button that is off; on the
+  // radio button that is on it does nothing.
+  void enterActsAsTheRulesSay() {
+    veltrix::testing::ViewsState views;
+    OptionGroups groups(views.state);
+    auto& project = views.state.project;
+    int changes = 0;
+    QObject::connect(&groups, &OptionGroups::coreChanged, [&changes] { ++changes; });
+
+    QTest::keyClick(Find<QRadioButton>(groups, "onlySelectedRadio"), Qt::Key_Return);
+    QCOMPARE(changes, 0);
+    QTest::keyClick(Find<QRadioButton>(groups, "framesetRadio"), Qt::Key_Enter);
+    QCOMPARE(project.Output, OutputKind::Frameset);
+    QVERIFY(Find<QRadioButton>(groups, "framesetRadio")->isChecked());
+    QTest::keyClick(Find<QCheckBox>(groups, "textBox"), Qt::Key_Return);
+    QVERIFY(project.Types[TypeBox::Text]);
+    QVERIFY(Find<QCheckBox>(groups, "textBox")->isChecked());
+    QCOMPARE(changes, 2);
+  }
+
+  // The Filter button without scanned files says so.
+  void filterWithoutAFolderIsReported() {
+    veltrix::testing::ViewsState views;
+    views.state.controls.FilterButton = true;
+    OptionGroups groups(views.state);
+    QTest::keyClick(Find<QPushButton>(groups, "filterButton"), Qt::Key_Return);
+    QCOMPARE(views.ui.messages.size(), 1u);
+    QCOMPARE(views.ui.messages[0].text, std::string("Folder is not selected"));
+    QCOMPARE(views.ui.messages[0].icon, veltrix::MessageIcon::Error);
   }
 
   // A grab of the three groups, for a person to look at.
