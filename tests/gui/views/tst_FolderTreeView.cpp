@@ -76,6 +76,10 @@ class FolderTreeViewTest : public QObject {
     QCOMPARE(TreeItemModel::ItemAt(tree.view.currentIndex()), harvest);
     QCOMPARE(harvest->Picture, 0);
     QCOMPARE(tree.Root()->Picture, 1);
+    // The file list follows, and its file commands wait for a click in it.
+    QCOMPARE(tree.views.state.project.CurrentFolder, tree.views.site.Folder() + "harvest/");
+    QVERIFY(!tree.views.state.project.Files.Rows.empty());
+    QVERIFY(!tree.views.state.project.Files.CommandsArmed);
   }
 
   // The expand button shows a folder only when it is collapsed and selected

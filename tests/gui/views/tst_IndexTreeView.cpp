@@ -248,6 +248,31 @@ class IndexTreeViewTest : public QObject {
                  QStringLiteral("index.html"));
   }
 
+  // Ctrl+Up reaches the window's Move Selection Up shortcut; the tree does not
+  // take it for moving its own highlight.
+  void ctrlArrowReachesTheWindowsShortcut() {
+    veltrix::testing::ViewsState views;
+    BuildIndex(views, 2, 2);
+    QWidget window;
+    auto* view = new IndexTreeView(views.state, &window);
+    QAction moveUp(QStringLiteral("Move Selection Up"));
+    moveUp.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
+    window.addAction(&moveUp);
+    int moves = 0;
+    QObject::connect(&moveUp, &QAction::triggered, [&moves] { ++moves; });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    view->setFocus();
+    TreeItem* topic = Child(Child(views.state.project.Index.Root.get(), 1), 1);
+    QTest::mouseClick(
+        view->viewport(), Qt::LeftButton, {},
+        view->visualRect(view->itemModel()->IndexOf(topic)).topLeft() + QPoint(24, 4));
+    QTest::keyClick(view, Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(moves, 1);
+    QCOMPARE(views.state.project.Index.Selected, topic);
+  }
+
   // The person's expanding and collapsing is kept on the core's items.
   void expandingIsReportedToTheCore() {
     veltrix::testing::ViewsState views;
