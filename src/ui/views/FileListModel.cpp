@@ -3,7 +3,6 @@
 #include <QColor>
 
 #include "i18n/CaptionTable.h"
-#include "platform/Files.h"
 #include "ui/views/QtShellServices.h"
 #include "ui/views/ViewText.h"
 

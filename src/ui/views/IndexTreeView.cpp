@@ -101,6 +101,15 @@ void IndexTreeView::keyPressEvent(QKeyEvent* event) {
 
 void IndexTreeView::contextMenuEvent(QContextMenuEvent* event) {
   if (contextActions_.isEmpty()) return;
+  // Where the menu comes on the press, its release has not selected yet: the
+  // menu acts on the item under the pointer, as after a release there.
+  if (event->reason() == QContextMenuEvent::Mouse) {
+    if (TreeItem* item = ItemHitAt(event->pos())) {
+      Select(item);
+    } else {
+      ClearSelection();
+    }
+  }
   QMenu menu(this);
   menu.setObjectName(QStringLiteral("indexTreeMenu"));
   menu.addActions(contextActions_);

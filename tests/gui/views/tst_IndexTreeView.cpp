@@ -285,7 +285,8 @@ class IndexTreeViewTest : public QObject {
     QVERIFY(folder->Expanded);
   }
 
-  // The pop-up menu holds the window's actions in the order given.
+  // The pop-up menu holds the window's actions in the order given, for the
+  // item under the pointer.
   void popUpMenuShowsTheWindowsActions() {
     veltrix::testing::ViewsState views;
     BuildIndex(views, 1, 2);
@@ -306,10 +307,12 @@ class IndexTreeViewTest : public QObject {
       shown = menu->actions();
       menu->close();
     });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
-                            view.mapToGlobal(QPoint(10, 10)));
+    TreeItem* topic = Child(Child(views.state.project.Index.Root.get(), 0), 1);
+    const QPoint at = view.visualRect(view.itemModel()->IndexOf(topic)).topLeft() + QPoint(24, 4);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view.viewport()->mapToGlobal(at));
     QApplication::sendEvent(view.viewport(), &event);
     QCOMPARE(shown, (QList<QAction*>{&up, &separator, &edit}));
+    QCOMPARE(views.state.project.Index.Selected, topic);  // the menu acts on it
   }
 
   // Figures for a large index, printed when VELTRIX_VIEWS_BENCH is set: the
