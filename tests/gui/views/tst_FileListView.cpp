@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
@@ -180,6 +181,34 @@ class FileListViewTest : public QObject {
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, list.view->viewport()->mapToGlobal(at));
     QApplication::sendEvent(list.view->viewport(), &event);
     QCOMPARE(shown, (QList<QAction*>{&open, &rename}));
+  }
+
+  // Figures for a folder of 20,000 files, printed when VELTRIX_VIEWS_BENCH is
+  // set: showing the filled list and scrolling through it.
+  void largeFolderFigures() {
+    if (qEnvironmentVariableIsEmpty("VELTRIX_VIEWS_BENCH")) QSKIP("VELTRIX_VIEWS_BENCH not set");
+    veltrix::testing::ViewsState views;
+    for (int i = 0; i < 20000; ++i) views.site.Write("big/page" + std::to_string(i) + ".html");
+    veltrix::OpenFolder(views.state, views.site.Folder() + "big/");
+    FileListView view(views.state);
+    view.resize(320, 600);
+    QElapsedTimer timer;
+    timer.start();
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.repaint();
+    const qint64 shown = timer.restart();
+    qint64 slowestPage = 0;
+    QScrollBar* bar = view.verticalScrollBar();
+    for (int step = 0; step < 200; ++step) {
+      QElapsedTimer page;
+      page.start();
+      bar->setValue(bar->maximum() * step / 199);
+      view.repaint();
+      slowestPage = std::max(slowestPage, page.elapsed());
+    }
+    qInfo("%d rows: shown in %lld ms, slowest of 200 scroll steps %lld ms",
+          view.model()->rowCount(), shown, slowestPage);
   }
 
   // A grab of a folder with a ticked and a silver file, for a person to look at.
