@@ -17,13 +17,19 @@ QString NativeName(const std::string& path) {
 
 bool QtShellServices::OpenWithDefaultProgram(const std::string& path) {
   const QString name = NativeName(path);
-  // Addresses ("mailto:", "https:") go as they are; anything else is a file.
-  const QUrl url =
-      name.contains(QStringLiteral("://")) || name.startsWith(QStringLiteral("mailto:"))
-          ? QUrl(name)
-          : QUrl::fromLocalFile(name);
-  if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) return false;
-  return QDesktopServices::openUrl(url);
+  // A path that names a file is always a file, whatever characters it holds;
+  // anything else must be an address of a scheme the desktop opens.
+  if (QFileInfo(name).isAbsolute() || QFileInfo::exists(name)) {
+    if (!QFileInfo::exists(name)) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(name));
+  }
+  const QUrl address(name, QUrl::StrictMode);
+  const QString scheme = address.scheme().toLower();
+  if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
+                             scheme != QLatin1String("mailto"))) {
+    return false;
+  }
+  return QDesktopServices::openUrl(address);
 }
 
 bool QtShellServices::RenameFile(const std::string& from, const std::string& to) {

@@ -51,6 +51,9 @@ class QtShellServicesTest : public QObject {
     QVERIFY(!std::filesystem::exists(file));
     QVERIFY(!shell.MoveToTrash(file));
     QVERIFY(!shell.OpenWithDefaultProgram(file));
+    // Neither a relative name nor an unknown scheme reaches the desktop.
+    QVERIFY(!shell.OpenWithDefaultProgram("gone.html"));
+    QVERIFY(!shell.OpenWithDefaultProgram("javascript:alert(1)"));
   }
 };
 
