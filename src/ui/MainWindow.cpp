@@ -33,6 +33,7 @@ MainWindow::MainWindow(std::string programFolder, QWidget* parent)
   setMinimumSize(DesignSize);
   resize(DesignSize);
   state_.ProgramFolder = std::move(programFolder);
+  state_.shell = &shell_;
 
   actions_ = new CommandActions(this, [this](ActionId id) { Run(id); });
   menus_ = std::make_unique<MainMenus>(menuBar(), this, *actions_);

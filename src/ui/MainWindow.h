@@ -10,10 +10,14 @@
 #include "ui/ActionTable.h"
 #include "ui/QtUi.h"
 #include "ui/WindowLayout.h"
+#include "ui/views/QtShellServices.h"
 
 namespace veltrix::views {
+class AddressBar;
+class FileListView;
 class FolderTreeView;
 class IndexTreeView;
+class OptionGroups;
 }  // namespace veltrix::views
 
 namespace veltrix::ui {
@@ -62,6 +66,10 @@ class MainWindow : public QMainWindow, private StartupHooks {
   // Hands dropped or named files to the project-file loader.
   void OpenDroppedFiles(const QStringList& paths);
 
+ private slots:
+  // A view called the core itself: re-read what else changed.
+  void ViewChangedCore();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -88,6 +96,7 @@ class MainWindow : public QMainWindow, private StartupHooks {
   void ShowHelpTopics();
 
   QtUi ui_;
+  views::QtShellServices shell_;
   AppState state_;
   CommandActions* actions_;
   std::unique_ptr<MainMenus> menus_;
@@ -95,8 +104,10 @@ class MainWindow : public QMainWindow, private StartupHooks {
   MainStatusBar* statusBar_;
   BusyGate* gate_;
   WindowFrames frames_;
-  WindowViews views_{};
+  views::AddressBar* addressBar_ = nullptr;
   views::FolderTreeView* folderTree_ = nullptr;
+  views::FileListView* fileList_ = nullptr;
+  views::OptionGroups* optionGroups_ = nullptr;
   views::IndexTreeView* indexTree_ = nullptr;
   std::uint64_t seenCaptions_ = 0;
   bool placed_ = false;  // index.ini gave the window its place

@@ -6,37 +6,43 @@
 #include "ui/MainMenus.h"
 #include "ui/MainWindow.h"
 #include "ui/Pictures.h"
+#include "ui/views/AddressBar.h"
+#include "ui/views/FileListView.h"
 #include "ui/views/FolderTreeView.h"
 #include "ui/views/IndexTreeView.h"
+#include "ui/views/OptionGroups.h"
 
 namespace veltrix::ui {
 
-namespace {
-
-QWidget* Placeholder(const char* name) {
-  auto* widget = new QWidget;
-  widget->setObjectName(QLatin1String(name));
-  return widget;
-}
-
-}  // namespace
-
 WindowViews MainWindow::CreateViews() {
+  addressBar_ = new views::AddressBar(state_);
   folderTree_ = new views::FolderTreeView(state_);
   QList<QIcon> folderPictures;
   for (int i = 0; i < 4; ++i) folderPictures << QIcon(FolderTreePicture(i));
   folderTree_->setFolderPictures(folderPictures);
+  fileList_ = new views::FileListView(state_);
+  fileList_->setContextActions(menus_->FileListItems());
+  optionGroups_ = new views::OptionGroups(state_);
   indexTree_ = new views::IndexTreeView(state_);
   indexTree_->setContextActions(menus_->IndexTreeItems());
-  views_ = {Placeholder("addressBar"), folderTree_, Placeholder("fileList"),
-            Placeholder("optionGroups"), indexTree_};
-  return views_;
+  // A view that called the core has the window re-read everything else.
+  connect(addressBar_, &views::AddressBar::coreChanged, this, &MainWindow::ViewChangedCore);
+  connect(folderTree_, &views::FolderTreeView::coreChanged, this, &MainWindow::ViewChangedCore);
+  connect(fileList_, &views::FileListView::coreChanged, this, &MainWindow::ViewChangedCore);
+  connect(optionGroups_, &views::OptionGroups::coreChanged, this, &MainWindow::ViewChangedCore);
+  connect(indexTree_, &views::IndexTreeView::coreChanged, this, &MainWindow::ViewChangedCore);
+  return {addressBar_, folderTree_, fileList_, optionGroups_, indexTree_};
 }
 
 void MainWindow::RefreshViews() {
+  addressBar_->Refresh();
   folderTree_->Refresh();
+  fileList_->Refresh();
+  optionGroups_->Refresh();
   indexTree_->Refresh();
 }
+
+void MainWindow::ViewChangedCore() { Finished(); }
 
 }  // namespace veltrix::ui
 

@@ -174,14 +174,9 @@ TEST(ShortenForMenuTest, FollowsTheLengthRules) {
   for (const auto& c : cases) EXPECT_EQ(ShortenForMenu(c.path), c.caption) << c.path;
 }
 
-// Stop Indexing raises the flag and swaps Start and Stop; View Output File
-// shows an existing output only.
-TEST_F(ProjectCommandsTest, StopIndexingAndViewOutput) {
-  StopIndexing(state);
-  EXPECT_TRUE(state.GenerationStopRequested);
-  EXPECT_TRUE(state.commands.MenuEnabled(Command::StartIndexing));
-  EXPECT_FALSE(state.commands.ToolbarEnabled(Command::StopIndexing));
-
+// View Output File shows an existing output only (Stop Indexing is tested
+// with the window commands).
+TEST_F(ProjectCommandsTest, ViewOutputShowsAnExistingFile) {
   state.OutputFile = site + "toc.html";
   ViewOutputFile(state);
   EXPECT_TRUE(ui.openedOutputs.empty());

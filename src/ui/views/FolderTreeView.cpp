@@ -7,7 +7,9 @@
 #include <QPainterPath>
 #include <QStyle>
 
-#include "project/FolderTree.h"
+#include "app/FileListCommands.h"
+#include "i18n/CaptionTable.h"
+#include "ui/views/ViewText.h"
 
 namespace veltrix::views {
 namespace {
@@ -54,22 +56,23 @@ void FolderTreeView::setFolderPictures(QList<QIcon> pictures) {
 }
 
 void FolderTreeView::Refresh() {
-  setAccessibleName(QString::fromStdString(state_.strings[37]));
+  setAccessibleName(ToDisplay(CaptionText(CaptionId::SelectFilesGroup, state_.strings)));
   RefreshTree([this] { return state_.project.Folders.Shown; });
 }
 
 void FolderTreeView::ShowFolder(TreeItem* item) {
-  state_.project.Folders.Shown = item;
-  MarkFolderTree(state_);
-  ++state_.project.Revisions.FolderTree;
+  veltrix::ShowFolder(state_, item);
   Refresh();
+  emit coreChanged();
 }
 
 void FolderTreeView::mousePressEvent(QMouseEvent* event) {
   selectedAtPress_ = TreeItemModel::ItemAt(currentIndex());
   const QModelIndex pressed = indexAt(event->position().toPoint());
   collapsedAtPress_ = pressed.isValid() && !isExpanded(pressed);
+  veltrix::FolderTreePressed(state_);
   TreeItemView::mousePressEvent(event);
+  emit coreChanged();
 }
 
 void FolderTreeView::mouseReleaseEvent(QMouseEvent* event) {

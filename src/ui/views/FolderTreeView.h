@@ -27,6 +27,11 @@ class FolderTreeView : public TreeItemView {
   // Pictures drawn from the style's folder icons, used until replaced.
   static QList<QIcon> DefaultFolderPictures();
 
+ signals:
+  // A core call made here may have changed other aspects (the file list, the
+  // commands): the window re-reads them.
+  void coreChanged();
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

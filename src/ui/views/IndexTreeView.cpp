@@ -6,6 +6,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include "i18n/CaptionTable.h"
+#include "project/index/IndexSelection.h"
+#include "ui/views/ViewText.h"
+
 namespace veltrix::views {
 
 IndexTreeView::IndexTreeView(veltrix::AppState& state, QWidget* parent)
@@ -20,7 +24,7 @@ void IndexTreeView::setContextActions(QList<QAction*> actions) {
 
 void IndexTreeView::Refresh() {
   setEnabled(state_.project.Index.Enabled);
-  setAccessibleName(QString::fromStdString(state_.strings[38]));
+  setAccessibleName(ToDisplay(CaptionText(CaptionId::IndexTreeGroup, state_.strings)));
   const bool reset = RefreshTree([this] { return state_.project.Index.Selected; });
   const std::uint64_t selection = state_.project.Revisions.IndexSelection;
   if (!reset && selection != seenSelection_) Highlight(state_.project.Index.Selected);
@@ -28,13 +32,22 @@ void IndexTreeView::Refresh() {
 }
 
 void IndexTreeView::Select(TreeItem* item) {
-  state_.project.Index.Selected = item;
-  Highlight(item);
+  veltrix::UpdateSelection(state_, item);
+  Refresh();
+  emit coreChanged();
 }
 
 void IndexTreeView::ClearSelection() {
-  state_.project.Index.Selected = nullptr;
-  Highlight(nullptr);
+  veltrix::ClearSelection(state_);
+  Refresh();
+  emit coreChanged();
+}
+
+void IndexTreeView::ReportExpansion(TreeItem* item, bool expanded) {
+  // The view shows the new expansion already: no reset for it alone.
+  const bool upToDate = itemModel()->UpToDate();
+  veltrix::SetItemExpanded(state_, item, expanded);
+  if (upToDate) itemModel()->AcceptRevision();
 }
 
 void IndexTreeView::mouseReleaseEvent(QMouseEvent* event) {
@@ -47,15 +60,17 @@ void IndexTreeView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void IndexTreeView::mouseDoubleClickEvent(QMouseEvent* event) {
-  TreeItemView::mouseDoubleClickEvent(event);
-}
-
-void IndexTreeView::SelectNeighbour(int step) {
-  // Without a selection there is nothing to step from.
-  const QModelIndex current = itemModel()->IndexOf(state_.project.Index.Selected);
-  if (!current.isValid()) return;
-  const QModelIndex next = step < 0 ? indexAbove(current) : indexBelow(current);
-  if (TreeItem* item = TreeItemModel::ItemAt(next)) Select(item);
+  // The view flips the folder itself: the release before this event may have
+  // reset the model, which makes QTreeView drop the double click.
+  TreeItem* item = ItemHitAt(event->position().toPoint());
+  if (item == nullptr || !item->HasChildren()) return;
+  // The folder takes the picture of the state it is about to enter; the
+  // expansion then reaches the core through ReportExpansion.
+  veltrix::ItemDoubleClicked(state_, item);
+  const QModelIndex index = itemModel()->IndexOf(item);
+  setExpanded(index, !isExpanded(index));
+  Refresh();
+  emit coreChanged();
 }
 
 void IndexTreeView::keyPressEvent(QKeyEvent* event) {
@@ -68,7 +83,13 @@ void IndexTreeView::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if ((key == Qt::Key_Up || key == Qt::Key_Down) && !(event->modifiers() & Qt::ControlModifier)) {
-    SelectNeighbour(key == Qt::Key_Up ? -1 : 1);
+    if (key == Qt::Key_Up) {
+      veltrix::SelectPreviousVisible(state_);
+    } else {
+      veltrix::SelectNextVisible(state_);
+    }
+    Refresh();
+    emit coreChanged();
     return;
   }
   TreeItemView::keyPressEvent(event);
@@ -80,6 +101,15 @@ void IndexTreeView::keyPressEvent(QKeyEvent* event) {
 
 void IndexTreeView::contextMenuEvent(QContextMenuEvent* event) {
   if (contextActions_.isEmpty()) return;
+  // Where the menu comes on the press, its release has not selected yet: the
+  // menu acts on the item under the pointer, as after a release there.
+  if (event->reason() == QContextMenuEvent::Mouse) {
+    if (TreeItem* item = ItemHitAt(event->pos())) {
+      Select(item);
+    } else {
+      ClearSelection();
+    }
+  }
   QMenu menu(this);
   menu.setObjectName(QStringLiteral("indexTreeMenu"));
   menu.addActions(contextActions_);

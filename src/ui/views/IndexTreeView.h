@@ -34,6 +34,11 @@ class IndexTreeView : public TreeItemView {
   void setContextActions(QList<QAction*> actions);
   QList<QAction*> contextActions() const { return contextActions_; }
 
+ signals:
+  // A core call made here may have changed other aspects (the commands the
+  // selection allows): the window re-reads them.
+  void coreChanged();
+
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -43,7 +48,7 @@ class IndexTreeView : public TreeItemView {
  private:
   void Select(TreeItem* item);
   void ClearSelection();
-  void SelectNeighbour(int step);
+  void ReportExpansion(TreeItem* item, bool expanded) override;
 
   veltrix::AppState& state_;
   QList<QAction*> contextActions_;

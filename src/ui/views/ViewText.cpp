@@ -1,35 +1,13 @@
 #include "ui/views/ViewText.h"
 
-#include <QStringDecoder>
-#include <array>
+#include "project/DisplayText.h"
 
 namespace veltrix::views {
-namespace {
 
-// Windows-1252 at 0x80-0x9F; the five unassigned bytes keep their C1 code.
-constexpr std::array<char16_t, 32> kHighControls{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+QString ToDisplay(std::string_view bytes) { return QString::fromStdString(DisplayText(bytes)); }
 
-QString FromWindows1252(std::string_view bytes) {
-  QString text;
-  text.reserve(static_cast<qsizetype>(bytes.size()));
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    text.append(QChar(byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char16_t(byte)));
-  }
-  return text;
+std::string FromDisplay(std::string_view original, const QString& typed) {
+  return StoredText(original, typed.toStdString());
 }
-
-}  // namespace
-
-QString ToDisplay(std::string_view bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  return utf8.hasError() ? FromWindows1252(bytes) : text;
-}
-
-std::string FromDisplay(const QString& text) { return text.toUtf8().toStdString(); }
 
 }  // namespace veltrix::views

@@ -4,11 +4,14 @@
 #include <string>
 #include <string_view>
 
-// Core texts are bytes. The views show them as UTF-8 when they are valid
-// UTF-8 and as Windows-1252 otherwise, and hand typed text back as UTF-8.
+// The crossing between the core's bytes and what the views show: UTF-8 when
+// the bytes are valid UTF-8, Windows-1252 otherwise (see project/DisplayText.h).
 namespace veltrix::views {
 
 QString ToDisplay(std::string_view bytes);
-std::string FromDisplay(const QString& text);
+
+// The bytes to store for `typed`, left by the person in a field that showed
+// ToDisplay(original): the original bytes when nothing was changed.
+std::string FromDisplay(std::string_view original, const QString& typed);
 
 }  // namespace veltrix::views

@@ -1,10 +1,9 @@
 // The folder tree view: its pictures and which clicks show a folder.
-#include "ui/views/FolderTreeView.h"
-
 #include <QAbstractItemModelTester>
 #include <QtTest>
 
 #include "gui/views/ViewsFixture.h"
+#include "ui/views/FolderTreeView.h"
 
 using veltrix::TreeItem;
 using veltrix::views::FolderTreeView;
@@ -77,6 +76,10 @@ class FolderTreeViewTest : public QObject {
     QCOMPARE(TreeItemModel::ItemAt(tree.view.currentIndex()), harvest);
     QCOMPARE(harvest->Picture, 0);
     QCOMPARE(tree.Root()->Picture, 1);
+    // The file list follows, and its file commands wait for a click in it.
+    QCOMPARE(tree.views.state.project.CurrentFolder, tree.views.site.Folder() + "harvest/");
+    QVERIFY(!tree.views.state.project.Files.Rows.empty());
+    QVERIFY(!tree.views.state.project.Files.CommandsArmed);
   }
 
   // The expand button shows a folder only when it is collapsed and selected

@@ -1,6 +1,4 @@
 // The index tree view and its model over the core's index tree.
-#include "ui/views/IndexTreeView.h"
-
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QMenu>
@@ -11,6 +9,7 @@
 
 #include "gui/views/ViewsFixture.h"
 #include "project/index/IndexTree.h"
+#include "ui/views/IndexTreeView.h"
 
 using veltrix::TreeItem;
 using veltrix::views::IndexTreeView;
@@ -83,6 +82,7 @@ class IndexTreeViewTest : public QObject {
 
     // A deleted file dims its entry at the next rebuild.
     std::filesystem::remove(views.site.path() / "about.html");
+    views.state.project.Index.FileChecks.Forget();
     veltrix::RebuildIndexTree(views.state);
     veltrix::ExpandFrom(views.state, views.state.project.Index.Root.get());
     views.Changed();
@@ -219,6 +219,60 @@ class IndexTreeViewTest : public QObject {
     QCOMPARE(index.Selected, root);
   }
 
+  // A double click on a folder closes it and gives it the closed picture, and
+  // opens it again with the open one; the status bar names a selected topic's file.
+  void doubleClickFlipsAFolder() {
+    veltrix::testing::ViewsState views;
+    BuildIndex(views, 2, 2);
+    IndexTreeView view(views.state);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    TreeItem* folder = Child(views.state.project.Index.Root.get(), 0);
+    QVERIFY(folder->Expanded);
+    QCOMPARE(folder->Picture, 5);
+    const QPoint label =
+        view.visualRect(view.itemModel()->IndexOf(folder)).topLeft() + QPoint(24, 4);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, label);
+    QVERIFY(!folder->Expanded);
+    QVERIFY(!view.isExpanded(view.itemModel()->IndexOf(folder)));
+    QCOMPARE(folder->Picture, 4);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, label);
+    QVERIFY(folder->Expanded);
+    QCOMPARE(folder->Picture, 5);
+
+    TreeItem* topic = Child(folder, 0);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                      view.visualRect(view.itemModel()->IndexOf(topic)).topLeft() + QPoint(24, 4));
+    QCOMPARE(QString::fromStdString(views.ui.status[0]),
+             QStringLiteral("File Path: ") + QString::fromStdString(views.site.Folder()) +
+                 QStringLiteral("index.html"));
+  }
+
+  // Ctrl+Up reaches the window's Move Selection Up shortcut; the tree does not
+  // take it for moving its own highlight.
+  void ctrlArrowReachesTheWindowsShortcut() {
+    veltrix::testing::ViewsState views;
+    BuildIndex(views, 2, 2);
+    QWidget window;
+    auto* view = new IndexTreeView(views.state, &window);
+    QAction moveUp(QStringLiteral("Move Selection Up"));
+    moveUp.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
+    window.addAction(&moveUp);
+    int moves = 0;
+    QObject::connect(&moveUp, &QAction::triggered, [&moves] { ++moves; });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    view->setFocus();
+    TreeItem* topic = Child(Child(views.state.project.Index.Root.get(), 1), 1);
+    QTest::mouseClick(
+        view->viewport(), Qt::LeftButton, {},
+        view->visualRect(view->itemModel()->IndexOf(topic)).topLeft() + QPoint(24, 4));
+    QTest::keyClick(view, Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(moves, 1);
+    QCOMPARE(views.state.project.Index.Selected, topic);
+  }
+
   // The person's expanding and collapsing is kept on the core's items.
   void expandingIsReportedToTheCore() {
     veltrix::testing::ViewsState views;
@@ -231,7 +285,8 @@ class IndexTreeViewTest : public QObject {
     QVERIFY(folder->Expanded);
   }
 
-  // The pop-up menu holds the window's actions in the order given.
+  // The pop-up menu holds the window's actions in the order given, for the
+  // item under the pointer.
   void popUpMenuShowsTheWindowsActions() {
     veltrix::testing::ViewsState views;
     BuildIndex(views, 1, 2);
@@ -252,10 +307,12 @@ class IndexTreeViewTest : public QObject {
       shown = menu->actions();
       menu->close();
     });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
-                            view.mapToGlobal(QPoint(10, 10)));
+    TreeItem* topic = Child(Child(views.state.project.Index.Root.get(), 0), 1);
+    const QPoint at = view.visualRect(view.itemModel()->IndexOf(topic)).topLeft() + QPoint(24, 4);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view.viewport()->mapToGlobal(at));
     QApplication::sendEvent(view.viewport(), &event);
     QCOMPARE(shown, (QList<QAction*>{&up, &separator, &edit}));
+    QCOMPARE(views.state.project.Index.Selected, topic);  // the menu acts on it
   }
 
   // Figures for a large index, printed when VELTRIX_VIEWS_BENCH is set: the
@@ -297,6 +354,7 @@ class IndexTreeViewTest : public QObject {
     views.OpenSampleSite();
     views.CreateIndexOfAllPages();
     std::filesystem::remove(views.site.path() / "about.html");
+    views.state.project.Index.FileChecks.Forget();
     veltrix::RebuildIndexTree(views.state);
     veltrix::ExpandFrom(views.state, views.state.project.Index.Root.get());
     views.Changed();
