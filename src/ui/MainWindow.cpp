@@ -30,8 +30,6 @@ MainWindow::MainWindow(std::string programFolder, QWidget* parent)
   setWindowTitle(QStringLiteral("Veltrix"));
   setWindowIcon(ProgramIcon());
   setAcceptDrops(true);
-  setMinimumSize(DesignSize);
-  resize(DesignSize);
   state_.ProgramFolder = std::move(programFolder);
   state_.shell = &shell_;
 
@@ -45,6 +43,10 @@ MainWindow::MainWindow(std::string programFolder, QWidget* parent)
   ui_.refreshViews = [this] { Refresh(); };
 
   setCentralWidget(BuildCentralArea(CreateViews(), frames_));
+  // The design's size at 96 dpi, or what the layouts need with larger fonts.
+  const QSize least = minimumSizeHint().expandedTo(DesignSize);
+  setMinimumSize(least);
+  resize(least);
 
   gate_ = new BusyGate(state_, this);
   gate_->SetStopButton(toolBar_->ButtonAt(SpecOf(ActionId::StopIndexing).toolbarPosition));

@@ -12,6 +12,8 @@ namespace {
 constexpr int LeftPaneWidth = 500;
 constexpr int OptionColumnWidth = 247;
 constexpr int FolderTreeHeight = 153;
+constexpr int IndexPaneWidth = 250;
+constexpr int SelectFilesWidth = 230;
 
 QGroupBox* BoldGroup(const char* objectName, QWidget* parent) {
   auto* group = new QGroupBox(parent);
@@ -55,6 +57,7 @@ QWidget* BuildCentralArea(const WindowViews& views, WindowFrames& frames) {
   central->setObjectName(QStringLiteral("centralArea"));
 
   frames.selectFiles = BoldGroup("selectFilesGroup", central);
+  frames.selectFiles->setMinimumWidth(SelectFilesWidth);
   auto* filesLayout = new QVBoxLayout(frames.selectFiles);
   filesLayout->setContentsMargins(6, 6, 6, 6);
   filesLayout->setSpacing(4);
@@ -80,6 +83,7 @@ QWidget* BuildCentralArea(const WindowViews& views, WindowFrames& frames) {
   left->addLayout(lower, 1);
 
   frames.customizeItems = BoldGroup("customizeItemsGroup", central);
+  frames.customizeItems->setMinimumWidth(IndexPaneWidth);
   auto* indexLayout = new QVBoxLayout(frames.customizeItems);
   indexLayout->setContentsMargins(6, 6, 6, 6);
   indexLayout->addWidget(views.indexTree);

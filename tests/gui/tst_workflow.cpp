@@ -1,6 +1,7 @@
 // The whole job through the window: open, tick, create, edit, undo,
 // generate, save and load the project, as menus and buttons run it.
 #include <QMimeData>
+#include <QTreeView>
 
 #include "gui/WindowFixture.h"
 #include "project/index/IndexSelection.h"
@@ -50,6 +51,10 @@ class WorkflowTest : public QObject {
     QVERIFY(state.project.IndexExists);
     const auto created = Titles(state);
     QVERIFY(created.size() > 3);
+    // The selection views are emptied; the index tree shows the entries.
+    QCOMPARE(fixture.Find<QTreeView>("folderTree")->model()->rowCount(), 0);
+    QCOMPARE(fixture.Find<QTreeView>("fileList")->model()->rowCount(), 0);
+    QVERIFY(fixture.Find<QTreeView>("indexTree")->isEnabled());
 
     auto* first = state.project.Index.Root->Children.front().get();
     veltrix::UpdateSelection(state, first);

@@ -30,9 +30,14 @@ void EnterIndexPhase(AppState& state) {
   state.commands.Enable(Command::Undo, false);
   state.commands.Enable(Command::Redo, false);
 
+  // The selection views empty: the folder tree and the file list go, and
+  // their views must drop what they showed before anything else runs.
   project.ScannedFiles.clear();
   project.Folders.Root.reset();
   project.Folders.Shown = nullptr;
+  project.Files = FileList{};
+  ++project.Revisions.FolderTree;
+  ++project.Revisions.FileList;
 
   project.Index.Enabled = true;
   // A new index: files may have come and gone since anything was checked.
