@@ -124,6 +124,7 @@ bool LoadProject(AppState& state, const std::string& path) {
 
   project.Output = static_cast<OutputKind>(digit - '0');
   EmptyEntryLists(state);
+  project.ScannedFiles.clear();  // a scan of another folder says nothing about this one
   project.Entries = std::move(loaded);
   EnterIndexPhase(state);
   EnableForIndexPhase(state);

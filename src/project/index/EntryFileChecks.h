@@ -1,34 +1,63 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/FolderCursor.h"
 
 // Whether entry files exist, as the index tree's dimming needs it. A file is
-// checked on disk the first time it is asked for and the answer is kept, so
-// rebuilding a large tree after an edit, Undo or Redo costs no file check per
-// entry. Whoever may have changed files on disk (a scan, creating or loading
-// an index, writing output) calls Forget.
+// checked on disk the first time it is asked for (through a cursor that
+// keeps its folder open, as the entries of a folder come together) and the
+// answer is kept: rebuilding a large tree after an edit, Undo or Redo costs
+// no file-system call per entry. A scan that has just listed the files can
+// hand them over, so a new index checks nothing. Whoever may have changed
+// files on disk (a scan, creating or loading an index, writing output)
+// calls Forget or Seed.
 namespace veltrix {
 
 class EntryFileChecks {
  public:
+  EntryFileChecks();
+  ~EntryFileChecks();
+
   // Whether `folder` (ending in the separator) joined with the relative
-  // path `relative` names a regular file. Answers for another folder than
-  // the last one asked about start afresh.
+  // path `relative` names a regular file (a link to one counts), as
+  // FileExists(NativePath(folder, relative)) said when first asked. Answers
+  // for another folder than the last one asked about start afresh.
   bool Exists(const std::string& folder, std::string_view relative);
 
   // Drops every kept answer.
   void Forget();
 
-  // Records that the file exists, as a scan that just listed it knows.
-  void Found(const std::string& folder, std::string_view relative);
+  // Drops every kept answer and takes the files a scan of `folder` found as
+  // existing: `scannedFiles` elements are a state code and a relative path.
+  void Seed(const std::string& folder, const std::vector<std::string>& scannedFiles);
 
  private:
+  // Looked up by string_view, so asking costs no copy of the path.
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  using Answers = std::vector<std::pair<std::string, bool>>;  // by name, sorted
+
   void UseFolder(const std::string& folder);
+  Answers& AnswersFor(std::string_view part);
 
   std::string folder_;
-  std::unordered_map<std::string, bool> exists_;
+  std::unique_ptr<FolderCursor> cursor_;
+  // By the relative folder part, its backslash included.
+  std::unordered_map<std::string, Answers, Hash, std::equal_to<>> folders_;
+  // The folder asked about last.
+  std::string_view lastPart_;
+  Answers* last_ = nullptr;
 };
 
 }  // namespace veltrix

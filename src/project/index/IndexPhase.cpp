@@ -30,6 +30,9 @@ void EnterIndexPhase(AppState& state) {
   state.commands.Enable(Command::Undo, false);
   state.commands.Enable(Command::Redo, false);
 
+  // A new index: what an earlier check found may be stale, but the scan that
+  // has just listed the folder's files knows they exist.
+  project.Index.FileChecks.Seed(project.ProjectFolder, project.ScannedFiles);
   // The selection views empty: the folder tree and the file list go, and
   // their views must drop what they showed before anything else runs.
   project.ScannedFiles.clear();
@@ -40,8 +43,6 @@ void EnterIndexPhase(AppState& state) {
   ++project.Revisions.FileList;
 
   project.Index.Enabled = true;
-  // A new index: files may have come and gone since anything was checked.
-  project.Index.FileChecks.Forget();
   RebuildIndexTree(state);
   ExpandFrom(state, project.Index.Root.get());
   state.ui->SetStatus(0, state.strings[144]);

@@ -24,23 +24,27 @@ std::int64_t OpenFolderPicture(const AppState& state, std::int64_t picture) {
   return picture - odd + 1;
 }
 
-FolderLookup::Children& FolderLookup::For(const TreeItem* parent) {
-  auto [at, added] = byParent_.try_emplace(parent);
-  if (added) {
-    // A parent seen for the first time may already have children; the first
-    // of each text is the one a linear search would return.
-    for (const auto& child : parent->Children) at->second.try_emplace(child->Text, child.get());
-  }
-  return at->second;
-}
-
 TreeItem* FolderLookup::Find(const TreeItem* parent, std::string_view text) {
-  Children& children = For(parent);
-  auto found = children.find(text);
-  return found == children.end() ? nullptr : found->second;
+  Parent& known = parents_[parent];
+  if (known.last != nullptr && known.last->Text == text) return known.last;
+  if (!known.byText) {
+    // The parent may have children already; the first of each text is the
+    // one a linear search would return.
+    known.byText = std::make_unique<std::unordered_map<std::string_view, TreeItem*>>();
+    for (const auto& child : parent->Children) known.byText->try_emplace(child->Text, child.get());
+  }
+  const auto found = known.byText->find(text);
+  if (found == known.byText->end()) return nullptr;
+  known.last = found->second;
+  return found->second;
 }
 
-void FolderLookup::Added(TreeItem* child) { For(child->Parent).try_emplace(child->Text, child); }
+void FolderLookup::Added(TreeItem* child) {
+  const auto known = parents_.find(child->Parent);
+  if (known != parents_.end() && known->second.byText) {
+    known->second.byText->try_emplace(child->Text, child);
+  }
+}
 
 TreeItem* FindOrAddFolderItem(AppState& state, TreeItem* parent, std::string_view segment,
                               FolderLookup* lookup) {

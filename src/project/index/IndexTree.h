@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 
@@ -33,19 +34,24 @@ inline bool IsTopicByPicture(const TreeItem* item) {
 }
 inline bool IsFolderByPicture(const TreeItem* item) { return !IsTopicByPicture(item); }
 
-// Finds children by text in O(1) while a tree is being built by appending
-// only. It remembers the first child of each text per parent, as the linear
-// search would find it. Every child added to a parent it has seen must go
-// through InsertEntryItem / FindOrAddFolderItem with the same lookup.
+// Finds children by text while a tree is being built by appending only,
+// returning the first child of each text per parent, as the linear search
+// would. Entries arrive in display order, so most lookups ask again for the
+// folder found last under the same parent; that answer is kept per parent,
+// and a table of the children by text is made only for a parent where it
+// misses. Every child added to a parent it has seen must go through
+// InsertEntryItem / FindOrAddFolderItem with the same lookup.
 class FolderLookup {
  public:
   TreeItem* Find(const TreeItem* parent, std::string_view text);
   void Added(TreeItem* child);
 
  private:
-  using Children = std::unordered_map<std::string_view, TreeItem*>;
-  Children& For(const TreeItem* parent);
-  std::unordered_map<const TreeItem*, Children> byParent_;
+  struct Parent {
+    TreeItem* last = nullptr;  // the child found last; its text is the one asked for
+    std::unique_ptr<std::unordered_map<std::string_view, TreeItem*>> byText;
+  };
+  std::unordered_map<const TreeItem*, Parent> parents_;
 };
 
 // Replaces the whole index tree from the three lists: a bold root with

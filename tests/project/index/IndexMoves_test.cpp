@@ -222,7 +222,7 @@ TEST_F(IndexMovesTest, EditsUndoAndRedoThroughTheRing) {
     EXPECT_EQ(state.project.Index.Selected, nullptr);
     ExpectTreeMatchesLists();
   }
-  // The ring turns on: Redo brings the state after the first undone step.
+  // Redo brings back the state the last Undo left.
   Redo(state);
   EXPECT_EQ(Titles(), states[2]);
   EXPECT_TRUE(ui.messages.empty());

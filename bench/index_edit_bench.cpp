@@ -1,0 +1,193 @@
+// Editing a large index: 100,000 entries in 10,100 folders (100 folders of
+// 100 folders of 10 pages), their files on disk. Times loading and saving
+// the project, rebuilding the tree, every editing command, Undo and Redo,
+// and reports the peak memory of the loaded project, each against its
+// budget. Usage: index_edit_bench [WORK_DIR]
+#include <sys/resource.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/AppState.h"
+#include "project/index/History.h"
+#include "project/index/IndexEditing.h"
+#include "project/index/IndexMoves.h"
+#include "project/index/IndexSelection.h"
+#include "project/index/IndexTree.h"
+#include "project/index/ItemEditor.h"
+#include "projectfile/ProjectFileReader.h"
+#include "projectfile/ProjectFileWriter.h"
+
+namespace {
+
+using namespace veltrix;
+namespace fs = std::filesystem;
+
+constexpr int Outer = 100, Inner = 100, Pages = 10;
+
+std::string Name(const char* stem, int number) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%s%03d", stem, number);
+  return text;
+}
+
+// The site's files (made once and kept) and the project file naming them.
+std::string MakeSite(const fs::path& work) {
+  const fs::path site = work / "site";
+  const bool made = fs::exists(site / "done");
+  std::string project = "[Veltrix Project]\r\n1" + site.string() + "/\r\n";
+  for (int o = 0; o < Outer; ++o) {
+    for (int i = 0; i < Inner; ++i) {
+      const std::string folder = Name("part", o) + "\\" + Name("chapter", i);
+      if (!made) fs::create_directories(site / Name("part", o) / Name("chapter", i));
+      for (int p = 0; p < Pages; ++p) {
+        const std::string page = Name("page", p) + ".htm";
+        if (!made) std::ofstream(site / Name("part", o) / Name("chapter", i) / page) << "x";
+        project += folder + "\\" + page + ",12,2" + Name("Part ", o) + "\\1" + Name("Chapter ", i) +
+                   "\\" + Name("Page ", p) + "\r\n";
+      }
+    }
+  }
+  std::ofstream(site / "done") << "";
+  const fs::path file = work / "large.vtx";
+  std::ofstream(file, std::ios::binary) << project;
+  return file.string();
+}
+
+// CPU time of this thread: the machine the figures are taken on is shared,
+// and waiting for a core says nothing about the code.
+double CpuMilliseconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double Milliseconds(const std::function<void()>& run) {
+  const double start = CpuMilliseconds();
+  run();
+  return CpuMilliseconds() - start;
+}
+
+// A command as the window runs it: the item selected first (by display
+// path, none when empty), then the command.
+struct Step {
+  const char* name;
+  std::string select;
+  std::function<void(AppState&)> command;
+};
+
+const std::vector<Step>& Steps() {
+  static const std::string chapter = "TOC\\Part 050\\Chapter 050";
+  static const std::vector<Step> steps = {
+      {"move topic up", chapter + "\\Page 005", MoveSelectionUp},
+      {"move topic down", chapter + "\\Page 005", MoveSelectionDown},
+      {"move folder up", chapter, MoveSelectionUp},
+      {"move folder down", chapter, MoveSelectionDown},
+      {"move right", chapter + "\\Page 003", MoveSelectionRight},
+      {"move left (topic out)", chapter + "\\Page 003\\Page 004", MoveSelectionLeft},
+      {"move left (dissolve folder)", chapter, MoveSelectionLeft},
+      {"edit: rename folder", "TOC\\Part 060",
+       [](AppState& s) {
+         EditSelectedItem(s, [](const ItemEditorSetup& setup) {
+           ItemEditorValues values = setup.Values;
+           values.Name = "Renamed";
+           return std::optional<ItemEditorValues>(values);
+         });
+       }},
+      {"delete folder", "TOC\\Part 070", DeleteSelectedItem},
+      {"delete topic", "TOC\\Part 071\\Chapter 000\\Page 000", DeleteSelectedItem},
+      {"undo", "", Undo},
+      {"redo", "", Redo},
+      {"transform to simple list", "", TransformToSimpleList},
+      {"undo after flattening", "", Undo},
+      {"collapse all", "", CollapseAll},
+      {"expand all", "", ExpandAll},
+  };
+  return steps;
+}
+
+// One round of the scenario on a freshly loaded project; each row keeps the
+// lowest time seen.
+void Round(const std::string& projectFile, const fs::path& work, std::vector<double>& rows,
+           double& peakMiB) {
+  SilentUi ui(true);
+  AppState state(ui);
+  state.project.RootCaption = "TOC";
+  std::size_t row = 0;
+  const auto take = [&](double ms) {
+    if (rows.size() <= row) rows.push_back(ms);
+    rows[row] = std::min(rows[row], ms);
+    ++row;
+  };
+
+  take(Milliseconds([&] { LoadProject(state, projectFile); }));
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  take(Milliseconds([&] { SaveProjectFile(state, (work / "saved.vtx").string()); }));
+  take(Milliseconds([&] {
+    state.project.Index.FileChecks.Forget();
+    RebuildIndexTree(state);
+    ExpandFrom(state, state.project.Index.Root.get());
+  }));
+  take(Milliseconds([&] {
+    RebuildIndexTree(state);
+    ExpandFrom(state, state.project.Index.Root.get());
+  }));
+  for (const Step& step : Steps()) {
+    if (!step.select.empty()) {
+      TreeItem* item = FindByDisplayPath(state, step.select);
+      if (item == nullptr) {
+        std::fprintf(stderr, "not found: %s\n", step.select.c_str());
+        std::exit(1);
+      }
+      UpdateSelection(state, item);
+    }
+    take(Milliseconds([&] { step.command(state); }));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const fs::path work =
+      argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "veltrix-bench-index";
+  fs::create_directories(work);
+  const std::string projectFile = MakeSite(work);
+
+  // The best of three rounds: the figures are for the code, not for what
+  // else the machine runs meanwhile. Peak memory is taken after the first
+  // load, before anything else grew the heap.
+  std::vector<double> rows;
+  double peakMiB = 0;
+  for (int round = 0; round < 3; ++round) {
+    double peak = 0;
+    Round(projectFile, work, rows, peak);
+    if (round == 0) peakMiB = peak;
+  }
+  std::vector<std::pair<std::string, double>> budgets = {{"load project", 500},
+                                                         {"save project", 500},
+                                                         {"rebuild, files checked", 200},
+                                                         {"rebuild, checks kept", 50}};
+  for (const Step& step : Steps()) budgets.emplace_back(step.name, 50);
+
+  bool ok = true;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const bool within = rows[i] <= budgets[i].second;
+    std::printf("%-30s %8.1f ms CPU  (budget %4.0f ms) %s\n", budgets[i].first.c_str(), rows[i],
+                budgets[i].second, within ? "ok" : "OVER");
+    ok &= within;
+  }
+  std::printf("%-30s %8.1f MiB     (budget  100 MiB) %s\n", "peak memory, first load", peakMiB,
+              peakMiB <= 100 ? "ok" : "OVER");
+  ok &= peakMiB <= 100;
+  std::printf("%s\n", ok ? "all within budget" : "some over budget");
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,74 @@
+#include "project/index/EntryFileChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/Files.h"
+#include "support/TempFolder.h"
+
+namespace veltrix {
+namespace {
+
+// The listing-based answers agree with a plain check of each file, for the
+// shapes of path an entry can have; later changes on disk are seen only
+// after Forget.
+TEST(EntryFileChecksTest, AgreesWithAPlainCheckUntilForgotten) {
+  testing::TempFolder temp;
+  temp.Write("a.htm");
+  temp.Write("docs/b.htm");
+  temp.Write("docs/deep/c.htm");
+  temp.MakeFolder("docs/folder.htm");
+  std::filesystem::create_symlink(temp.path() / "a.htm", temp.path() / "docs/link.htm");
+  std::filesystem::create_symlink(temp.path() / "none.htm", temp.path() / "docs/dangling.htm");
+  const std::string folder = temp.Folder();
+  const char* paths[] = {"a.htm",
+                         "A.HTM",
+                         "missing.htm",
+                         "docs\\b.htm",
+                         "docs\\deep\\c.htm",
+                         "docs/deep/c.htm",
+                         "docs\\folder.htm",
+                         "docs\\link.htm",
+                         "docs\\dangling.htm",
+                         "nowhere\\x.htm",
+                         "docs\\",
+                         "docs\\..\\a.htm",
+                         "",
+                         "docs\\.",
+                         "docs\\deep\\..\\b.htm"};
+  EntryFileChecks checks;
+  for (const char* path : paths) {
+    EXPECT_EQ(checks.Exists(folder, path), FileExists(NativePath(folder, path))) << path;
+  }
+  std::filesystem::remove(temp.path() / "a.htm");
+  temp.Write("missing.htm");
+  EXPECT_TRUE(checks.Exists(folder, "a.htm"));
+  EXPECT_FALSE(checks.Exists(folder, "missing.htm"));
+  checks.Forget();
+  EXPECT_FALSE(checks.Exists(folder, "a.htm"));
+  EXPECT_TRUE(checks.Exists(folder, "missing.htm"));
+
+  // Another project folder starts afresh.
+  testing::TempFolder other;
+  other.Write("a.htm");
+  EXPECT_TRUE(checks.Exists(other.Folder(), "a.htm"));
+}
+
+// A scan's files count as existing without a check; anything else is
+// checked as before.
+TEST(EntryFileChecksTest, SeededFromAScan) {
+  testing::TempFolder temp;
+  temp.Write("docs/b.htm");
+  const std::string folder = temp.Folder();
+  EntryFileChecks checks;
+  checks.Seed(folder, {"1a.htm", "0docs\\b.htm", "2docs\\c.gif"});
+  EXPECT_TRUE(checks.Exists(folder, "a.htm"));  // as the scan found it
+  EXPECT_TRUE(checks.Exists(folder, "docs\\c.gif"));
+  EXPECT_TRUE(checks.Exists(folder, "docs\\b.htm"));
+  EXPECT_FALSE(checks.Exists(folder, "docs\\d.htm"));
+  EXPECT_FALSE(checks.Exists(folder, "other\\b.htm"));
+}
+
+}  // namespace
+}  // namespace veltrix
