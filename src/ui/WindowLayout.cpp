@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace veltrix::ui {
 
@@ -67,7 +68,6 @@ QWidget* BuildCentralArea(const WindowViews& views, WindowFrames& frames) {
   KeepNormalFont(views.folderTree);
   KeepNormalFont(views.fileList);
 
-  views.optionGroups->setMinimumWidth(OptionColumnWidth);
   auto* lower = new QHBoxLayout;
   lower->setContentsMargins(0, 0, 0, 0);
   lower->addWidget(frames.selectFiles, 1);
@@ -75,12 +75,16 @@ QWidget* BuildCentralArea(const WindowViews& views, WindowFrames& frames) {
 
   auto* leftPane = new QWidget(central);
   leftPane->setObjectName(QStringLiteral("leftPane"));
-  leftPane->setMinimumWidth(LeftPaneWidth);
   leftPane->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   auto* left = new QVBoxLayout(leftPane);
   left->setContentsMargins(2, 0, 4, 0);
   left->addWidget(AddressStrip(views, frames, leftPane));
   left->addLayout(lower, 1);
+  // An explicit minimum would hide the layout's own: keep the larger one, so
+  // no caption is clipped with a larger font.
+  leftPane->setMinimumWidth(std::max(LeftPaneWidth, leftPane->minimumSizeHint().width()));
+  views.optionGroups->setMinimumWidth(
+      std::max(OptionColumnWidth, views.optionGroups->minimumSizeHint().width()));
 
   frames.customizeItems = BoldGroup("customizeItemsGroup", central);
   frames.customizeItems->setMinimumWidth(IndexPaneWidth);

@@ -1,6 +1,7 @@
 // Writes PNGs of the main window in its phases, for a person to look at:
 //   veltrix_screenshots OUTPUT_FOLDER
 // Run offscreen (QT_QPA_PLATFORM=offscreen) or under xvfb-run.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
@@ -20,11 +21,9 @@ void Save(QWidget& window, const QString& folder, const QString& name) {
   if (!window.grab().save(path)) qWarning("cannot write %s", qPrintable(path));
 }
 
-// Ticks every page the file list shows, as clicks on its check boxes would.
-void TickAll(veltrix::AppState& state) {
-  for (std::string& element : state.project.ScannedFiles) {
-    if (!element.empty() && element[0] == '0') element[0] = '1';
-  }
+// "Index All": every eligible file is ticked, as a person would choose it.
+void TickAll(QWidget& window) {
+  if (auto* all = window.findChild<QAbstractButton*>(QStringLiteral("allRadio"))) all->click();
 }
 
 }  // namespace
@@ -42,8 +41,7 @@ int main(int argc, char** argv) {
   window.Run(ActionId::SelectFolder);
   Save(window, output, "2-folder-open");
 
-  TickAll(fixture.State());
-  window.Refresh();
+  TickAll(window);
   Save(window, output, "3-files-ticked");
 
   window.Run(ActionId::CreateIndexingProject);

@@ -94,18 +94,20 @@ class StartUpTest : public QObject {
   // Closing writes index.ini with the window's size; the next start uses it.
   void closeSavesSettingsAndGeometry() {
     WindowFixture fixture;
+    QSize size;
     {
       auto& window = fixture.Start();
-      window.resize(780, 580);
+      size = window.minimumSize() + QSize(0, 4);  // the offscreen screen is narrow
+      window.resize(size);
       QVERIFY(window.close());
     }
     QFile ini(fixture.ProgramFolder() + "index.ini");
     QVERIFY(ini.open(QIODevice::ReadOnly));
     const QByteArray text = ini.readAll();
-    QVERIFY(text.contains("Width=780"));
-    QVERIFY(text.contains("Height=580"));
+    QVERIFY(text.contains("Width=" + QByteArray::number(size.width())));
+    QVERIFY(text.contains("Height=" + QByteArray::number(size.height())));
     auto& again = fixture.Start();
-    QCOMPARE(again.size(), QSize(780, 580));
+    QCOMPARE(again.size(), size);
   }
 
   // The enabled states a person sees across the phases: no folder, folder

@@ -1,5 +1,6 @@
 // The whole job through the window: open, tick, create, edit, undo,
 // generate, save and load the project, as menus and buttons run it.
+#include <QAbstractButton>
 #include <QMimeData>
 #include <QTreeView>
 
@@ -10,11 +11,14 @@ using veltrix::testing::WindowFixture;
 
 namespace {
 
-// Ticks every eligible scanned file, as the check boxes of the list would.
-void TickAll(veltrix::AppState& state) {
-  for (std::string& element : state.project.ScannedFiles) {
-    if (!element.empty() && element[0] == '0') element[0] = '1';
-  }
+// "Index All" ticks every eligible file, as a click on its radio button does.
+void TickAll(WindowFixture& fixture) {
+  auto* all = fixture.Find<QAbstractButton>("allRadio");
+  QVERIFY(all);
+  QVERIFY(!fixture.State().Busy);
+  QVERIFY(all->isEnabled() && all->isVisible());
+  all->click();
+  QCOMPARE(fixture.State().project.Indexing, veltrix::IndexingType::All);
 }
 
 std::vector<std::string> Titles(const veltrix::AppState& state) {
@@ -45,8 +49,7 @@ class WorkflowTest : public QObject {
     WindowFixture fixture;
     fixture.Start(fixture.Site());
     auto& state = fixture.State();
-    TickAll(state);
-    fixture.Window().Refresh();
+    TickAll(fixture);
     QVERIFY(fixture.Trigger(fixture.MenuAction("CreateIndexingProject")));
     QVERIFY(state.project.IndexExists);
     const auto created = Titles(state);
@@ -77,8 +80,7 @@ class WorkflowTest : public QObject {
   void droppedProjectFileLoads() {
     WindowFixture fixture;
     fixture.Start(fixture.Site());
-    TickAll(fixture.State());
-    fixture.Window().Refresh();
+    TickAll(fixture);
     QVERIFY(fixture.Trigger(fixture.MenuAction("CreateIndexingProject")));
     const auto created = Titles(fixture.State());
     const QString project = fixture.Site() + "garden.vtx";
