@@ -16,6 +16,10 @@ Writes, deterministically:
   resources/Images/XX_Y.gif          24x24 navigation buttons, seven colour sets
                                      (XX) x previous / contents / next (Y = p, c, n)
   resources/Images/16/XX_Y.gif       the same buttons at 16x16
+  resources/ui/*.png                 the window's own pictures: toolbar strips (16
+                                     buttons; normal, hot, disabled; 24 and 48 pixels),
+                                     folder tree (4), check states (2), processing
+                                     indicator (2), program icon (16-256)
 
 All pictures are GIF89a with palette index 0 transparent. The 16x16 pictures are
 pixel art written out below; the buttons are drawn at a larger scale with Pillow
@@ -837,6 +841,332 @@ def button(colour, kind, size):
     return out
 
 
+
+# ---------------------------------------------------------------------------
+# The window's pictures (resources/ui, PNG with alpha): toolbar strips, folder
+# tree, check states, processing indicator, program icon. One family: flat
+# shapes with a dark rounded outline, drawn on a 24-unit grid at 16 times the
+# size and reduced, so every size comes from the same drawing.
+
+UI = os.path.join(ROOT, "resources", "ui")
+SUPER = 16
+
+UI_INK = rgb("#27344A")
+UI_FOLDER_FILL = rgb("#F5C94C")
+UI_FOLDER_LIGHT = rgb("#FCE59A")
+UI_FOLDER_BACK = rgb("#DDA92E")
+UI_BLUE = rgb("#3A78D4")
+UI_BLUE_LIGHT = rgb("#9CC2F2")
+UI_GREEN = rgb("#2F9E52")
+UI_RED = rgb("#D8453B")
+UI_PAPER_FILL = rgb("#FFFFFF")
+UI_PAPER_LINE = rgb("#8E9AAF")
+UI_GREY = rgb("#6B7689")
+
+
+class Canvas:
+    """A square picture drawn in 24-unit coordinates (any unit size)."""
+
+    def __init__(self, units=24):
+        self.units = units
+        self.image = Image.new("RGBA", (units * SUPER, units * SUPER), (0, 0, 0, 0))
+        self.draw = ImageDraw.Draw(self.image)
+
+    def p(self, points):
+        return [(x * SUPER, y * SUPER) for x, y in points]
+
+    def polygon(self, points, fill, outline=UI_INK, width=1.0):
+        self.draw.polygon(self.p(points), fill=fill + (255,))
+        if outline is not None:
+            pts = self.p(points)
+            self.draw.line(pts + [pts[0]], fill=outline + (255,), width=round(width * SUPER),
+                           joint="curve")
+
+    def rect(self, x0, y0, x1, y1, fill, outline=UI_INK, radius=1.0, width=1.0):
+        box = [x0 * SUPER, y0 * SUPER, x1 * SUPER, y1 * SUPER]
+        self.draw.rounded_rectangle(box, radius=round(radius * SUPER), fill=fill + (255,),
+                                    outline=None if outline is None else outline + (255,),
+                                    width=round(width * SUPER))
+
+    def line(self, points, colour, width=1.5):
+        self.draw.line(self.p(points), fill=colour + (255,), width=round(width * SUPER),
+                       joint="curve")
+        r = width * SUPER / 2
+        for x, y in (points[0], points[-1]):
+            self.draw.ellipse([x * SUPER - r, y * SUPER - r, x * SUPER + r, y * SUPER + r],
+                              fill=colour + (255,))
+
+    def ellipse(self, x0, y0, x1, y1, fill, outline=UI_INK, width=1.0):
+        self.draw.ellipse([x0 * SUPER, y0 * SUPER, x1 * SUPER, y1 * SUPER],
+                          fill=None if fill is None else fill + (255,),
+                          outline=None if outline is None else outline + (255,),
+                          width=round(width * SUPER))
+
+    def arc(self, x0, y0, x1, y1, start, end, colour, width=2.0):
+        self.draw.arc([x0 * SUPER, y0 * SUPER, x1 * SUPER, y1 * SUPER], start, end,
+                      fill=colour + (255,), width=round(width * SUPER))
+
+    def reduced(self, size):
+        return self.image.resize((size, size), Image.Resampling.LANCZOS)
+
+
+def ui_folder(c, is_open=False, x=2, y=4, w=20, h=16):
+    c.polygon([(x, y + 1), (x + 1, y), (x + 7, y), (x + 9, y + 2), (x + w, y + 2),
+               (x + w, y + h), (x, y + h)], UI_FOLDER_BACK)
+    if is_open:
+        c.rect(x + 2, y + 3.5, x + w - 2, y + h - 2, UI_PAPER_FILL, radius=0.5, width=0.8)
+        c.polygon([(x, y + 6), (x + w + 1, y + 6), (x + w - 1, y + h), (x, y + h)], UI_FOLDER_FILL)
+    else:
+        c.rect(x, y + 4, x + w, y + h, UI_FOLDER_FILL, radius=1.0)
+        c.line([(x + 1.5, y + 5.6), (x + w - 1.5, y + 5.6)], UI_FOLDER_LIGHT, width=1.0)
+
+
+def ui_page(c, x=5, y=2, w=14, h=20, lines=4):
+    fold = 4
+    c.polygon([(x, y), (x + w - fold, y), (x + w, y + fold), (x + w, y + h), (x, y + h)],
+              UI_PAPER_FILL)
+    c.polygon([(x + w - fold, y), (x + w - fold, y + fold), (x + w, y + fold)], UI_PAPER_LINE,
+              width=0.8)
+    for i in range(lines):
+        ly = y + 6 + i * 3.2
+        c.line([(x + 3, ly), (x + w - 3 - (i % 2) * 2, ly)], UI_PAPER_LINE, width=1.2)
+
+
+def ui_arrow(c, direction, colour=UI_BLUE):
+    """A thick arrow pointing up, down, right or left."""
+    shape = [(12, 3), (20.5, 12), (15, 12), (15, 21), (9, 21), (9, 12), (3.5, 12)]
+    turn = {"up": lambda x, y: (x, y), "down": lambda x, y: (x, 24 - y),
+            "right": lambda x, y: (24 - y, x), "left": lambda x, y: (y, x)}[direction]
+    c.polygon([turn(x, y) for x, y in shape], colour)
+
+
+def ui_curved_arrow(c, mirrored):
+    """Undo (an open bow over the top, its head at the left end pointing down);
+    mirrored for Redo."""
+    flip = (lambda x: 24 - x) if mirrored else (lambda x: x)
+    x0, y0, x1, y1 = 4.5, 5, 20.5, 21
+    start, end = (180, 395) if not mirrored else (145, 360)
+    c.arc(x0, y0, x1, y1, start, end, UI_INK, width=5.0)
+    c.arc(x0 + 1, y0 + 1, x1 - 1, y1 - 1, start + 3, end - 3, UI_BLUE, width=3.0)
+    cy = (y0 + y1) / 2
+    mid = x0 + 2.5
+    head = [(mid - 4.3, cy - 0.5), (mid + 4.3, cy - 0.5), (mid, cy + 5.5)]
+    c.polygon([(flip(x), y) for x, y in head], UI_BLUE)
+
+
+def ui_gear(c, cx=12, cy=12, outer=10, inner=7.2, teeth=8, hole=3.2, fill=UI_GREY):
+    import math
+    points = []
+    for i in range(teeth * 4):
+        angle = 2 * math.pi * i / (teeth * 4) + math.pi / (teeth * 4)
+        r = outer if (i % 4) in (0, 1) else inner
+        points.append((cx + r * math.cos(angle), cy + r * math.sin(angle)))
+    c.polygon(points, fill)
+    c.ellipse(cx - hole, cy - hole, cx + hole, cy + hole, UI_PAPER_FILL)
+
+
+def ui_magnifier(c, x, y, r=4.2):
+    c.line([(x + r * 0.7, y + r * 0.7), (x + r * 1.9, y + r * 1.9)], UI_INK, width=2.6)
+    c.ellipse(x - r, y - r, x + r, y + r, UI_BLUE_LIGHT, width=1.4)
+
+
+def ui_badge(c, kind, x=17, y=17, r=5.5):
+    colour = {"plus": UI_GREEN, "tick": UI_GREEN, "cross": UI_RED}[kind]
+    c.ellipse(x - r, y - r, x + r, y + r, colour)
+    white = (255, 255, 255)
+    if kind == "plus":
+        c.line([(x - 2.6, y), (x + 2.6, y)], white, width=1.7)
+        c.line([(x, y - 2.6), (x, y + 2.6)], white, width=1.7)
+    elif kind == "tick":
+        c.line([(x - 2.8, y + 0.2), (x - 0.8, y + 2.3), (x + 2.9, y - 2.3)], white, width=1.6)
+    else:
+        c.line([(x - 2.2, y - 2.2), (x + 2.2, y + 2.2)], white, width=1.7)
+        c.line([(x - 2.2, y + 2.2), (x + 2.2, y - 2.2)], white, width=1.7)
+
+
+def ui_list(c, tree):
+    for i in range(4):
+        y = 4.5 + i * 5
+        indent = (i in (1, 2)) * 4 if tree else 0
+        c.rect(3 + indent, y - 1.6, 6.2 + indent, y + 1.6, UI_BLUE, radius=0.6, width=0.8)
+        c.line([(9 + indent, y), (21, y)], UI_GREY, width=1.8)
+
+
+def toolbar_glyphs():
+    """The 16 toolbar pictures in button order, as 24-unit canvases."""
+
+    def make(draw):
+        c = Canvas()
+        draw(c)
+        return c
+
+    def select_folder(c):
+        ui_folder(c, False, x=1, y=3, w=18, h=15)
+        ui_magnifier(c, 15.5, 15.5)
+
+    def reopen_folder(c):
+        ui_folder(c, False, x=1, y=3, w=18, h=15)
+        c.ellipse(11, 11, 23, 23, UI_PAPER_FILL, width=1.0)
+        c.arc(13.2, 13.2, 20.8, 20.8, 300, 600, UI_GREEN, width=2.0)
+        c.polygon([(18.3, 11.8), (22.4, 13.0), (19.2, 16.0)], UI_GREEN, outline=None)
+
+    def create_project(c):
+        ui_page(c, x=3, y=1.5, w=15, h=20, lines=0)
+        for i in range(4):
+            y = 7.5 + i * 3.4
+            indent = 2.5 if i in (1, 2) else 0
+            c.rect(5.5 + indent, y - 1.0, 7.5 + indent, y + 1.0, UI_BLUE, outline=None, radius=0.3)
+            c.line([(9 + indent, y), (15, y)], UI_PAPER_LINE, width=1.2)
+        ui_badge(c, "plus", 17.5, 17.5, 5.2)
+
+    def edit_item(c):
+        c.rect(2.5, 15.5, 13.5, 21.5, UI_BLUE_LIGHT, radius=1.0, width=1.0)
+        c.polygon([(6, 20), (7, 15.5), (18.5, 4), (22, 7.5), (10.5, 19)], UI_FOLDER_FILL)
+        c.polygon([(16.2, 6.3), (18.5, 4), (22, 7.5), (19.7, 9.8)], UI_RED)
+        c.polygon([(6, 20), (7, 15.5), (10.5, 19)], UI_PAPER_FILL, width=0.8)
+
+    def delete_item(c):
+        c.rect(3, 3, 15, 9, UI_BLUE_LIGHT, radius=1.0)
+        c.rect(3, 11, 15, 17, UI_BLUE_LIGHT, radius=1.0)
+        ui_badge(c, "cross", 16.5, 16.5, 6.0)
+
+    def transform(c):
+        ui_list(c, tree=False)
+
+    def undo(c):
+        ui_curved_arrow(c, mirrored=False)
+
+    def redo(c):
+        ui_curved_arrow(c, mirrored=True)
+
+    def start(c):
+        c.ellipse(2, 2, 22, 22, UI_GREEN)
+        c.polygon([(9.5, 7), (17.5, 12), (9.5, 17)], (255, 255, 255), outline=None)
+
+    def stop(c):
+        import math
+        points = [(12 + 10 * math.cos(math.pi / 8 + i * math.pi / 4),
+                   12 + 10 * math.sin(math.pi / 8 + i * math.pi / 4)) for i in range(8)]
+        c.polygon(points, UI_RED)
+        c.rect(8.2, 8.2, 15.8, 15.8, (255, 255, 255), outline=None, radius=0.8)
+
+    def view_output(c):
+        c.rect(1.5, 3, 22.5, 20.5, UI_PAPER_FILL, radius=1.5)
+        c.rect(1.5, 3, 22.5, 7.5, UI_BLUE, radius=1.5)
+        c.ellipse(4, 11, 12, 19, UI_BLUE_LIGHT, width=1.0)
+        c.line([(8, 11.3), (8, 18.7)], UI_INK, width=0.7)
+        c.line([(4.3, 15), (11.7, 15)], UI_INK, width=0.7)
+        for i in range(3):
+            c.line([(14, 11.5 + i * 3), (20, 11.5 + i * 3)], UI_PAPER_LINE, width=1.2)
+
+    def options(c):
+        ui_gear(c)
+
+    drawings = [select_folder, reopen_folder, create_project, edit_item, delete_item, transform,
+                lambda c: ui_arrow(c, "up"), lambda c: ui_arrow(c, "down"),
+                lambda c: ui_arrow(c, "right"), lambda c: ui_arrow(c, "left"),
+                undo, redo, start, stop, view_output, options]
+    return [make(d) for d in drawings]
+
+
+def hot(picture):
+    """Under the mouse: a little brighter and warmer."""
+    out = picture.copy()
+    px = out.load()
+    for y in range(out.height):
+        for x in range(out.width):
+            r, g, b, a = px[x, y]
+            if a:
+                px[x, y] = mix((r, g, b), (255, 255, 255), 0.18) + (a,)
+    return out
+
+
+def disabled(picture):
+    """Greyed: luminance only, lifted towards white, partly transparent."""
+    out = picture.copy()
+    px = out.load()
+    for y in range(out.height):
+        for x in range(out.width):
+            r, g, b, a = px[x, y]
+            if a:
+                grey = round(0.3 * r + 0.59 * g + 0.11 * b)
+                grey = round(grey + (235 - grey) * 0.45)
+                px[x, y] = (grey, grey, grey, round(a * 0.75))
+    return out
+
+
+def strip(pictures):
+    size = pictures[0].height
+    out = Image.new("RGBA", (size * len(pictures), size), (0, 0, 0, 0))
+    for i, picture in enumerate(pictures):
+        out.paste(picture, (i * size, 0))
+    return out
+
+
+def save_png(image, name):
+    os.makedirs(UI, exist_ok=True)
+    # No time stamps or text chunks, so the same drawing gives the same bytes.
+    image.save(os.path.join(UI, name), format="PNG", optimize=True)
+
+
+def folder_tree_pictures():
+    """0 shown folder, 1 folder, 2 shown folder with ticked files, 3 folder with them."""
+    pictures = []
+    for ticked in (False, True):
+        for shown in (True, False):
+            c = Canvas()
+            ui_folder(c, is_open=shown, x=1, y=3, w=20, h=17)
+            if ticked:
+                ui_badge(c, "tick", 17.5, 17.5, 5.8)
+            pictures.append(c.reduced(16))
+    return pictures
+
+
+def check_state_pictures():
+    pictures = []
+    for ticked in (False, True):
+        c = Canvas()
+        c.rect(3, 3, 21, 21, UI_PAPER_FILL, radius=2.5, width=1.6)
+        if ticked:
+            c.line([(7.5, 12.5), (10.8, 16.3), (16.8, 7.8)], UI_GREEN, width=3.0)
+        pictures.append(c.reduced(16))
+    return pictures
+
+
+def processing_pictures():
+    c = Canvas()
+    ui_page(c, x=2, y=1.5, w=14, h=19, lines=3)
+    ui_gear(c, cx=17, cy=17, outer=6.3, inner=4.6, teeth=7, hole=1.9, fill=rgb("#E08A1E"))
+    return [c.reduced(16), blank(16)]
+
+
+def program_icon(size):
+    c = Canvas()
+    c.rect(1, 1, 23, 23, UI_BLUE, outline=rgb("#1E4F96"), radius=5, width=0.8)
+    white = (255, 255, 255)
+    for i, (indent, length) in enumerate(((0, 10), (3, 7), (3, 5), (0, 9))):
+        y = 6.3 + i * 3.9
+        c.rect(5 + indent, y - 1.3, 7.6 + indent, y + 1.3, UI_FOLDER_FILL if indent == 0 else white,
+               outline=None, radius=0.6)
+        c.line([(9.8 + indent, y), (9.8 + indent + length, y)], white, width=1.6)
+    return c.reduced(size)
+
+
+def window_pictures():
+    glyphs = toolbar_glyphs()
+    for size in (24, 48):
+        normal = [g.reduced(size) for g in glyphs]
+        save_png(strip(normal), f"toolbar-{size}.png")
+        save_png(strip([hot(p) for p in normal]), f"toolbar-hot-{size}.png")
+        save_png(strip([disabled(p) for p in normal]), f"toolbar-disabled-{size}.png")
+    save_png(strip(folder_tree_pictures()), "folder-tree.png")
+    save_png(strip(check_state_pictures()), "check-states.png")
+    indicator = processing_pictures()
+    save_png(indicator[0], "processing.png")
+    save_png(indicator[1], "processing-blank.png")
+    for size in (16, 24, 32, 48, 64, 128, 256):
+        save_png(program_icon(size), f"veltrix-{size}.png")
+
 # ---------------------------------------------------------------------------
 
 
@@ -894,6 +1224,8 @@ def main():
             rows.append(row[:12])
             rows.append(row[12:])
         contact_sheet(rows, args.sheet)
+
+    window_pictures()
     return 0
 
 

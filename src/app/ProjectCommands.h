@@ -52,4 +52,6 @@ bool IsProjectFileName(std::string_view name);
 // recent projects; the others are ignored. Whether a project was loaded.
 bool LoadDroppedNames(AppState& state, std::string_view names);
 
+// Stop Indexing and View Output File live in app/WindowCommands.h.
+
 }  // namespace veltrix

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/WindowCommands.h"
 #include "platform/Files.h"
 #include "projectfile/RecentProjects.h"
 #include "support/RecordingUi.h"
@@ -171,6 +172,17 @@ TEST(ShortenForMenuTest, FollowsTheLengthRules) {
       {std::string(60, 'n'), "..." + std::string(31, 'n')},
   };
   for (const auto& c : cases) EXPECT_EQ(ShortenForMenu(c.path), c.caption) << c.path;
+}
+
+// View Output File shows an existing output only (Stop Indexing is tested
+// with the window commands).
+TEST_F(ProjectCommandsTest, ViewOutputShowsAnExistingFile) {
+  state.OutputFile = site + "toc.html";
+  ViewOutputFile(state);
+  EXPECT_TRUE(ui.openedOutputs.empty());
+  ASSERT_TRUE(WriteFileAtomically(state.OutputFile, "x"));
+  ViewOutputFile(state);
+  EXPECT_EQ(ui.openedOutputs, std::vector<std::string>{state.OutputFile});
 }
 
 }  // namespace

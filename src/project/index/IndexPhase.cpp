@@ -33,9 +33,14 @@ void EnterIndexPhase(AppState& state) {
   // A new index: what an earlier check found may be stale, but the scan that
   // has just listed the folder's files knows they exist.
   project.Index.FileChecks.Seed(project.ProjectFolder, project.ScannedFiles);
+  // The selection views empty: the folder tree and the file list go, and
+  // their views must drop what they showed before anything else runs.
   project.ScannedFiles.clear();
   project.Folders.Root.reset();
   project.Folders.Shown = nullptr;
+  project.Files = FileList{};
+  ++project.Revisions.FolderTree;
+  ++project.Revisions.FileList;
 
   project.Index.Enabled = true;
   RebuildIndexTree(state);

@@ -16,8 +16,9 @@ void ShowLoneRoot(AppState& state);
 // Enters the index phase once the current lists are filled (index created or
 // project loaded): resets UndoCount and RedoCount to 0 and disables Undo and
 // Redo, empties ScannedFiles (whose files the dimming then takes as existing:
-// callers whose ScannedFiles do not belong to ProjectFolder empty it first), clears the folder
-// tree, enables the index tree, rebuilds and expands it, and shows "File Path:" in status panel 0.
+// callers whose ScannedFiles do not belong to ProjectFolder empty it first),
+// the folder tree and the file list (their revisions move), enables the index
+// tree, rebuilds and expands it, and shows "File Path:" in status panel 0.
 // IndexExists is the caller's to set.
 void EnterIndexPhase(AppState& state);
 

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace veltrix::ui {
+
+// The desktop program: builds the main window, runs the start-up sequence
+// with the command line, then the event loop until the window closes.
+// Returns the process exit code (0).
+int RunProgram(int argc, char** argv);
+
+}  // namespace veltrix::ui

@@ -1,0 +1,139 @@
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <string_view>
+
+#include "app/ProjectCommands.h"
+#include "app/WindowCommands.h"
+#include "generate/IndexBuilder.h"
+#include "generate/StartIndexing.h"
+#include "project/FolderScan.h"
+#include "project/index/History.h"
+#include "project/index/IndexEditing.h"
+#include "project/index/IndexMoves.h"
+#include "project/index/IndexSelection.h"
+#include "ui/MainWindow.h"
+#include "ui/QtText.h"
+
+namespace veltrix::ui {
+
+void MainWindow::Run(ActionId id) {
+  // Settled: while Busy only the stop commands act.
+  if (state_.Busy && id != ActionId::StopIndexing && id != ActionId::StopScan) return;
+  Execute(id);
+  Finished();
+}
+
+void MainWindow::Execute(ActionId id) {
+  switch (id) {
+    case ActionId::SelectFolder: {
+      const std::string folder =
+          ui_.ChooseFolder({state_.strings[3], state_.project.ProjectFolder});
+      if (!folder.empty()) OpenFolder(state_, folder);
+      break;
+    }
+    case ActionId::ReopenFolder:
+      ReopenFolder(state_);
+      break;
+    case ActionId::CreateIndexingProject:
+      CreateIndexingProject(state_);
+      break;
+    case ActionId::StartIndexing:
+      if (StartIndexing(state_).CloseProgram) state_.CloseRequested = true;
+      break;
+    case ActionId::StopIndexing:
+      StopIndexing(state_);
+      break;
+    case ActionId::ViewOutputFile:
+      ViewOutputFile(state_);
+      break;
+    case ActionId::LoadProject:
+      LoadProjectCommand(state_);
+      break;
+    case ActionId::SaveProject:
+      SaveProjectCommand(state_);
+      break;
+    case ActionId::RecentProject1:
+    case ActionId::RecentProject2:
+    case ActionId::RecentProject3:
+    case ActionId::RecentProject4:
+      OpenRecentProject(state_, static_cast<std::size_t>(id) -
+                                    static_cast<std::size_t>(ActionId::RecentProject1));
+      break;
+    case ActionId::MoveUp:
+      MoveSelectionUp(state_);
+      break;
+    case ActionId::MoveDown:
+      MoveSelectionDown(state_);
+      break;
+    case ActionId::MoveRight:
+      MoveSelectionRight(state_);
+      break;
+    case ActionId::MoveLeft:
+      MoveSelectionLeft(state_);
+      break;
+    case ActionId::DeleteItem:
+      DeleteSelectedItem(state_);
+      break;
+    case ActionId::TransformToSimpleList:
+      TransformToSimpleList(state_);
+      break;
+    case ActionId::ExpandAll:
+      ExpandAll(state_);
+      break;
+    case ActionId::CollapseAll:
+      CollapseAll(state_);
+      break;
+    case ActionId::OpenEntry:
+      OpenSelectedEntryFile(state_, [this](const std::string& path) {
+        return ui_.openUrl(QUrl::fromLocalFile(PathToQString(path)));
+      });
+      break;
+    case ActionId::Undo:
+      Undo(state_);
+      break;
+    case ActionId::Redo:
+      Redo(state_);
+      break;
+    case ActionId::Exit:
+      state_.CloseRequested = true;
+      break;
+    case ActionId::HelpTopics:
+      ShowHelpTopics();
+      break;
+    case ActionId::HomePage:
+      // The maker's page is a build setting; without one, our own help.
+      if (std::string_view(VELTRIX_HOME_PAGE).empty()) {
+        ShowHelpTopics();
+      } else {
+        ui_.openUrl(QUrl(QStringLiteral(VELTRIX_HOME_PAGE)));
+      }
+      break;
+    case ActionId::StopScan:
+      RequestStop(state_);
+      break;
+    default:
+      break;
+  }
+}
+
+void MainWindow::ShowHelpTopics() {
+  // The compiled help file when a program takes it, else the same pages as
+  // HTML in the browser; the message only when neither is there.
+  const QString folder = PathToQString(state_.ProgramFolder);
+  const QString compiled = folder + QStringLiteral("index.chm");
+  if (QFileInfo::exists(compiled) && ui_.openUrl(QUrl::fromLocalFile(compiled))) return;
+  const QString pages = folder + QStringLiteral("help/index.html");
+  if (QFileInfo::exists(pages) && ui_.openUrl(QUrl::fromLocalFile(pages))) return;
+  ui_.ShowMessage(InsertName(state_.strings[59], "index.chm"), MessageIcon::Error);
+}
+
+void MainWindow::OpenDroppedFiles(const QStringList& paths) {
+  if (state_.Busy || paths.isEmpty()) return;
+  std::string names;
+  for (const QString& path : paths) names += PathFromQString(QDir::toNativeSeparators(path)) + '\r';
+  LoadDroppedNames(state_, names);
+  Finished();
+}
+
+}  // namespace veltrix::ui

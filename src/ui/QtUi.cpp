@@ -1,0 +1,152 @@
+#include "ui/QtUi.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "ui/MainStatusBar.h"
+#include "ui/QtText.h"
+
+namespace veltrix::ui {
+
+namespace {
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::Warning:
+      return QMessageBox::Warning;
+    case MessageIcon::Error:
+      return QMessageBox::Critical;
+    case MessageIcon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// The core's filter pairs descriptions and masks with "|" ("Project
+// Files|*.vtx|All|*.*"); Qt wants "Project Files (*.vtx);;All (*.*)". A
+// lone mask list is shown as it is.
+QString DialogFilter(const std::string& filter) {
+  const QStringList parts = ToQString(filter).split(QLatin1Char('|'));
+  if (parts.size() < 2) return parts.front();
+  QStringList pairs;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString masks = parts[i + 1];
+    masks.replace(QLatin1Char(';'), QLatin1Char(' '));
+    pairs << QStringLiteral("%1 (%2)").arg(parts[i], masks.trimmed());
+  }
+  return pairs.join(QStringLiteral(";;"));
+}
+
+std::string ChosenPath(const QString& path) {
+  return path.isEmpty() ? std::string() : PathFromQString(QDir::toNativeSeparators(path));
+}
+
+}  // namespace
+
+QtUi::QtUi(QWidget* window) : window_(window) {
+  openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+}
+
+std::optional<ModalAnswer> QtUi::Scripted(const ModalRequest& request) {
+  modals_.push_back(request);
+  if (!answers_.empty()) {
+    ModalAnswer answer = std::move(answers_.front());
+    answers_.pop_front();
+    return answer;
+  }
+  if (neverBlock_) return ModalAnswer{};
+  return std::nullopt;
+}
+
+int QtUi::ShowBox(const ModalRequest& request, int buttons, int defaultButton) {
+  QMessageBox box(BoxIcon(request.icon), QApplication::applicationDisplayName(), request.text,
+                  QMessageBox::StandardButtons(buttons), window_);
+  box.setDefaultButton(static_cast<QMessageBox::StandardButton>(defaultButton));
+  box.setTextFormat(Qt::PlainText);
+  box.setObjectName(QStringLiteral("messageBox"));
+  return box.exec();
+}
+
+void QtUi::ShowMessage(const std::string& text, MessageIcon icon) {
+  const ModalRequest request{ModalRequest::Kind::Message, ToQString(text), icon};
+  if (Scripted(request)) return;
+  ShowBox(request, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool QtUi::AskYesNo(const std::string& text, MessageIcon icon) {
+  const ModalRequest request{ModalRequest::Kind::YesNo, ToQString(text), icon};
+  if (auto answer = Scripted(request)) return answer->accept;
+  return ShowBox(request, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+bool QtUi::AskOkCancel(const std::string& text, MessageIcon icon) {
+  const ModalRequest request{ModalRequest::Kind::OkCancel, ToQString(text), icon};
+  if (auto answer = Scripted(request)) return answer->accept;
+  return ShowBox(request, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) ==
+         QMessageBox::Ok;
+}
+
+void QtUi::SetStatus(int panel, const std::string& text) {
+  if (statusBar_) statusBar_->SetPanelText(panel, ToQString(text));
+}
+
+void QtUi::SetProgress(std::int64_t position, std::int64_t maximum) {
+  if (statusBar_) statusBar_->SetProgress(position, maximum);
+}
+
+void QtUi::SetWaitCursor(bool on) {
+  if (on == waitCursor_) return;
+  waitCursor_ = on;
+  if (on) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+void QtUi::ProcessEvents() {
+  // While Busy the window's input gate lets only the stop commands through.
+  if (refreshViews) refreshViews();
+  QApplication::processEvents(QEventLoop::AllEvents, 50);
+  if (refreshViews) refreshViews();
+}
+
+std::string QtUi::ChooseFolder(const FolderDialogRequest& request) {
+  const ModalRequest modal{ModalRequest::Kind::Folder, ToQString(request.Caption)};
+  if (auto answer = Scripted(modal)) return ChosenPath(answer->path);
+  return ChosenPath(
+      QFileDialog::getExistingDirectory(window_, modal.text, PathToQString(request.StartFolder)));
+}
+
+std::string QtUi::ChooseOpenFile(const FileDialogRequest& request) {
+  const ModalRequest modal{ModalRequest::Kind::OpenFile, ToQString(request.Caption)};
+  if (auto answer = Scripted(modal)) return ChosenPath(answer->path);
+  return ChosenPath(QFileDialog::getOpenFileName(
+      window_, modal.text, PathToQString(request.StartFolder), DialogFilter(request.Filter)));
+}
+
+std::string QtUi::ChooseSaveFile(const FileDialogRequest& request) {
+  const ModalRequest modal{ModalRequest::Kind::SaveFile, ToQString(request.Caption)};
+  if (auto answer = Scripted(modal)) return ChosenPath(answer->path);
+  QFileDialog dialog(window_, modal.text, PathToQString(request.StartFolder),
+                     DialogFilter(request.Filter));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  if (!request.DefaultExtension.empty()) {
+    dialog.setDefaultSuffix(ToQString(request.DefaultExtension));
+  }
+  if (!request.SuggestedName.empty()) dialog.selectFile(PathToQString(request.SuggestedName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return ChosenPath(dialog.selectedFiles().front());
+}
+
+void QtUi::OpenOutput(const std::string& path) {
+  openUrl(QUrl::fromLocalFile(QFileInfo(PathToQString(path)).absoluteFilePath()));
+}
+
+}  // namespace veltrix::ui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QWidget>
+
+namespace veltrix::ui {
+
+// The views the central area arranges.
+struct WindowViews {
+  QWidget* addressBar;
+  QWidget* folderTree;
+  QWidget* fileList;
+  QWidget* optionGroups;
+  QWidget* indexTree;
+};
+
+// The captioned frames the layout adds around the views.
+struct WindowFrames {
+  QLabel* addressLabel = nullptr;       // "Address:"
+  QGroupBox* selectFiles = nullptr;     // folder tree over file list
+  QGroupBox* customizeItems = nullptr;  // index tree
+};
+
+// Builds the central area of the main window as the design arranges it at
+// 96 dpi: on the left a pane of 500 pixels with the address strip on top,
+// below it the folder tree over the file list beside the option column
+// (247 pixels); on the right the index tree taking the rest. Layouts carry
+// the arrangement across fonts and scales: the left pane keeps its width,
+// the index tree and the file list take what the window grows by.
+QWidget* BuildCentralArea(const WindowViews& views, WindowFrames& frames);
+
+}  // namespace veltrix::ui

@@ -1,0 +1,54 @@
+// Writes PNGs of the main window in its phases, for a person to look at:
+//   veltrix_screenshots OUTPUT_FOLDER
+// Run offscreen (QT_QPA_PLATFORM=offscreen) or under xvfb-run.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+
+#include "gui/WindowFixture.h"
+#include "project/FolderScan.h"
+#include "ui/ActionTable.h"
+
+using veltrix::testing::WindowFixture;
+using veltrix::ui::ActionId;
+
+namespace {
+
+void Save(QWidget& window, const QString& folder, const QString& name) {
+  QApplication::processEvents();
+  const QString path = folder + "/" + name + ".png";
+  if (!window.grab().save(path)) qWarning("cannot write %s", qPrintable(path));
+}
+
+// "Index All": every eligible file is ticked, as a person would choose it.
+void TickAll(QWidget& window) {
+  if (auto* all = window.findChild<QAbstractButton*>(QStringLiteral("allRadio"))) all->click();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  QDir().mkpath(output);
+
+  WindowFixture fixture;
+  auto& window = fixture.Start();
+  Save(window, output, "1-start");
+
+  window.Dialogs().QueueAnswer({true, fixture.Site()});
+  window.Run(ActionId::SelectFolder);
+  Save(window, output, "2-folder-open");
+
+  TickAll(window);
+  Save(window, output, "3-files-ticked");
+
+  window.Run(ActionId::CreateIndexingProject);
+  Save(window, output, "4-index-created");
+
+  window.Dialogs().QueueAnswer({true, {}});  // overwrite questions: yes
+  window.Run(ActionId::StartIndexing);
+  Save(window, output, "5-output-written");
+  return 0;
+}
