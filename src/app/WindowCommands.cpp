@@ -1,6 +1,7 @@
 #include "app/WindowCommands.h"
 
 #include "app/CommandRefresh.h"
+#include "app/ProjectCommands.h"
 #include "platform/Files.h"
 #include "project/Text.h"
 #include "project/index/TitlePath.h"
@@ -21,48 +22,20 @@ void ViewOutputFile(AppState& state) {
   }
 }
 
-void OpenSelectedEntryPage(AppState& state) {
-  const Project& project = state.project;
-  const TreeItem* item = project.Index.Selected;
-  if (state.Busy || item == nullptr || item->Parent == nullptr || item->HasChildren() ||
-      item->Picture < 8 || item->Picture > 42) {
-    return;
-  }
-  const std::string title = ItemTitlePath(item, false);
-  const EntryLists& entries = project.Entries;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (entries.EntryTitles[i] != title) continue;
-    const std::string& stored = entries.EntryPaths[i];
-    const std::string inProject = NativePath(project.ProjectFolder, stored);
-    if (FileExists(inProject)) {
-      state.shell->OpenWithDefaultProgram(inProject);
-    } else if (FileExists(stored)) {
-      state.shell->OpenWithDefaultProgram(stored);
-    }
-    return;
-  }
-}
-
 void OpenHomePage(AppState& state, const std::string& address) {
   if (!address.empty()) state.shell->OpenWithDefaultProgram(address);
 }
 
-bool CountsAsProjectFile(const std::string& name) {
-  const std::size_t nameStart = name.find_last_of("/\\") + 1;  // npos + 1 == 0
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string::npos || dot < nameStart) return true;
-  return std::string_view(".vtx").find(ToLowerAscii(std::string_view(name).substr(dot))) !=
-         std::string_view::npos;
-}
+bool CountsAsProjectFile(const std::string& name) { return IsProjectFileName(name); }
 
 bool LoadFirstProjectFile(AppState& state, const std::vector<std::string>& names) {
-  for (const std::string& name : names) {
-    if (name.empty() || !CountsAsProjectFile(name)) continue;
-    const bool loaded = LoadProject(state, name);
-    RefreshCommands(state);
-    return loaded;
-  }
-  return false;
+  // One loader for drops, the command line and the menu: the recent-project
+  // list learns of every project that loads.
+  std::string joined;
+  for (const std::string& name : names) joined += name + '\r';
+  const bool loaded = LoadDroppedNames(state, joined);
+  RefreshCommands(state);
+  return loaded;
 }
 
 std::vector<std::string> SplitNames(const std::string& text) {

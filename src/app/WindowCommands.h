@@ -18,24 +18,17 @@ void StopIndexing(AppState& state);
 // "View Output File": shows OutputFile in the browser when it exists.
 void ViewOutputFile(AppState& state);
 
-// F9: when the selected index item is a page entry (no children, a topic
-// picture 8-42), opens its file in the default program: ProjectFolder + its
-// path when that file exists, else its path as stored when that exists.
-// Nothing otherwise.
-void OpenSelectedEntryPage(AppState& state);
-
 // The Help menu's home page item: opens `address` (a build setting) in the
 // default program.
 void OpenHomePage(AppState& state, const std::string& address);
 
-// A name counts as a project file when its extension (from its last dot,
-// lower-cased; empty without one) occurs in ".vtx": the dot alone, ".v",
-// ".vt", ".vtx" and no extension at all pass.
+// A name counts as a project file by IsProjectFileName (app/ProjectCommands.h).
 bool CountsAsProjectFile(const std::string& name);
 
 // The project-file loader for several names (a drop, the command line's
 // CR-joined names): loads the first name that counts as a project file and
-// ignores the others. False when none counts or the load failed.
+// ignores the others; a project that loads becomes the newest recent
+// project. False when none counts or the load failed.
 bool LoadFirstProjectFile(AppState& state, const std::vector<std::string>& names);
 
 // Names joined with CR after each (the command line's form) split again;

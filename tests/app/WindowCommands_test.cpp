@@ -40,8 +40,8 @@ TEST(ProjectFileNameTest, CountsByExtension) {
   EXPECT_EQ(SplitNames("one"), (Lines{"one"}));
 }
 
-// View Output File and F9 open only files that exist; F9 only page entries.
-TEST_F(WindowCommandsTest, ViewOutputAndEntryPage) {
+// View Output File opens only an output that exists.
+TEST_F(WindowCommandsTest, ViewOutputFile) {
   state.OutputFile = folder.Folder() + "index.html";
   ViewOutputFile(state);
   EXPECT_TRUE(ui.openedOutputs.empty());
@@ -49,20 +49,6 @@ TEST_F(WindowCommandsTest, ViewOutputAndEntryPage) {
   ViewOutputFile(state);
   EXPECT_EQ(ui.openedOutputs, (Lines{state.OutputFile}));
 
-  folder.Write("docs/a.htm");
-  state.project.ProjectFolder = folder.Folder();
-  state.project.Entries.push_back("2docs\\A", "docs\\a.htm", "10");
-  state.project.Entries.push_back("Gone", "gone.htm", "10");
-  ShowLoneRoot(state);
-  TreeItem* docs = state.project.Index.Root->AppendChild("docs", 4);
-  TreeItem* a = docs->AppendChild("A", 10);
-  TreeItem* gone = state.project.Index.Root->AppendChild("Gone", 10);
-
-  for (TreeItem* item : {docs, gone, a}) {
-    state.project.Index.Selected = item;
-    OpenSelectedEntryPage(state);
-  }
-  EXPECT_EQ(shell.opened, (Lines{folder.Folder() + "docs/a.htm"}));
 }
 
 // Stop Indexing swaps Start and Stop while generating; Escape stops a scan.
