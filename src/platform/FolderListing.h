@@ -35,14 +35,17 @@ class OpenedFolder {
 
   // False when the folder could not be opened (missing, unreadable, gone).
   bool IsOpen() const { return handle_ >= 0; }
+  // Why the folder could not be opened (an errno value); 0 when it is open.
+  int OpenError() const { return error_; }
   // The subfolder `name`, not following a link.
   OpenedFolder Subfolder(const std::string& name) const;
   // The entries as ListFolder gives them; none when the folder is not open.
   std::vector<FolderEntry> List() const;
 
  private:
-  explicit OpenedFolder(int handle) : handle_(handle) {}
+  explicit OpenedFolder(int handle, int error = 0) : handle_(handle), error_(error) {}
   int handle_ = -1;
+  int error_ = 0;
 };
 
 }  // namespace veltrix

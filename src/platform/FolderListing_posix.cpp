@@ -7,6 +7,7 @@
 #endif
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/FolderListing.h"
 
@@ -87,20 +88,23 @@ void SortListing(std::vector<FolderEntry>& entries) {
 }
 
 OpenedFolder::OpenedFolder(const std::string& path)
-    : handle_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    : handle_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+      error_(handle_ < 0 ? errno : 0) {}
 
 OpenedFolder::~OpenedFolder() {
   if (handle_ >= 0) ::close(handle_);
 }
 
-OpenedFolder::OpenedFolder(OpenedFolder&& other) noexcept : handle_(other.handle_) {
+OpenedFolder::OpenedFolder(OpenedFolder&& other) noexcept
+    : handle_(other.handle_), error_(other.error_) {
   other.handle_ = -1;
 }
 
 OpenedFolder OpenedFolder::Subfolder(const std::string& name) const {
-  if (handle_ < 0) return OpenedFolder(-1);
-  return OpenedFolder(
-      ::openat(handle_, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (handle_ < 0) return OpenedFolder(-1, error_);
+  const int handle =
+      ::openat(handle_, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  return OpenedFolder(handle, handle < 0 ? errno : 0);
 }
 
 std::vector<FolderEntry> OpenedFolder::List() const { return ListHandle(handle_); }

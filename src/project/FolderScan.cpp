@@ -1,5 +1,8 @@
 #include "project/FolderScan.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "app/CommandRefresh.h"
 #include "i18n/StringSlots.h"
 #include "platform/Files.h"
@@ -215,14 +218,46 @@ std::string SkippedNamesText(const std::vector<std::string>& names) {
   return text;
 }
 
+// A subfolder that could not be opened, with the system's reason.
+struct UnreadableFolder {
+  std::string RelativePath;
+  int Error = 0;
+};
+
+// A folder that vanished or was swapped for a link while the walk ran is not
+// worth a word; any other refusal (permissions, name limits) is.
+bool IsWorthReporting(int error) { return error != ENOENT && error != ELOOP && error != ENOTDIR; }
+
+std::string UnreadableFoldersText(const std::vector<UnreadableFolder>& folders) {
+  std::string text = std::to_string(folders.size()) +
+                     (folders.size() == 1 ? " folder was" : " folders were") +
+                     " left out: it could not be read.";
+  for (const UnreadableFolder& folder : folders) {
+    text += "\n  " + folder.RelativePath + ": " + std::strerror(folder.Error);
+  }
+  return text;
+}
+
+// What a walk left out, for the warnings at its end.
+struct LeftOut {
+  std::vector<std::string> names;
+  std::vector<UnreadableFolder> folders;
+};
+
 // The walk behind ScanFolder. Subfolders are opened through their parent.
 // `relativeFolder` (backslash-separated, ending in a backslash or empty) is a
 // buffer the recursion extends and restores, so a file costs one string: its
 // ScannedFiles element.
 void ScanFolderInto(AppState& state, const OpenedFolder& opened, std::string& relativeFolder,
-                    TreeItem* parent, std::vector<std::string>& skipped) {
+                    TreeItem* parent, LeftOut& leftOut) {
   Project& project = state.project;
   if (project.StopRequested) return;
+  if (!opened.IsOpen()) {
+    if (IsWorthReporting(opened.OpenError())) {
+      leftOut.folders.push_back({relativeFolder, opened.OpenError()});
+    }
+    return;
+  }
 
   std::vector<FolderEntry> entries = opened.List();
   SortListing(entries);
@@ -237,14 +272,14 @@ void ScanFolderInto(AppState& state, const OpenedFolder& opened, std::string& re
     }
     if (project.StopRequested) return;
     if (!IsIndexableName(entry.Name)) {
-      skipped.push_back(relativeFolder + entry.Name);
+      leftOut.names.push_back(relativeFolder + entry.Name);
       continue;
     }
 
     if (entry.IsFolder) {
       TreeItem* item = InsertFolderItem(parent, entry.Name);
       relativeFolder.append(entry.Name).push_back('\\');
-      ScanFolderInto(state, opened.Subfolder(entry.Name), relativeFolder, item, skipped);
+      ScanFolderInto(state, opened.Subfolder(entry.Name), relativeFolder, item, leftOut);
       relativeFolder.resize(relativeLength);
       continue;
     }
@@ -280,10 +315,14 @@ void ScanFolder(AppState& state, const std::string& folderPath, TreeItem* parent
   for (char& c : relativeFolder) {
     if (c == NativeSeparator()) c = '\\';
   }
-  std::vector<std::string> skipped;
-  ScanFolderInto(state, OpenedFolder(folder), relativeFolder, parent, skipped);
-  if (!skipped.empty() && !state.project.StopRequested) {
-    state.ui->ShowMessage(SkippedNamesText(skipped), MessageIcon::Warning);
+  LeftOut leftOut;
+  ScanFolderInto(state, OpenedFolder(folder), relativeFolder, parent, leftOut);
+  if (state.project.StopRequested) return;
+  if (!leftOut.names.empty()) {
+    state.ui->ShowMessage(SkippedNamesText(leftOut.names), MessageIcon::Warning);
+  }
+  if (!leftOut.folders.empty()) {
+    state.ui->ShowMessage(UnreadableFoldersText(leftOut.folders), MessageIcon::Warning);
   }
 }
 

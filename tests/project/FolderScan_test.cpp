@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "support/ChildProcess.h"
 #include "support/RecordingUi.h"
 #include "support/TempFolder.h"
 
@@ -131,6 +132,28 @@ TEST_F(FolderScanTest, LinksAndOddNames) {
   EXPECT_EQ(ui.messages[0].text,
             "3 names were left out: a backslash, line feed or carriage return in a name cannot be "
             "indexed.\n  carriage\\rreturn\n  back\\slash.htm\n  line\\nfeed.htm");
+}
+
+// A folder that cannot be read (no read or no search permission) is left out
+// and named with the system's reason; the walk goes on past it.
+TEST_F(FolderScanTest, UnreadableFoldersAreNamed) {
+  folder.Write("closed/hidden.htm");
+  folder.Write("shut/inner/deep.htm");
+  folder.Write("open/a.htm");
+  veltrix::testing::HandToUnprivilegedUser(folder.path());
+  ASSERT_EQ(::chmod((folder.path() / "closed").c_str(), 0300), 0);  // not readable
+  ASSERT_EQ(::chmod((folder.path() / "shut").c_str(), 0600), 0);    // not searchable
+  veltrix::testing::RunUnprivileged([&] {
+    Open(IndexingType::All);
+    EXPECT_EQ(Scanned(), (Lines{"1open\\a.htm"}));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(ui.messages[0].text,
+              "2 folders were left out: it could not be read.\n"
+              "  closed\\: Permission denied\n  shut\\inner\\: Permission denied");
+  });
+  ::chmod((folder.path() / "closed").c_str(), 0700);
+  ::chmod((folder.path() / "shut").c_str(), 0700);
 }
 
 // A folder that disappears between listing and recursion yields no entries.
