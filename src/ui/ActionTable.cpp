@@ -7,7 +7,7 @@ namespace {
 using enum ActionId;
 using C = Command;
 
-constexpr std::array<ActionSpec, ActionCount> Specs{{
+constexpr std::array<ActionEntry, ActionCount> Entries{{
     // id, object name, menu, caption, tooltip, key, command, toolbar, picture, separator
     {SelectFolder, "selectFolder", MenuId::File, CaptionId::SelectFolder,
      CaptionId::TipSelectFolder, "Ctrl+D", C::SelectFolder, 0, 0, false},
@@ -80,7 +80,7 @@ constexpr std::array<ActionSpec, ActionCount> Specs{{
      -1, false},
 }};
 
-constexpr std::array<MenuSpec, 5> Menus{{
+constexpr std::array<MenuEntry, 5> Menus{{
     {MenuId::File, CaptionId::FileMenu, "fileMenu"},
     {MenuId::Edit, CaptionId::EditMenu, "editMenu"},
     {MenuId::View, CaptionId::ViewMenu, "viewMenu"},
@@ -89,20 +89,20 @@ constexpr std::array<MenuSpec, 5> Menus{{
 }};
 
 constexpr bool InTableOrder() {
-  for (std::size_t i = 0; i < Specs.size(); ++i) {
-    if (static_cast<std::size_t>(Specs[i].id) != i) return false;
+  for (std::size_t i = 0; i < Entries.size(); ++i) {
+    if (static_cast<std::size_t>(Entries[i].id) != i) return false;
   }
   return true;
 }
-static_assert(InTableOrder(), "ActionSpecs must list every ActionId in enum order");
+static_assert(InTableOrder(), "ActionEntries must list every ActionId in enum order");
 
 }  // namespace
 
-const std::array<ActionSpec, ActionCount>& ActionSpecs() { return Specs; }
+const std::array<ActionEntry, ActionCount>& ActionEntries() { return Entries; }
 
-const ActionSpec& SpecOf(ActionId id) { return Specs[static_cast<std::size_t>(id)]; }
+const ActionEntry& EntryOf(ActionId id) { return Entries[static_cast<std::size_t>(id)]; }
 
-const std::array<MenuSpec, 5>& MenuSpecs() { return Menus; }
+const std::array<MenuEntry, 5>& MenuEntries() { return Menus; }
 
 bool AwaitsDialog(ActionId id) {
   return id == ActionId::Options || id == ActionId::EditItem || id == ActionId::About ||

@@ -62,7 +62,7 @@ enum class MenuId { File, Edit, View, Tools, Help, Hidden };
 // the core's command whose menu and toolbar states it follows;
 // `toolbarPosition` and `picture` place its button (-1: none).
 // `separatorBefore` draws a menu separator above it.
-struct ActionSpec {
+struct ActionEntry {
   ActionId id;
   std::string_view objectName;
   MenuId menu;
@@ -76,16 +76,16 @@ struct ActionSpec {
 };
 
 // The table in menu order.
-const std::array<ActionSpec, ActionCount>& ActionSpecs();
-const ActionSpec& SpecOf(ActionId id);
+const std::array<ActionEntry, ActionCount>& ActionEntries();
+const ActionEntry& EntryOf(ActionId id);
 
 // Top-level menus in order with their captions and object names.
-struct MenuSpec {
+struct MenuEntry {
   MenuId id;
   CaptionId caption;
   std::string_view objectName;
 };
-const std::array<MenuSpec, 5>& MenuSpecs();
+const std::array<MenuEntry, 5>& MenuEntries();
 
 // Toolbar: 23 positions; these are separators.
 inline constexpr std::array<int, 7> ToolbarSeparators{2, 4, 8, 13, 16, 19, 21};

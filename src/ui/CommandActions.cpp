@@ -26,20 +26,20 @@ QString Plain(QString caption) {
 
 CommandActions::CommandActions(QWidget* window, std::function<void(ActionId)> run)
     : QObject(window) {
-  for (const ActionSpec& spec : ActionSpecs()) {
-    const ActionId id = spec.id;
+  for (const ActionEntry& entry : ActionEntries()) {
+    const ActionId id = entry.id;
     auto* menu = new QAction(window);
-    menu->setObjectName(QStringLiteral("action") + Capitalised(spec.objectName));
-    if (!spec.key.empty()) {
-      menu->setShortcut(QKeySequence(QString::fromLatin1(spec.key.data(), spec.key.size())));
+    menu->setObjectName(QStringLiteral("action") + Capitalised(entry.objectName));
+    if (!entry.key.empty()) {
+      menu->setShortcut(QKeySequence(QString::fromLatin1(entry.key.data(), entry.key.size())));
       // Shortcuts act in the whole window, wherever the focus is.
       menu->setShortcutContext(Qt::WindowShortcut);
     }
     connect(menu, &QAction::triggered, this, [run, id] { run(id); });
     menu_[Index(id)] = menu;
-    if (spec.toolbarPosition >= 0) {
+    if (entry.toolbarPosition >= 0) {
       auto* button = new QAction(window);
-      button->setObjectName(QStringLiteral("button") + Capitalised(spec.objectName));
+      button->setObjectName(QStringLiteral("button") + Capitalised(entry.objectName));
       connect(button, &QAction::triggered, this, [run, id] { run(id); });
       button_[Index(id)] = button;
     }
@@ -51,15 +51,15 @@ CommandActions::CommandActions(QWidget* window, std::function<void(ActionId)> ru
 }
 
 void CommandActions::ApplyCaptions(const AppState& state) {
-  for (const ActionSpec& spec : ActionSpecs()) {
-    if (!spec.caption) continue;
-    QAction* menu = Menu(spec.id);
-    menu->setText(ToQString(CaptionText(*spec.caption, state.strings)));
+  for (const ActionEntry& entry : ActionEntries()) {
+    if (!entry.caption) continue;
+    QAction* menu = Menu(entry.id);
+    menu->setText(ToQString(CaptionText(*entry.caption, state.strings)));
     const QString plain = Plain(menu->text().section(QLatin1Char('\t'), 0, 0));
     menu->setToolTip(plain);
-    if (QAction* button = Button(spec.id)) {
+    if (QAction* button = Button(entry.id)) {
       const QString tip =
-          spec.tooltip ? Plain(ToQString(CaptionText(*spec.tooltip, state.strings))) : plain;
+          entry.tooltip ? Plain(ToQString(CaptionText(*entry.tooltip, state.strings))) : plain;
       button->setText(tip);
       button->setToolTip(tip);
     }
@@ -67,12 +67,12 @@ void CommandActions::ApplyCaptions(const AppState& state) {
 }
 
 void CommandActions::ApplyStates(const AppState& state) {
-  for (const ActionSpec& spec : ActionSpecs()) {
-    if (!spec.command) continue;
-    const bool awaits = AwaitsDialog(spec.id);
-    Menu(spec.id)->setEnabled(!awaits && state.commands.MenuEnabled(*spec.command));
-    if (QAction* button = Button(spec.id)) {
-      button->setEnabled(!awaits && state.commands.ToolbarEnabled(*spec.command));
+  for (const ActionEntry& entry : ActionEntries()) {
+    if (!entry.command) continue;
+    const bool awaits = AwaitsDialog(entry.id);
+    Menu(entry.id)->setEnabled(!awaits && state.commands.MenuEnabled(*entry.command));
+    if (QAction* button = Button(entry.id)) {
+      button->setEnabled(!awaits && state.commands.ToolbarEnabled(*entry.command));
     }
   }
 }

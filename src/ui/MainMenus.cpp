@@ -15,22 +15,22 @@ QString Name(std::string_view name) {
 MainMenus::MainMenus(QMenuBar* bar, QWidget* window, const CommandActions& actions)
     : actions_(actions) {
   bar->setObjectName(QStringLiteral("menuBar"));
-  for (const MenuSpec& spec : MenuSpecs()) {
+  for (const MenuEntry& entry : MenuEntries()) {
     QMenu* menu = bar->addMenu(QString());
-    menu->setObjectName(Name(spec.objectName));
-    top_[static_cast<std::size_t>(spec.id)] = menu;
+    menu->setObjectName(Name(entry.objectName));
+    top_[static_cast<std::size_t>(entry.id)] = menu;
   }
-  for (const ActionSpec& spec : ActionSpecs()) {
-    QAction* action = actions.Menu(spec.id);
-    if (spec.menu == MenuId::Hidden) {
+  for (const ActionEntry& entry : ActionEntries()) {
+    QAction* action = actions.Menu(entry.id);
+    if (entry.menu == MenuId::Hidden) {
       // Never shown: only the shortcut acts, anywhere in the window.
       window->addAction(action);
       continue;
     }
-    QMenu* menu = Top(spec.menu);
-    if (spec.separatorBefore) {
+    QMenu* menu = Top(entry.menu);
+    if (entry.separatorBefore) {
       QAction* separator = menu->addSeparator();
-      if (spec.id == ActionId::Exit) recentSeparator_ = separator;
+      if (entry.id == ActionId::Exit) recentSeparator_ = separator;
     }
     menu->addAction(action);
   }
@@ -52,8 +52,8 @@ MainMenus::MainMenus(QMenuBar* bar, QWidget* window, const CommandActions& actio
 }
 
 void MainMenus::ApplyCaptions(const AppState& state) {
-  for (const MenuSpec& spec : MenuSpecs()) {
-    Top(spec.id)->setTitle(ToQString(CaptionText(spec.caption, state.strings)));
+  for (const MenuEntry& entry : MenuEntries()) {
+    Top(entry.id)->setTitle(ToQString(CaptionText(entry.caption, state.strings)));
   }
 }
 

@@ -9,9 +9,9 @@ namespace veltrix::ui {
 
 namespace {
 
-const ActionSpec* ButtonSpecAt(int position) {
-  for (const ActionSpec& spec : ActionSpecs()) {
-    if (spec.toolbarPosition == position) return &spec;
+const ActionEntry* ButtonEntryAt(int position) {
+  for (const ActionEntry& entry : ActionEntries()) {
+    if (entry.toolbarPosition == position) return &entry;
   }
   return nullptr;
 }
@@ -31,10 +31,10 @@ MainToolBar::MainToolBar(const CommandActions& actions, QWidget* parent) : QTool
       addSeparator();
       continue;
     }
-    const ActionSpec* spec = ButtonSpecAt(position);
-    if (spec == nullptr) continue;
-    QAction* action = actions.Button(spec->id);
-    action->setIcon(ToolbarIcon(spec->picture));
+    const ActionEntry* entry = ButtonEntryAt(position);
+    if (entry == nullptr) continue;
+    QAction* action = actions.Button(entry->id);
+    action->setIcon(ToolbarIcon(entry->picture));
     addAction(action);
     if (QWidget* button = widgetForAction(action)) {
       button->setObjectName(action->objectName() + QStringLiteral("Widget"));

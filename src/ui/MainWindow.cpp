@@ -49,7 +49,7 @@ MainWindow::MainWindow(std::string programFolder, QWidget* parent)
   resize(least);
 
   gate_ = new BusyGate(state_, this);
-  gate_->SetStopButton(toolBar_->ButtonAt(SpecOf(ActionId::StopIndexing).toolbarPosition));
+  gate_->SetStopButton(toolBar_->ButtonAt(EntryOf(ActionId::StopIndexing).toolbarPosition));
   qApp->installEventFilter(gate_);
 }
 
