@@ -50,7 +50,7 @@ std::string MakeSite(const fs::path& work) {
       for (int p = 0; p < Pages; ++p) {
         const std::string page = Name("page", p) + ".htm";
         if (!made) std::ofstream(site / Name("part", o) / Name("chapter", i) / page) << "x";
-        project += folder + "\\" + page + ",12,2" + Name("Part ", o) + "\\1" + Name("Chapter ", i) +
+        project += folder + "\\" + page + ",12,2" + Name("Section ", o) + "\\1" + Name("Chapter ", i) +
                    "\\" + Name("Page ", p) + "\r\n";
       }
     }
@@ -84,7 +84,7 @@ struct Step {
 };
 
 const std::vector<Step>& Steps() {
-  static const std::string chapter = "TOC\\Part 050\\Chapter 050";
+  static const std::string chapter = "TOC\\Section 050\\Chapter 050";
   static const std::vector<Step> steps = {
       {"move topic up", chapter + "\\Page 005", MoveSelectionUp},
       {"move topic down", chapter + "\\Page 005", MoveSelectionDown},
@@ -93,7 +93,7 @@ const std::vector<Step>& Steps() {
       {"move right", chapter + "\\Page 003", MoveSelectionRight},
       {"move left (topic out)", chapter + "\\Page 003\\Page 004", MoveSelectionLeft},
       {"move left (dissolve folder)", chapter, MoveSelectionLeft},
-      {"edit: rename folder", "TOC\\Part 060",
+      {"edit: rename folder", "TOC\\Section 060",
        [](AppState& s) {
          EditSelectedItem(s, [](const ItemEditorSetup& setup) {
            ItemEditorValues values = setup.Values;
@@ -101,8 +101,8 @@ const std::vector<Step>& Steps() {
            return std::optional<ItemEditorValues>(values);
          });
        }},
-      {"delete folder", "TOC\\Part 070", DeleteSelectedItem},
-      {"delete topic", "TOC\\Part 071\\Chapter 000\\Page 000", DeleteSelectedItem},
+      {"delete folder", "TOC\\Section 070", DeleteSelectedItem},
+      {"delete topic", "TOC\\Section 071\\Chapter 000\\Page 000", DeleteSelectedItem},
       {"undo", "", Undo},
       {"redo", "", Redo},
       {"transform to simple list", "", TransformToSimpleList},
