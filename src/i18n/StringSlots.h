@@ -35,4 +35,17 @@ inline constexpr int MissingFilesContinue = 146;
 inline constexpr int FileOutsideProject = 147;
 inline constexpr int ChooseFolder = 148;
 
+// The small dialogs' captions.
+inline constexpr int EditSelectedItem = 21;
+inline constexpr int AddressLabel = 36;
+inline constexpr int FilterCaption = 41;
+inline constexpr int SelectAll = 42;
+inline constexpr int ImageLabel = 108;
+inline constexpr int ClearAll = 109;
+inline constexpr int Cancel = 138;
+inline constexpr int TipOfTheDay = 139;
+inline constexpr int ShowTipsAtStartup = 140;
+inline constexpr int NextTip = 141;
+inline constexpr int CloseButton = 142;
+
 }  // namespace veltrix::Slot

@@ -40,6 +40,8 @@ MainWindow::MainWindow(std::string programFolder, QWidget* parent)
   statusBar_ = new MainStatusBar(this);
   setStatusBar(statusBar_);
   ui_.AttachStatusBar(statusBar_);
+  ui_.AttachStrings(&state_.strings);
+  ui_.AttachModalFlag(&state_.ModalDialogOpen);
   ui_.refreshViews = [this] { Refresh(); };
 
   setCentralWidget(BuildCentralArea(CreateViews(), frames_));

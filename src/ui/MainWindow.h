@@ -79,6 +79,7 @@ class MainWindow : public QMainWindow, private StartupHooks {
   // StartupHooks
   void PlaceWindow(const WindowGeometry& geometry) override;
   void ShowWindow(std::int64_t height) override;
+  void ShowTipOfTheDay() override;
 
   // Tab and Shift+Tab follow the core's focus cycle.
   bool focusNextPrevChild(bool next) override;
@@ -94,6 +95,9 @@ class MainWindow : public QMainWindow, private StartupHooks {
   void Finished();
   void StoreGeometry();
   void ShowHelpTopics();
+  // The small dialogs (MainWindowDialogs.cpp).
+  void EditItem();
+  void ShowAbout();
 
   QtUi ui_;
   views::QtShellServices shell_;

@@ -101,6 +101,15 @@ void MainWindow::Execute(ActionId id) {
     case ActionId::HelpTopics:
       ShowHelpTopics();
       break;
+    case ActionId::EditItem:
+      EditItem();
+      break;
+    case ActionId::About:
+      ShowAbout();
+      break;
+    case ActionId::ShowNextTip:
+      ShowTipOfTheDay();
+      break;
     case ActionId::HomePage:
       // The maker's page is a build setting; without one, our own help.
       if (std::string_view(VELTRIX_HOME_PAGE).empty()) {

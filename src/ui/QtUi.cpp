@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "ui/MainStatusBar.h"
+#include "ui/dialogs/FileTypesDialog.h"
 #include "ui/QtText.h"
 
 namespace veltrix::ui {
@@ -143,6 +144,33 @@ std::string QtUi::ChooseSaveFile(const FileDialogRequest& request) {
   if (!request.SuggestedName.empty()) dialog.selectFile(PathToQString(request.SuggestedName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return ChosenPath(dialog.selectedFiles().front());
+}
+
+int QtUi::RunDialog(QDialog& dialog) {
+  modals_.push_back({ModalRequest::Kind::Dialog, dialog.objectName()});
+  if (!dialogDriver && neverBlock_) return QDialog::Rejected;
+  const bool wasOpen = modalDialogOpen_ != nullptr && *modalDialogOpen_;
+  if (modalDialogOpen_ != nullptr) *modalDialogOpen_ = true;
+  int result = QDialog::Rejected;
+  if (dialogDriver) {
+    dialog.setResult(QDialog::Rejected);
+    dialog.show();
+    dialogDriver(dialog);
+    if (dialog.isVisible()) dialog.reject();
+    result = dialog.result();
+  } else {
+    result = dialog.exec();
+  }
+  if (modalDialogOpen_ != nullptr) *modalDialogOpen_ = wasOpen;
+  return result;
+}
+
+std::optional<std::vector<std::string>> QtUi::ChooseFileTypes(
+    const std::vector<FileTypeRow>& rows) {
+  static const InterfaceStrings english;
+  FileTypesDialog dialog(rows, strings_ != nullptr ? *strings_ : english, window_);
+  if (RunDialog(dialog) != QDialog::Accepted) return std::nullopt;
+  return dialog.CheckedMasks();
 }
 
 void QtUi::OpenOutput(const std::string& path) {

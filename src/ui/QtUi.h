@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "app/Ui.h"
+#include "i18n/InterfaceStrings.h"
 
+class QDialog;
 class QWidget;
 
 namespace veltrix::ui {
@@ -18,9 +20,9 @@ class MainStatusBar;
 
 // A modal the Ui was asked to show: a message, a question or a dialog.
 struct ModalRequest {
-  enum class Kind { Message, YesNo, OkCancel, Folder, OpenFile, SaveFile };
+  enum class Kind { Message, YesNo, OkCancel, Folder, OpenFile, SaveFile, Dialog };
   Kind kind = Kind::Message;
-  QString text;  // message text or dialog caption
+  QString text;  // message text, dialog caption, or a dialog's object name
   MessageIcon icon = MessageIcon::None;
 };
 
@@ -48,6 +50,19 @@ class QtUi final : public Ui {
   // Opens a URL in the desktop's browser; tests replace it.
   std::function<bool(const QUrl&)> openUrl;
 
+  // The interface strings the dialogs take their captions from.
+  void AttachStrings(const InterfaceStrings* strings) { strings_ = strings; }
+  // Where the window keeps ModalDialogOpen: set while a dialog of ours runs.
+  void AttachModalFlag(bool* modalDialogOpen) { modalDialogOpen_ = modalDialogOpen; }
+
+  // Runs one of the program's dialogs modally and returns its result
+  // (QDialog::Accepted or Rejected). With a `dialogDriver` the dialog is
+  // shown without blocking and the driver acts on it in place of a person
+  // (a dialog it leaves open is rejected); without one, a Ui that never
+  // blocks records it and rejects it.
+  int RunDialog(QDialog& dialog);
+  std::function<void(QDialog&)> dialogDriver;
+
   void QueueAnswer(ModalAnswer answer) { answers_.push_back(std::move(answer)); }
   void SetNeverBlock(bool on) { neverBlock_ = on; }
   const std::vector<ModalRequest>& Modals() const { return modals_; }
@@ -63,6 +78,8 @@ class QtUi final : public Ui {
   std::string ChooseFolder(const FolderDialogRequest& request) override;
   std::string ChooseOpenFile(const FileDialogRequest& request) override;
   std::string ChooseSaveFile(const FileDialogRequest& request) override;
+  std::optional<std::vector<std::string>> ChooseFileTypes(
+      const std::vector<FileTypeRow>& rows) override;
   void OpenOutput(const std::string& path) override;
 
  private:
@@ -75,6 +92,8 @@ class QtUi final : public Ui {
   std::deque<ModalAnswer> answers_;
   std::vector<ModalRequest> modals_;
   bool neverBlock_ = false;
+  bool* modalDialogOpen_ = nullptr;
+  const InterfaceStrings* strings_ = nullptr;
   bool waitCursor_ = false;
 };
 
