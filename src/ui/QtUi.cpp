@@ -7,8 +7,8 @@
 #include <QMessageBox>
 
 #include "ui/MainStatusBar.h"
-#include "ui/dialogs/FileTypesDialog.h"
 #include "ui/QtText.h"
+#include "ui/dialogs/FileTypesDialog.h"
 
 namespace veltrix::ui {
 

@@ -6,9 +6,14 @@
 #include <QDir>
 #include <QTimer>
 
+#include "app/OptionRules.h"
+#include "app/TipsFile.h"
 #include "gui/WindowFixture.h"
 #include "project/FolderScan.h"
+#include "project/index/IndexSelection.h"
 #include "ui/ActionTable.h"
+#include "ui/dialogs/FileTypesDialog.h"
+#include "ui/dialogs/TipDialog.h"
 
 using veltrix::testing::WindowFixture;
 using veltrix::ui::ActionId;
@@ -44,8 +49,36 @@ int main(int argc, char** argv) {
   TickAll(window);
   Save(window, output, "3-files-ticked");
 
+  auto& state = fixture.State();
+  veltrix::ui::FileTypesDialog fileTypes(veltrix::ChooseTypeRows(state), state.strings);
+  fileTypes.show();
+  Save(fileTypes, output, "6-file-types");
+  fileTypes.hide();
+
   window.Run(ActionId::CreateIndexingProject);
   Save(window, output, "4-index-created");
+
+  // Each dialog the window opens is grabbed as it shows, then closed.
+  const auto grabAs = [&](const QString& name) {
+    window.Dialogs().dialogDriver = [&output, name](QDialog& dialog) {
+      Save(dialog, output, name);
+      dialog.reject();
+    };
+  };
+  veltrix::UpdateSelection(state,
+                           state.project.Index.Root->Children.front()->Children.front().get());
+  window.Refresh();
+  grabAs("7-item-editor");
+  window.Run(ActionId::EditItem);
+  grabAs("8-about");
+  window.Run(ActionId::About);
+  window.Dialogs().dialogDriver = nullptr;
+
+  veltrix::ui::TipDialog tip(veltrix::ReadTipsFile(VELTRIX_RESOURCES_DIR "/tips.tps"),
+                             state.strings, 0, true);
+  tip.show();
+  Save(tip, output, "9-tip-of-the-day");
+  tip.hide();
 
   window.Dialogs().QueueAnswer({true, {}});  // overwrite questions: yes
   window.Run(ActionId::StartIndexing);

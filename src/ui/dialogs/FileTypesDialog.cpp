@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "i18n/StringSlots.h"
 #include "ui/QtText.h"
@@ -43,6 +44,9 @@ FileTypesDialog::FileTypesDialog(const std::vector<FileTypeRow>& rows,
     item->setCheckState(0, row.Checked ? Qt::Checked : Qt::Unchecked);
     masks_.push_back(row.Mask);
   }
+  // The designed 60 pixels, or what the check box and the longest mask need.
+  list_->resizeColumnToContents(0);
+  list_->setColumnWidth(0, std::max(60, list_->columnWidth(0) + 8));
   list_->installEventFilter(this);
 
   auto* layout = new QGridLayout(this);

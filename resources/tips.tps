@@ -1,0 +1,16 @@
+000=Did you know...
+001=Choose the folder of your web site with Select Folder To Index (Ctrl+D). Its folders appear in the folder tree and its files in the file list, ready to be ticked.
+002=Tick the pages you want in the file list, or choose Index All under Select Indexing Type to take every file of the checked types.
+003=Create Indexing Project (Ctrl+I) builds the index from the chosen files. Each entry is titled by its file name, its TITLE or its first heading, as the Options say.
+004=Reshape the index from the keyboard:&&&Ctrl+Up and Ctrl+Down move the selected item,&&&Ctrl+Right puts it into a folder, Ctrl+Left takes it out again.
+005=Made a change you regret? Undo (Ctrl+Z) and Redo (Ctrl+Y) step through your last edits of the index.
+006=Edit Selected Item (Ctrl+R) renames an item, chooses its picture and, for a page, the file it links to.
+007=Save your work as a project file (Ctrl+F12) and open it again later (Ctrl+F11). The File menu lists the last four projects.
+008=Start Indexing (Ctrl+S) writes the index as a collapsible HTML page, a frameset or an HTML Help contents file, as chosen under Output.
+009=View Output File in Default Browser (Ctrl+B) shows the index you wrote last in your browser.
+010=Previous, Contents and Next links can be added to the top and bottom of every indexed page. A later run replaces the links it added before instead of adding more.
+011=Drop a folder or a project file on the window to open it.
+012=The Filter button lists every file extension found in the folder: untick the ones you do not want in the index.
+013=Added or renamed files in the folder? Reopen Folder (F5) reads it again.
+014=Entries whose file is missing on disk are shown dimmed in the index tree.
+015=Everything the window does can run in a build script too:&&&veltrix-cli generate FOLDER --yes
