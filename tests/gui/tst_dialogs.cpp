@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,7 +48,7 @@ QStringList FirstFolderTexts(const veltrix::AppState& state) {
   return texts;
 }
 
-void WriteTips(const QString& path, const QByteArray& bytes) {
+void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly));
   file.write(bytes);
@@ -194,7 +195,7 @@ class DialogsTest : public QObject {
   // shown and the check box outlast the dialog.
   void tipOfTheDay() {
     WindowFixture fixture;
-    WriteTips(fixture.ProgramFolder() + "tips.tps",
+    WriteFile(fixture.ProgramFolder() + "tips.tps",
               "000=Did you know?\r\n003=Third\r\n001=One&&&Two\r\n002=Second\r\n");
     int shown = 0;
     QStringList tips;
@@ -272,6 +273,25 @@ class DialogsTest : public QObject {
       }
       QCOMPARE(dialog.TranslatorLabel()->text(), QStringLiteral("Deutsch Translation by:"));
     }
+  }
+
+  // Help Topics opens our help pages beside the program; without them it
+  // names the missing help file.
+  void helpTopics() {
+    WindowFixture fixture;
+    fixture.Start();
+    auto& ui = fixture.Window().Dialogs();
+    ui.ClearModals();
+    QVERIFY(fixture.Trigger(fixture.MenuAction("HelpTopics")));
+    QVERIFY(fixture.openedUrls.isEmpty());
+    QCOMPARE(ui.Modals().size(), std::size_t{1});
+    QCOMPARE(ui.Modals().front().text,
+             QStringLiteral("File with filename \"index.chm\" not found!"));
+
+    QVERIFY(QDir().mkpath(fixture.ProgramFolder() + "help"));
+    WriteFile(fixture.ProgramFolder() + "help/index.html", "<html></html>");
+    QVERIFY(fixture.Trigger(fixture.MenuAction("HelpTopics")));
+    QCOMPARE(fixture.openedUrls, QStringList{fixture.ProgramFolder() + "help/index.html"});
   }
 
   // The window's About opens the dialog; its home page link goes where the
