@@ -47,5 +47,9 @@ inline constexpr int TipOfTheDay = 139;
 inline constexpr int ShowTipsAtStartup = 140;
 inline constexpr int NextTip = 141;
 inline constexpr int CloseButton = 142;
+inline constexpr int ExitButton = 15;
+inline constexpr int ClearLinksCaption = 30;
+inline constexpr int StartButton = 149;
+inline constexpr int StopButton = 150;
 
 }  // namespace veltrix::Slot

@@ -98,6 +98,7 @@ class MainWindow : public QMainWindow, private StartupHooks {
   // The small dialogs (MainWindowDialogs.cpp).
   void EditItem();
   void ShowAbout();
+  void ClearLinks();
 
   QtUi ui_;
   views::QtShellServices shell_;

@@ -110,6 +110,9 @@ void MainWindow::Execute(ActionId id) {
     case ActionId::ShowNextTip:
       ShowTipOfTheDay();
       break;
+    case ActionId::ClearLinks:
+      ClearLinks();
+      break;
     case ActionId::HomePage:
       // The maker's page is a build setting; without one, our own help.
       if (std::string_view(VELTRIX_HOME_PAGE).empty()) {

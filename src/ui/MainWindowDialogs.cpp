@@ -6,6 +6,7 @@
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
 #include "ui/dialogs/AboutDialog.h"
+#include "ui/dialogs/ClearLinksDialog.h"
 #include "ui/dialogs/ItemEditorDialog.h"
 #include "ui/dialogs/TipDialog.h"
 #include "ui/views/IndexTreeModel.h"
@@ -50,6 +51,11 @@ void MainWindow::ShowAbout() {
     ui_.openUrl(QUrl(QStringLiteral("mailto:") + address));
   };
   AboutDialog dialog(std::move(contents), this);
+  ui_.RunDialog(dialog);
+}
+
+void MainWindow::ClearLinks() {
+  ClearLinksDialog dialog(ui_, state_.strings, state_.project.AddressBar, this);
   ui_.RunDialog(dialog);
 }
 

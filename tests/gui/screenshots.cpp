@@ -83,5 +83,7 @@ int main(int argc, char** argv) {
   window.Dialogs().QueueAnswer({true, {}});  // overwrite questions: yes
   window.Run(ActionId::StartIndexing);
   Save(window, output, "5-output-written");
+  grabAs("10-clear-links");
+  window.Run(ActionId::ClearLinks);
   return 0;
 }

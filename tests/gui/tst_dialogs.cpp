@@ -48,6 +48,11 @@ QStringList FirstFolderTexts(const veltrix::AppState& state) {
   return texts;
 }
 
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly));
@@ -292,6 +297,46 @@ class DialogsTest : public QObject {
     WriteFile(fixture.ProgramFolder() + "help/index.html", "<html></html>");
     QVERIFY(fixture.Trigger(fixture.MenuAction("HelpTopics")));
     QCOMPARE(fixture.openedUrls, QStringList{fixture.ProgramFolder() + "help/index.html"});
+  }
+
+  // The link-clearing tool: Start only for an existing folder; a run
+  // removes the blocks a generation added; Escape does not close it, Exit
+  // does.
+  void clearLinksTool() {
+    WindowFixture fixture;
+    fixture.Start(fixture.Site());
+    auto& state = fixture.State();
+    const QString page = fixture.Site() + "about.html";
+    const QByteArray original = ReadAll(page);
+    state.settings.AddLinksTop = true;
+    state.settings.AddLinksBottom = true;
+    fixture.Find<QAbstractButton>("allRadio")->click();
+    QVERIFY(fixture.Trigger(fixture.MenuAction("CreateIndexingProject")));
+    fixture.Window().Dialogs().QueueAnswer({true, {}});
+    QVERIFY(fixture.Trigger(fixture.MenuAction("StartIndexing")));
+    QVERIFY(ReadAll(page).contains("<!--addtop-->"));
+    QVERIFY(ReadAll(page).contains("<!--addbottom-->"));
+
+    bool closedByEscape = true;
+    fixture.Window().Dialogs().dialogDriver = [&](QDialog& dialog) {
+      auto* folder = In<QComboBox>(dialog, "folderBox");
+      auto* start = In<QPushButton>(dialog, "startButton");
+      QVERIFY(folder->currentText().isEmpty());
+      QVERIFY(!start->isEnabled() && !In<QPushButton>(dialog, "stopButton")->isEnabled());
+      folder->setEditText(fixture.Site() + "no-such-folder");
+      QVERIFY(!start->isEnabled());
+      folder->setEditText(fixture.Site());
+      QVERIFY(start->isEnabled());
+      start->click();
+      QVERIFY(start->isEnabled() && In<QPushButton>(dialog, "exitButton")->isEnabled());
+      QVERIFY(!In<QPushButton>(dialog, "stopButton")->isEnabled());
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+      closedByEscape = !dialog.isVisible();
+      In<QPushButton>(dialog, "exitButton")->click();
+    };
+    QVERIFY(fixture.Trigger(fixture.MenuAction("ClearLinks")));
+    QVERIFY(!closedByEscape);
+    QCOMPARE(ReadAll(page), original);
   }
 
   // The window's About opens the dialog; its home page link goes where the
