@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/AppState.h"
+#include "app/CommandRefresh.h"
 #include "support/RecordingUi.h"
 #include "support/TempFolder.h"
 
@@ -69,6 +70,9 @@ class IndexFixture : public ::testing::Test {
     }
     return item;
   }
+
+  // The commands as the window derives them from the state after a call.
+  CommandStates WindowCommands() const { return DeriveCommandStates(CommandInputsOf(state)); }
 
   TempFolder temp;
   const std::filesystem::path folder = temp.path();
