@@ -14,11 +14,11 @@ class HistoryTest : public IndexFixture {
  protected:
   void Create(const std::string& name) {
     SetEntries({{name, "a.htm"}});
-    EnterIndexPhase(state.project, state.settings, state.strings, *state.ui);
+    EnterIndexPhase(project, settings, strings, ui);
   }
   // An editing command: push, then change the lists.
   void Edit(const std::string& name) {
-    PushHistory(state.project);
+    PushHistory(project);
     state.project.Entries.clear();
     if (!name.empty()) state.project.Entries.push_back(name, "a.htm", "12");
   }
@@ -51,7 +51,7 @@ TEST_F(HistoryTest, FiveUndoStepsComeFullCircle) {
   for (int step = 0; step < 5; ++step) {
     SCOPED_TRACE(step);
     EXPECT_TRUE(Enabled(Command::Undo));
-    Undo(state.project, state.settings, state.strings, *state.ui);
+    Undo(project, settings, strings, ui);
     EXPECT_EQ(Current(), expected[step]);
     EXPECT_EQ(Shown(), expected[step]);
     EXPECT_EQ(UndoCount(), 4 - step);  // capped at 5 before the first step
@@ -73,14 +73,14 @@ TEST_F(HistoryTest, UndoAndRedoOneEdit) {
   EXPECT_TRUE(Enabled(Command::Undo));
   EXPECT_FALSE(Enabled(Command::Redo));
 
-  Undo(state.project, state.settings, state.strings, *state.ui);
+  Undo(project, settings, strings, ui);
   EXPECT_EQ(Current(), "A0");
   EXPECT_EQ(Shown(), "A0");
   EXPECT_FALSE(Enabled(Command::Undo));
   EXPECT_TRUE(Enabled(Command::Redo));
   EXPECT_EQ(RedoCount(), 1);
 
-  Redo(state.project, state.settings, state.strings, *state.ui);
+  Redo(project, settings, strings, ui);
   EXPECT_EQ(Current(), "A1");
   EXPECT_EQ(Shown(), "A1");
   EXPECT_TRUE(Enabled(Command::Undo));
@@ -96,7 +96,7 @@ TEST_F(HistoryTest, EmptyStateIsNotASnapshot) {
   Create("A0");
   Edit("");  // everything deleted
   Edit("");  // an edit of the empty index
-  Undo(state.project, state.settings, state.strings, *state.ui);
+  Undo(project, settings, strings, ui);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Changes not found!");
   EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
@@ -106,7 +106,7 @@ TEST_F(HistoryTest, EmptyStateIsNotASnapshot) {
   EXPECT_EQ(RedoCount(), 1);
   EXPECT_TRUE(Enabled(Command::Redo));
 
-  Redo(state.project, state.settings, state.strings, *state.ui);  // Snapshot4 is empty too
+  Redo(project, settings, strings, ui);  // Snapshot4 is empty too
   EXPECT_EQ(ui.messages.size(), 2u);
   EXPECT_EQ(Current(), "");
 }
@@ -121,16 +121,16 @@ TEST_F(HistoryTest, RedoAfterNewEdit) {
 
   Edit("A3");
   Edit("A4");
-  Undo(state.project, state.settings, state.strings, *state.ui);
+  Undo(project, settings, strings, ui);
   EXPECT_EQ(Current(), "A3");
   Edit("A5");
   EXPECT_TRUE(Enabled(Command::Redo));
   EXPECT_EQ(RedoCount(), 1);
 
-  Redo(state.project, state.settings, state.strings, *state.ui);
+  Redo(project, settings, strings, ui);
   EXPECT_EQ(Current(), "A0");
   EXPECT_FALSE(Enabled(Command::Redo));
-  Undo(state.project, state.settings, state.strings, *state.ui);
+  Undo(project, settings, strings, ui);
   EXPECT_EQ(Current(), "A5");
 }
 
@@ -142,11 +142,10 @@ TEST_F(HistoryTest, TurningDisablesItemCommands) {
   Create("A0");
   Edit("A1");
   for (bool undo : {true, false}) {
-    UpdateSelection(state.project, state.settings, state.strings, *state.ui,
+    UpdateSelection(project, settings, strings, ui,
                     state.project.Index.Root->Children.front().get());
     EXPECT_TRUE(Enabled(Command::DeleteItem));
-    undo ? Undo(state.project, state.settings, state.strings, *state.ui)
-         : Redo(state.project, state.settings, state.strings, *state.ui);
+    undo ? Undo(project, settings, strings, ui) : Redo(project, settings, strings, ui);
     for (Command c : itemCommands) EXPECT_FALSE(Enabled(c));
     EXPECT_TRUE(Enabled(Command::TransformToSimpleList));
   }

@@ -78,6 +78,10 @@ class IndexFixture : public ::testing::Test {
   const std::filesystem::path folder = temp.path();
   RecordingUi ui;
   AppState state;
+  // The parts of the state the index operations take.
+  Project& project = state.project;
+  Settings& settings = state.settings;
+  const InterfaceStrings& strings = state.strings;
 };
 
 }  // namespace veltrix::testing

@@ -19,12 +19,12 @@ class IndexMovesTest : public IndexFixture {
   IndexMovesTest() { state.project.RootCaption = "TOC"; }
   void Create(std::initializer_list<Entry> entries) {
     SetEntries(entries);
-    EnterIndexPhase(state.project, state.settings, state.strings, *state.ui);
+    EnterIndexPhase(project, settings, strings, ui);
   }
   void Select(std::string_view displayPath) {
     TreeItem* item = At(displayPath);
     ASSERT_NE(item, nullptr) << displayPath;
-    UpdateSelection(state.project, state.settings, state.strings, *state.ui, item);
+    UpdateSelection(project, settings, strings, ui, item);
   }
   // The titles in list order, joined with blanks.
   std::string Titles() const {
@@ -75,20 +75,20 @@ class IndexMovesTest : public IndexFixture {
 TEST_F(IndexMovesTest, UpAndDownMoveTopicsAndFoldersWithTheirEntries) {
   Create({{"a", "a.htm"}, {"0f\\x", "f\\x.htm"}, {"0f\\y", "f\\y.htm"}, {"b", "b.htm"}});
   Select("f");
-  MoveSelectionUp(state.project, state.settings, state.strings, *state.ui);
+  MoveSelectionUp(project, settings, strings, ui);
   EXPECT_EQ(Titles(), "0f\\x 0f\\y a b");
   EXPECT_EQ(Paths(), "f\\x.htm f\\y.htm a.htm b.htm");
   EXPECT_EQ(SelectedPath(), "TOC\\f");
   ExpectTreeMatchesLists();
 
-  MoveSelectionDown(state.project, state.settings, state.strings, *state.ui);
-  MoveSelectionDown(state.project, state.settings, state.strings, *state.ui);
+  MoveSelectionDown(project, settings, strings, ui);
+  MoveSelectionDown(project, settings, strings, ui);
   EXPECT_EQ(Titles(), "a b 0f\\x 0f\\y");
   EXPECT_EQ(SelectedPath(), "TOC\\f");
   ExpectTreeMatchesLists();
 
   Select("f/x");
-  MoveSelectionDown(state.project, state.settings, state.strings, *state.ui);
+  MoveSelectionDown(project, settings, strings, ui);
   EXPECT_EQ(Titles(), "a b 0f\\y 0f\\x");
   EXPECT_EQ(SelectedPath(), "TOC\\f\\x");
   ExpectTreeMatchesLists();
@@ -101,7 +101,7 @@ TEST_F(IndexMovesTest, MoveAtTheEndPushesHistoryOnly) {
   Create({{"a", "a.htm"}, {"b", "b.htm"}});
   Select("b");
   EXPECT_FALSE(state.project.Index.SelectionCommands.MoveDown);
-  MoveSelectionDown(state.project, state.settings, state.strings, *state.ui);
+  MoveSelectionDown(project, settings, strings, ui);
   EXPECT_EQ(Titles(), "a b");
   EXPECT_EQ(state.project.Undo.UndoCount, 1);
   EXPECT_TRUE(WindowCommands().MenuEnabled(Command::Undo));
@@ -112,9 +112,9 @@ TEST_F(IndexMovesTest, MoveAtTheEndPushesHistoryOnly) {
 TEST_F(IndexMovesTest, MovePastAnEmptiedFolderKeepsTheListOrder) {
   Create({{"0f\\x", "x.htm"}, {"a", "a.htm"}, {"b", "b.htm"}});
   Select("f/x");
-  DeleteSelectedItem(state.project, state.settings, state.strings, *state.ui);
+  DeleteSelectedItem(project, settings, strings, ui);
   Select("a");
-  MoveSelectionUp(state.project, state.settings, state.strings, *state.ui);
+  MoveSelectionUp(project, settings, strings, ui);
   EXPECT_EQ(Titles(), "a b");
   EXPECT_EQ(Texts(state.project.Index.Root.get()), "TOC{a f b}");
 }
@@ -125,13 +125,13 @@ TEST_F(IndexMovesTest, RightThenLeftGivesTheIndexBack) {
   state.settings.ImageFolders = 1;
   Create({{"a", "a.htm"}, {"b", "b.htm"}, {"c", "c.htm"}});
   Select("b");
-  MoveSelectionRight(state.project, state.settings, state.strings, *state.ui);
+  MoveSelectionRight(project, settings, strings, ui);
   EXPECT_EQ(Titles(), "a 1b\\b 1b\\c");
   EXPECT_EQ(SelectedPath(), "TOC\\b\\b");
   EXPECT_EQ(Tree(), "TOC:3{a:12 b:3{b:12 c:12}}");
 
   Select("b");
-  MoveSelectionLeft(state.project, state.settings, state.strings, *state.ui);
+  MoveSelectionLeft(project, settings, strings, ui);
   EXPECT_EQ(Titles(), "a b c");
   EXPECT_EQ(SelectedPath(), "TOC");
 }
@@ -140,7 +140,7 @@ TEST_F(IndexMovesTest, RightThenLeftGivesTheIndexBack) {
 TEST_F(IndexMovesTest, RightInsideAFolderTakesOnlyThatFolder) {
   Create({{"0F\\a", "a.htm"}, {"0F\\b", "b.htm"}, {"0F\\c", "c.htm"}, {"d", "d.htm"}});
   Select("F/b");
-  MoveSelectionRight(state.project, state.settings, state.strings, *state.ui);
+  MoveSelectionRight(project, settings, strings, ui);
   EXPECT_EQ(Titles(), "0F\\a 0F\\2b\\b 0F\\2b\\c d");
   EXPECT_EQ(SelectedPath(), "TOC\\F\\b\\b");
   ExpectTreeMatchesLists();
@@ -151,7 +151,7 @@ TEST_F(IndexMovesTest, RightInsideAFolderTakesOnlyThatFolder) {
 TEST_F(IndexMovesTest, LeftMovesATopicOutOfItsFolder) {
   Create({{"a", "a.htm"}, {"0F\\x", "x.htm"}, {"b", "b.htm"}});
   Select("F/x");
-  MoveSelectionLeft(state.project, state.settings, state.strings, *state.ui);
+  MoveSelectionLeft(project, settings, strings, ui);
   EXPECT_EQ(Titles(), "a x b");
   EXPECT_EQ(SelectedPath(), "TOC\\x");
   EXPECT_EQ(Tree(), "TOC:5{a:12 x:12 b:12}");
@@ -166,7 +166,7 @@ TEST_F(IndexMovesTest, LeftOnNestedFolderWithClashingTitle) {
     state.settings.UseName = useName;
     Create({{"0A\\p.htm", "p.htm"}, {"0A\\0B\\p.htm", "b\\p.htm"}});
     Select("A/B/p.htm");
-    MoveSelectionLeft(state.project, state.settings, state.strings, *state.ui);
+    MoveSelectionLeft(project, settings, strings, ui);
     const std::string renamed = useName ? "p-1.htm" : "p.htm-1";
     EXPECT_EQ(Titles(), "0A\\p.htm 0A\\" + renamed);
     EXPECT_EQ(Paths(), "p.htm b\\p.htm");
@@ -179,7 +179,7 @@ TEST_F(IndexMovesTest, LeftOnNestedFolderWithClashingTitle) {
 TEST_F(IndexMovesTest, LeftDissolvesAFolderUnderTheRoot) {
   Create({{"x", "x0.htm"}, {"0F\\x", "x.htm"}, {"0F\\0G\\y", "y.htm"}});
   Select("F");
-  MoveSelectionLeft(state.project, state.settings, state.strings, *state.ui);
+  MoveSelectionLeft(project, settings, strings, ui);
   EXPECT_EQ(Titles(), "x x-1 0G\\y");
   EXPECT_EQ(SelectedPath(), "TOC");
   EXPECT_FALSE(WindowCommands().MenuEnabled(Command::MoveLeft));
@@ -190,12 +190,12 @@ TEST_F(IndexMovesTest, LeftDissolvesAFolderUnderTheRoot) {
 TEST_F(IndexMovesTest, MovesThatDoNotApplyRecordNothing) {
   Create({{"a", "a.htm"}, {"0F\\x", "x.htm"}});
   Select("a");
-  MoveSelectionLeft(state.project, state.settings, state.strings, *state.ui);
+  MoveSelectionLeft(project, settings, strings, ui);
   Select("F");
-  MoveSelectionRight(state.project, state.settings, state.strings, *state.ui);
+  MoveSelectionRight(project, settings, strings, ui);
   Select("");
-  MoveSelectionUp(state.project, state.settings, state.strings, *state.ui);
-  MoveSelectionLeft(state.project, state.settings, state.strings, *state.ui);
+  MoveSelectionUp(project, settings, strings, ui);
+  MoveSelectionLeft(project, settings, strings, ui);
   EXPECT_EQ(state.project.Undo.UndoCount, 0);
   EXPECT_EQ(Titles(), "a 0F\\x");
 }
@@ -208,7 +208,7 @@ TEST_F(IndexMovesTest, EditsUndoAndRedoThroughTheRing) {
   using Edit = void (*)(Project&, const Settings&, const InterfaceStrings&, Ui&);
   const auto edit = [&](std::string_view item, Edit command) {
     Select(item);
-    command(state.project, state.settings, state.strings, *state.ui);
+    command(project, settings, strings, ui);
     states.push_back(Titles());
   };
   edit("b", MoveSelectionDown);
@@ -218,13 +218,13 @@ TEST_F(IndexMovesTest, EditsUndoAndRedoThroughTheRing) {
   edit("b/d", DeleteSelectedItem);
   EXPECT_EQ(states.size(), 6u);
   for (std::size_t back = 1; back <= 4; ++back) {
-    Undo(state.project, state.settings, state.strings, *state.ui);
+    Undo(project, settings, strings, ui);
     EXPECT_EQ(Titles(), states[states.size() - 1 - back]) << back;
     EXPECT_EQ(state.project.Index.Selected, nullptr);
     ExpectTreeMatchesLists();
   }
   // Redo brings back the state the last Undo left.
-  Redo(state.project, state.settings, state.strings, *state.ui);
+  Redo(project, settings, strings, ui);
   EXPECT_EQ(Titles(), states[2]);
   EXPECT_TRUE(ui.messages.empty());
 }

@@ -27,7 +27,7 @@ class IndexPhaseTest : public IndexFixture {
 TEST_F(IndexPhaseTest, EnterIndexPhase) {
   Busy();
   SetEntries({{"2f\\t", "t.htm"}});
-  EnterIndexPhase(state.project, state.settings, state.strings, *state.ui);
+  EnterIndexPhase(project, settings, strings, ui);
 
   const Project& p = state.project;
   EXPECT_EQ(p.Undo.UndoCount, 0);
@@ -54,14 +54,14 @@ TEST_F(IndexPhaseTest, LoneRootAndEmptyLists) {
   state.project.Index.Enabled = true;
   for (bool useImage : {true, false}) {
     state.settings.UseImage = useImage;
-    ShowLoneRoot(state.project, state.settings);
+    ShowLoneRoot(project, settings);
     EXPECT_EQ(Tree(), useImage ? "Guide:4" : "Guide:43");
     EXPECT_TRUE(state.project.Index.Root->Bold);
     EXPECT_FALSE(state.project.Index.Root->Expanded);
     EXPECT_FALSE(state.project.Index.Enabled);
   }
 
-  EmptyEntryLists(state.project);
+  EmptyEntryLists(project);
   EXPECT_EQ(state.project.Entries, EntryLists{});
   for (const EntryLists& snapshot : state.project.Undo.Snapshots) {
     EXPECT_EQ(snapshot, EntryLists{});
