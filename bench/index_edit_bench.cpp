@@ -50,8 +50,8 @@ std::string MakeSite(const fs::path& work) {
       for (int p = 0; p < Pages; ++p) {
         const std::string page = Name("page", p) + ".htm";
         if (!made) std::ofstream(site / Name("part", o) / Name("chapter", i) / page) << "x";
-        project += folder + "\\" + page + ",12,2" + Name("Section ", o) + "\\1" + Name("Chapter ", i) +
-                   "\\" + Name("Page ", p) + "\r\n";
+        project += folder + "\\" + page + ",12,2" + Name("Section ", o) + "\\1" +
+                   Name("Chapter ", i) + "\\" + Name("Page ", p) + "\r\n";
       }
     }
   }
@@ -83,32 +83,43 @@ struct Step {
   std::function<void(AppState&)> command;
 };
 
+// The editing commands take the parts of the state they read and change.
+using EditCommand = void (*)(Project&, const Settings&, const InterfaceStrings&, Ui&);
+using TreeCommand = void (*)(Project&, const Settings&);
+std::function<void(AppState&)> OnState(EditCommand command) {
+  return [command](AppState& s) { command(s.project, s.settings, s.strings, *s.ui); };
+}
+std::function<void(AppState&)> OnState(TreeCommand command) {
+  return [command](AppState& s) { command(s.project, s.settings); };
+}
+
 const std::vector<Step>& Steps() {
   static const std::string chapter = "TOC\\Section 050\\Chapter 050";
   static const std::vector<Step> steps = {
-      {"move topic up", chapter + "\\Page 005", MoveSelectionUp},
-      {"move topic down", chapter + "\\Page 005", MoveSelectionDown},
-      {"move folder up", chapter, MoveSelectionUp},
-      {"move folder down", chapter, MoveSelectionDown},
-      {"move right", chapter + "\\Page 003", MoveSelectionRight},
-      {"move left (topic out)", chapter + "\\Page 003\\Page 004", MoveSelectionLeft},
-      {"move left (dissolve folder)", chapter, MoveSelectionLeft},
+      {"move topic up", chapter + "\\Page 005", OnState(MoveSelectionUp)},
+      {"move topic down", chapter + "\\Page 005", OnState(MoveSelectionDown)},
+      {"move folder up", chapter, OnState(MoveSelectionUp)},
+      {"move folder down", chapter, OnState(MoveSelectionDown)},
+      {"move right", chapter + "\\Page 003", OnState(MoveSelectionRight)},
+      {"move left (topic out)", chapter + "\\Page 003\\Page 004", OnState(MoveSelectionLeft)},
+      {"move left (dissolve folder)", chapter, OnState(MoveSelectionLeft)},
       {"edit: rename folder", "TOC\\Section 060",
        [](AppState& s) {
-         EditSelectedItem(s, [](const ItemEditorSetup& setup) {
-           ItemEditorValues values = setup.Values;
-           values.Name = "Renamed";
-           return std::optional<ItemEditorValues>(values);
-         });
+         EditSelectedItem(s.project, s.settings, s.strings, *s.ui,
+                          [](const ItemEditorSetup& setup) {
+                            ItemEditorValues values = setup.Values;
+                            values.Name = "Renamed";
+                            return std::optional<ItemEditorValues>(values);
+                          });
        }},
-      {"delete folder", "TOC\\Section 070", DeleteSelectedItem},
-      {"delete topic", "TOC\\Section 071\\Chapter 000\\Page 000", DeleteSelectedItem},
-      {"undo", "", Undo},
-      {"redo", "", Redo},
-      {"transform to simple list", "", TransformToSimpleList},
-      {"undo after flattening", "", Undo},
-      {"collapse all", "", CollapseAll},
-      {"expand all", "", ExpandAll},
+      {"delete folder", "TOC\\Section 070", OnState(DeleteSelectedItem)},
+      {"delete topic", "TOC\\Section 071\\Chapter 000\\Page 000", OnState(DeleteSelectedItem)},
+      {"undo", "", OnState(Undo)},
+      {"redo", "", OnState(Redo)},
+      {"transform to simple list", "", OnState(TransformToSimpleList)},
+      {"undo after flattening", "", OnState(Undo)},
+      {"collapse all", "", OnState(CollapseAll)},
+      {"expand all", "", OnState(ExpandAll)},
   };
   return steps;
 }
@@ -127,28 +138,31 @@ void Round(const std::string& projectFile, const fs::path& work, std::vector<dou
     ++row;
   };
 
-  take(Milliseconds([&] { LoadProject(state, projectFile); }));
+  take(Milliseconds([&] {
+    LoadProject(state.project, state.settings, state.controls, state.strings, *state.ui,
+                projectFile);
+  }));
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);
   peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
-  take(Milliseconds([&] { SaveProjectFile(state, (work / "saved.vtx").string()); }));
+  take(Milliseconds([&] { SaveProjectFile(state.project, (work / "saved.vtx").string()); }));
   take(Milliseconds([&] {
     state.project.Index.FileChecks.Forget();
-    RebuildIndexTree(state);
-    ExpandFrom(state, state.project.Index.Root.get());
+    RebuildIndexTree(state.project, state.settings);
+    ExpandFrom(state.project, state.settings, state.project.Index.Root.get());
   }));
   take(Milliseconds([&] {
-    RebuildIndexTree(state);
-    ExpandFrom(state, state.project.Index.Root.get());
+    RebuildIndexTree(state.project, state.settings);
+    ExpandFrom(state.project, state.settings, state.project.Index.Root.get());
   }));
   for (const Step& step : Steps()) {
     if (!step.select.empty()) {
-      TreeItem* item = FindByDisplayPath(state, step.select);
+      TreeItem* item = FindByDisplayPath(state.project, step.select);
       if (item == nullptr) {
         std::fprintf(stderr, "not found: %s\n", step.select.c_str());
         std::exit(1);
       }
-      UpdateSelection(state, item);
+      UpdateSelection(state.project, state.settings, state.strings, *state.ui, item);
     }
     take(Milliseconds([&] { step.command(state); }));
   }

@@ -11,9 +11,13 @@ out=$root/bench/out/rebuild
 build=$root/build-rebuild-bench
 mkdir -p "$out"
 
-VELTRIX_BUILD_DIR=$build VELTRIX_BUILD_TYPE=Release "$root/scripts/build" -j2 --target veltrix_core >/dev/null
+VELTRIX_BUILD_DIR=$build VELTRIX_BUILD_TYPE=Release "$root/scripts/build" -j2 --target veltrix_app >/dev/null
+core_libraries=()
+for library in app projectfile generate model platform base; do
+  core_libraries+=("$build/src/libveltrix_$library.a")
+done
 g++ -std=c++20 -O2 -Wall -Wextra -I"$root/src" -o "$out/rebuild_pages" "$root/bench/rebuild_pages.cpp" \
-  "$build/src/libveltrix_core.a"
+  "${core_libraries[@]}"
 g++ -O2 -o "$out/fslimits" "$shared/fslimits.cpp"
 [ -d "$out/pages20k" ] || python3 "$shared/gen_corpus.py" pages20k "$out/pages20k" >/dev/null
 rm -rf "$out/pages20k-copy"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/AppState.h"
+#include "base/Extension.h"
 #include "generate/Masks.h"
 #include "generate/PageRebuild.h"
 #include "generate/PageRebuildEdits.h"
@@ -48,7 +49,10 @@ int RebuildFolder(const std::string& folderArgument) {
   CollectPages(state.project.ProjectFolder, "", run.PageList);
   std::size_t rebuilt = 0;
   for (std::size_t i = 0; i < run.PageList.size(); ++i) {
-    rebuilt += RebuildPage(state, run, run.PageList[i], static_cast<std::int64_t>(i)) ? 1 : 0;
+    rebuilt += RebuildPage(state.settings, state.project.ProjectFolder, run, run.PageList[i],
+                           static_cast<std::int64_t>(i))
+                   ? 1
+                   : 0;
   }
   std::fprintf(stderr, "rebuilt %zu of %zu pages\n", rebuilt, run.PageList.size());
   return 0;

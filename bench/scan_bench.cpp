@@ -40,20 +40,29 @@ void BM_ReclassifyByType(benchmark::State& run) {
   bool wide = false;
   for (auto _ : run) {
     state.project.TypeFilter = (wide = !wide) ? "*.*" : "*.htm;*.html;";
-    ReclassifyByType(state);
+    ReclassifyByType(state.project);
   }
   run.SetComplexityN(run.range(0));
 }
-BENCHMARK(BM_ReclassifyByType)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ReclassifyByType)
+    ->Arg(25000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 void BM_MarkFolderTree(benchmark::State& run) {
   SilentUi ui;
   AppState state(ui);
   FillProject(state, static_cast<int>(run.range(0)));
-  for (auto _ : run) MarkFolderTree(state);
+  for (auto _ : run) MarkFolderTree(state.project);
   run.SetComplexityN(run.range(0));
 }
-BENCHMARK(BM_MarkFolderTree)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_MarkFolderTree)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 void BM_NaturalSequenceNumbered(benchmark::State& run) {
   std::vector<std::string> names;

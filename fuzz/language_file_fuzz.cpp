@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Text.h"
 #include "i18n/LanguageFile.h"
-#include "project/Text.h"
 
 namespace {
 

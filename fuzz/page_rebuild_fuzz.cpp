@@ -14,10 +14,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/Text.h"
 #include "generate/NavigationBlock.h"
 #include "generate/PageRebuild.h"
 #include "generate/PageRebuildEdits.h"
-#include "project/Text.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include <utility>
 
 #include "app/AppState.h"
-#include "app/Ui.h"
-#include "project/Text.h"
+#include "base/Text.h"
+#include "base/Ui.h"
 #include "projectfile/ProjectFileReader.h"
 #include "projectfile/ProjectFileWriter.h"
 
@@ -110,7 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   veltrix::SilentUi ui;
   veltrix::AppState state(ui);
   const bool mayNestTooDeep = MayNestTooDeep(bytes);
-  const bool loaded = veltrix::LoadProjectText(state, temp.file, std::move(bytes));
+  const bool loaded =
+      veltrix::LoadProjectText(state.project, state.settings, state.controls, state.strings,
+                               *state.ui, temp.file, std::move(bytes));
   if ((flags & 1) == 0 && !mayNestTooDeep) Check(loaded);
   if (loaded) {
     const veltrix::EntryLists& entries = state.project.Entries;

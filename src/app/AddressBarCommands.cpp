@@ -2,11 +2,12 @@
 
 #include <filesystem>
 
+#include "app/FolderCommands.h"
+#include "base/Text.h"
 #include "i18n/StringSlots.h"
 #include "platform/Files.h"
 #include "platform/FolderAccess.h"
 #include "project/FolderScan.h"
-#include "project/Text.h"
 
 namespace veltrix {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Ui.h"
+#include "base/Ui.h"
 #include "i18n/InterfaceStrings.h"
 #include "i18n/LanguageState.h"
 #include "platform/ShellServices.h"

@@ -1,6 +1,7 @@
 #include "app/FileListCommands.h"
 
 #include "app/CommandRefresh.h"
+#include "app/FolderCommands.h"
 #include "i18n/StringSlots.h"
 #include "platform/Files.h"
 #include "project/FileList.h"
@@ -73,7 +74,7 @@ void ToggleFileSelection(AppState& state, std::size_t row) {
     project.Files.LastClicked.reset();
     ++project.Revisions.Options;
   }
-  MarkFolderTree(state);
+  MarkFolderTree(state.project);
   ++project.Revisions.FolderTree;
   ++project.Revisions.FileList;
   RefreshCommands(state);

@@ -4,12 +4,13 @@
 
 #include "app/CommandRefresh.h"
 #include "app/StatusBar.h"
+#include "base/Extension.h"
+#include "base/Text.h"
 #include "i18n/StringSlots.h"
 #include "platform/Files.h"
 #include "project/Classification.h"
 #include "project/FileList.h"
 #include "project/StateCodes.h"
-#include "project/Text.h"
 
 namespace veltrix {
 namespace {
@@ -25,7 +26,7 @@ void EnableGroupBoxes(ControlStates& controls, bool on) {
 void RecodeForNewFilter(AppState& state) {
   Project& project = state.project;
   if (!project.ProjectFolder.empty() && !project.ScannedFiles.empty()) {
-    ReclassifyByType(state);
+    ReclassifyByType(state.project);
     FillFileList(project, *state.shell, project.CurrentFolder);
     ++project.Revisions.FileList;
     ++project.Revisions.FolderTree;
@@ -88,7 +89,7 @@ void ApplyIndexingType(AppState& state, IndexingType indexing) {
   project.Indexing = indexing;
   ++project.Revisions.Options;
   if (!project.ProjectFolder.empty()) {
-    ReclassifyByIndexingType(state);
+    ReclassifyByIndexingType(state.project);
     FillFileList(project, *state.shell, project.CurrentFolder);
     ++project.Revisions.FileList;
     ++project.Revisions.FolderTree;
@@ -132,7 +133,7 @@ std::vector<FileTypeRow> ChooseTypeRows(AppState& state) {
   for (const std::string& element : project.ScannedFiles) {
     if (element.empty()) continue;
     const std::string_view relative = std::string_view(element).substr(1);
-    std::string extension = ToLowerAscii(Extension(relative));
+    std::string extension = ToLowerAscii(PathExtension(relative));
     if (extension.empty() || !seen.insert(extension).second) continue;
     FileTypeRow row;
     row.Mask = "*" + extension;

@@ -1,7 +1,8 @@
 #include "app/ProjectCommands.h"
 
+#include "base/Text.h"
+#include "i18n/StringSlots.h"
 #include "platform/Files.h"
-#include "project/Text.h"
 #include "projectfile/ProjectFileReader.h"
 #include "projectfile/ProjectFileWriter.h"
 #include "projectfile/RecentProjects.h"
@@ -9,10 +10,6 @@
 namespace veltrix {
 
 namespace {
-
-constexpr int LoadProjectCaption = 6;
-constexpr int SaveProjectCaption = 7;
-constexpr int CannotSave = 56;
 
 // The folder part of a file path, ending in the separator; empty when the
 // path names no folder.
@@ -51,7 +48,8 @@ void LoadedProjectChanged(AppState& state) {
 }
 
 bool LoadAndNote(AppState& state, const std::string& path) {
-  const bool loaded = LoadProject(state, path);
+  const bool loaded =
+      LoadProject(state.project, state.settings, state.controls, state.strings, *state.ui, path);
   if (loaded) LoadedProjectChanged(state);
   return loaded;
 }
@@ -59,7 +57,7 @@ bool LoadAndNote(AppState& state, const std::string& path) {
 }  // namespace
 
 bool LoadProjectCommand(AppState& state) {
-  const std::string picked = state.ui->ChooseOpenFile(ProjectDialog(state, LoadProjectCaption));
+  const std::string picked = state.ui->ChooseOpenFile(ProjectDialog(state, Slot::LoadProject));
   if (picked.empty()) return false;
   const bool loaded = LoadAndNote(state, picked);
   state.settings.PathProjectFile = FolderOf(picked);
@@ -67,13 +65,13 @@ bool LoadProjectCommand(AppState& state) {
 }
 
 bool SaveProjectCommand(AppState& state) {
-  FileDialogRequest request = ProjectDialog(state, SaveProjectCaption);
+  FileDialogRequest request = ProjectDialog(state, Slot::SaveProject);
   request.SuggestedName = SuggestedProjectName(state.project.ProjectFolder);
   const std::string chosen = state.ui->ChooseSaveFile(request);
   if (chosen.empty()) return false;
   state.settings.PathProjectFile = FolderOf(chosen);
-  if (!SaveProjectFile(state, chosen)) {
-    state.ui->ShowMessage(state.strings[CannotSave], MessageIcon::Error);
+  if (!SaveProjectFile(state.project, chosen)) {
+    state.ui->ShowMessage(state.strings[Slot::FileCannotBeSaved], MessageIcon::Error);
     return false;
   }
   AddRecentProject(state.settings, chosen);

@@ -4,6 +4,7 @@
 
 #include "app/Captions.h"
 #include "app/CommandRefresh.h"
+#include "app/FolderCommands.h"
 #include "app/StatusBar.h"
 #include "app/WindowCommands.h"
 #include "i18n/Languages.h"
@@ -79,14 +80,16 @@ void StartUp(AppState& state, const std::string& argument, StartupHooks& hooks) 
   ResetSettings(state.settings);
   state.settings.Language = std::string(EnglishInternal);
   state.languages = LanguageState{};
-  ScanLanguageFiles(state);
-  LoadSettings(state, state.ArgumentIsProjectFile ? std::string() : project.ProjectFolder, hooks);
+  ScanLanguageFiles(state.languages, state.settings, state.ProgramFolder);
+  LoadSettings(state.settings, state.project, state.ProgramFolder,
+               state.ArgumentIsProjectFile ? std::string() : project.ProjectFolder, hooks);
   if (state.ArgumentIsProjectFile) project.ProjectFolder = state.CommandLineArgument;
-  ApplyLanguage(state, [&state] { ApplyCaptions(state); });
+  ApplyLanguage(state.strings, state.languages, state.settings, state.ProgramFolder,
+                [&state] { ApplyCaptions(state); });
   state.ui->SetWaitCursor(false);
 
   project.RootCaption = state.strings[Slot::RootCaption];
-  ShowLoneRoot(state);
+  ShowLoneRoot(state.project, state.settings);
   ForgetIndexSelection(state.project);
   ++project.Revisions.IndexTree;
 
@@ -117,9 +120,9 @@ CloseOutcome CloseMainWindow(AppState& state) {
   Project& project = state.project;
   project.ScannedFiles.clear();
   project.ScannedFiles.shrink_to_fit();
-  EmptyEntryLists(state);
+  EmptyEntryLists(state.project);
   project.Files = FileList{};
-  SaveSettings(state);
+  SaveSettings(state.settings, state.project.AddressBar, state.ProgramFolder);
   state.languages.LanguageFiles.clear();
   state.languages.LanguageNames.clear();
   state.Closed = true;

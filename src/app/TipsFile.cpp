@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "platform/Files.h"
-#include "project/Text.h"
+#include "base/Text.h"
 
 namespace veltrix {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "app/CommandRefresh.h"
 #include "app/ProjectCommands.h"
+#include "base/Text.h"
 #include "platform/Files.h"
-#include "project/Text.h"
 #include "project/index/TitlePath.h"
 #include "projectfile/ProjectFileReader.h"
 

@@ -3,7 +3,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "app/Ui.h"
+#include "base/Ui.h"
 
 namespace veltrix::cli {
 

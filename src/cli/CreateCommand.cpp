@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "app/IndexingCommands.h"
 #include "cli/CliContext.h"
 #include "cli/Prepare.h"
 #include "cli/SelectedFiles.h"
@@ -28,7 +29,7 @@ int RunCreate(CliContext& context) {
   std::filesystem::path target = std::filesystem::absolute(requested, error);
   if (error) target = requested;
   errno = 0;
-  if (!SaveProjectFile(state, target.string())) {
+  if (!SaveProjectFile(state.project, target.string())) {
     const int reason = errno;
     context.err << "veltrix-cli: cannot write " << target.string();
     if (reason != 0) context.err << ": " << std::strerror(reason);

@@ -2,14 +2,17 @@
 #include <string>
 
 #include "app/AppState.h"
+#include "app/IndexingCommands.h"
+#include "base/Extension.h"
+#include "base/Text.h"
 #include "cli/CliContext.h"
 #include "cli/Prepare.h"
 #include "cli/SelectedFiles.h"
 #include "generate/IndexBuilder.h"
 #include "generate/Masks.h"
 #include "generate/StartIndexing.h"
+#include "i18n/StringSlots.h"
 #include "platform/Files.h"
-#include "project/Text.h"
 #include "projectfile/ProjectFileReader.h"
 
 namespace veltrix::cli {
@@ -79,8 +82,8 @@ int Generate(CliContext& context, AppState& state, const StartIndexingOptions& o
 int AskBeforeTheWork(CliContext& context, AppState& state) {
   const std::string folder = NormalisedFolder(context.options.argument);
   if (!DirectoryExists(folder)) return ExitDone;  // OpenFolderArgument reports it
-  if (!PrepareOutputNames(state)) return ExitError;
-  if (!ConfirmOverwrites(state, folder)) {
+  if (!PrepareOutputNames(IndexingRunOf(state))) return ExitError;
+  if (!ConfirmOverwrites(IndexingRunOf(state), folder)) {
     return context.ui.AnsweredNo() ? ExitAnsweredNo : ExitError;
   }
   return ExitDone;
@@ -97,8 +100,10 @@ int RunGenerate(CliContext& context) {
     // --output on a project file changes the output kind only.
     const OutputKind chosen = state.project.Output;
     // Loading keeps the root caption: the language's, or --caption.
-    state.project.RootCaption = context.options.caption.value_or(state.strings[1]);
-    if (!LoadProject(state, source)) return ExitError;
+    state.project.RootCaption = context.options.caption.value_or(state.strings[Slot::RootCaption]);
+    if (!LoadProject(state.project, state.settings, state.controls, state.strings, *state.ui,
+                     source))
+      return ExitError;
     if (context.options.output) state.project.Output = chosen;
     return Generate(context, state, {});
   }

@@ -3,13 +3,15 @@
 #include <filesystem>
 #include <ostream>
 
+#include "app/CommandRefresh.h"
+#include "app/FolderCommands.h"
 #include "app/OptionRules.h"
+#include "base/Text.h"
 #include "cli/SettingsOptions.h"
 #include "i18n/StringSlots.h"
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "project/FolderScan.h"
-#include "project/Text.h"
 #include "settings/SettingsStore.h"
 
 namespace veltrix::cli {
@@ -142,8 +144,8 @@ int ApplySelections(CliContext& context, AppState& state) {
     }
   }
   if (!context.options.select.empty()) {
-    MarkFolderTree(state);
-    UpdateCreateCommand(state);
+    MarkFolderTree(state.project);
+    RefreshCommands(state);
   }
   return ExitDone;
 }
@@ -208,8 +210,9 @@ int OpenFolderArgument(CliContext& context, AppState& state) {
       context.err << "veltrix-cli: " << context.options.argument
                   << " is a file; this command takes a folder\n";
     } else {
-      context.ui.ShowMessage(InsertName(state.strings[Slot::FolderDoesNotExist], context.options.argument),
-                             MessageIcon::Error);
+      context.ui.ShowMessage(
+          InsertName(state.strings[Slot::FolderDoesNotExist], context.options.argument),
+          MessageIcon::Error);
     }
     return ExitError;
   }

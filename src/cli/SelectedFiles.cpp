@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ostream>
 
+#include "project/StateCodes.h"
+
 namespace veltrix::cli {
 namespace {
 
@@ -30,8 +32,8 @@ int RequireSelectedFiles(CliContext& context, const AppState& state) {
     return std::count_if(files.begin(), files.end(),
                          [code](const std::string& element) { return element[0] == code; });
   };
-  if (withCode('1') > 0) return ExitDone;
-  const auto eligible = withCode('0');
+  if (withCode(StateCode::Selected) > 0) return ExitDone;
+  const auto eligible = withCode(StateCode::Eligible);
   context.err << "veltrix-cli: ";
   if (eligible == 0) {
     context.err << "no file of the types " << project.TypeFilter << " in " << project.ProjectFolder

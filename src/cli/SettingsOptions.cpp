@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Text.h"
 #include "cli/CommandWords.h"
 #include "i18n/Languages.h"
+#include "i18n/StringSlots.h"
 #include "platform/Files.h"
-#include "project/Text.h"
 #include "settings/IndexIni.h"
 #include "settings/SettingKeys.h"
 
@@ -112,8 +113,8 @@ int ApplySettingsOptions(veltrix::AppState& state, const veltrix::cli::CliOption
 }
 
 void ApplyLanguageCaption(veltrix::AppState& state) {
-  ApplyLanguage(state);
-  std::string caption = state.strings[1];
+  ApplyLanguage(state.strings, state.languages, state.settings, state.ProgramFolder);
+  std::string caption = state.strings[Slot::RootCaption];
   state.strings.ResetToEnglish();
   state.strings.Set(1, std::move(caption));
 }

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "app/AppState.h"
+#include "base/Ui.h"
+#include "i18n/InterfaceStrings.h"
+#include "project/Project.h"
+#include "settings/Settings.h"
 
 namespace veltrix {
 
 // "Create Indexing Project": turns the files whose state code is "1" into
-// index entries and enters the index phase. Does nothing while Busy.
+// index entries and enters the index phase, the option controls disabled.
+// The caller keeps Busy set while it runs.
 //
 // The selected paths are put in natural order (page2 before page10 in the
 // same folder, scan order otherwise). Each entry gets its relative path, its
@@ -15,16 +19,11 @@ namespace veltrix {
 //
 // Events run every 21 files of the ordering pass; StopRequested found set
 // there discards the project (lists emptied, IndexExists and StopRequested
-// off, indexing type back to OnlySelected, HTML box checked, commands in
-// their no-project states) and leaves ScannedFiles and the views alone.
+// off, indexing type back to OnlySelected, HTML box checked) and leaves
+// ScannedFiles and the views alone.
 // With no file selected it shows string 53 with the error icon and changes
 // nothing else.
-void CreateIndexingProject(AppState& state);
-
-// Command and control states once an index was created or loaded.
-void EnableForIndexPhase(AppState& state);
-
-// Command states after index creation was stopped.
-void EnableForStoppedCreation(AppState& state);
+void CreateIndexingProject(Project& project, const Settings& settings,
+                           const InterfaceStrings& strings, Ui& ui, ControlStates& controls);
 
 }  // namespace veltrix

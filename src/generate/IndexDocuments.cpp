@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/Text.h"
 #include "generate/HhcWriter.h"
 #include "generate/IndexPage.h"
-#include "project/Text.h"
 #include "project/index/TitlePath.h"
 
 namespace veltrix {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "base/Text.h"
 #include "generate/IndexScript.h"
-#include "project/Text.h"
 
 namespace veltrix {
 

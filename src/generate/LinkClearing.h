@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Ui.h"
+#include "base/Ui.h"
 #include "platform/PageWriter.h"
 
 // The link-clearing tool: removes the navigation blocks that page rebuild

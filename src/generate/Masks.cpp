@@ -1,17 +1,9 @@
 #include "generate/Masks.h"
 
-#include "project/Text.h"
+#include "base/Extension.h"
+#include "base/Text.h"
 
 namespace veltrix {
-
-std::string_view PathExtension(std::string_view relativePath) {
-  for (std::size_t i = relativePath.size(); i-- > 0;) {
-    const char c = relativePath[i];
-    if (c == '.') return relativePath.substr(i);
-    if (c == '\\' || c == '/') break;
-  }
-  return {};
-}
 
 bool PassesMask(std::string_view relativePath, std::string_view mask) {
   const std::string_view extension = PathExtension(relativePath);

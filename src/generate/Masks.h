@@ -11,10 +11,6 @@ inline constexpr std::string_view PageMask = "*.html;*.shtml;*.php3;*.phtml;";
 // title is read.
 inline constexpr std::string_view ScriptMask = ".php3.phtml";
 
-// The extension of the last component of `relativePath` (backslash or "/"
-// separated): from its last dot, dot included; empty when it has none.
-std::string_view PathExtension(std::string_view relativePath);
-
 // The mask test: the path's extension, lower-cased (A-Z only), occurs as a
 // substring of `mask`. So ".htm" and even ".ht" pass PageMask, and a file
 // without extension (empty extension) passes every mask.

@@ -5,8 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "base/Text.h"
 #include "generate/IndexPage.h"
-#include "project/Text.h"
 
 namespace veltrix {
 namespace {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/Text.h"
 #include "generate/IndexPage.h"
 #include "generate/Masks.h"
 #include "generate/NavigationBlock.h"
 #include "generate/PageRebuildEdits.h"
 #include "platform/Files.h"
 #include "platform/PageWriter.h"
-#include "project/Text.h"
 
 namespace veltrix {
 namespace {
@@ -19,20 +19,20 @@ constexpr std::size_t npos = std::string::npos;
 // A Previous or Next target as a link address from the page. It is written
 // relative to the page (with the "../" prefix) when its file is there, or
 // when it is the index page this run is about to write.
-std::optional<std::string> SideTarget(const AppState& state, const std::string& indexPage,
-                                      const std::string& dots, const std::string& target) {
-  const bool there =
-      target == indexPage || FileExists(NativePath(state.project.ProjectFolder, target));
+std::optional<std::string> SideTarget(const std::string& projectFolder,
+                                      const std::string& indexPage, const std::string& dots,
+                                      const std::string& target) {
+  const bool there = target == indexPage || FileExists(NativePath(projectFolder, target));
   return (there ? dots : std::string()) + LinkAddress(target);
 }
 
-NavigationTargets TargetsFor(const AppState& state, const RebuildRun& run, const std::string& dots,
-                             std::int64_t position) {
+NavigationTargets TargetsFor(const std::string& projectFolder, const RebuildRun& run,
+                             const std::string& dots, std::int64_t position) {
   const std::string indexPage = run.IndexFileName + ".html";
   const std::string& runIndexPage =
       run.IndexPageRelativePath.empty() ? indexPage : run.IndexPageRelativePath;
   const auto side = [&](const std::string& target) {
-    return SideTarget(state, runIndexPage, dots, target);
+    return SideTarget(projectFolder, runIndexPage, dots, target);
   };
   const auto& pages = run.PageList;
   const auto last = static_cast<std::int64_t>(pages.size()) - 1;
@@ -55,14 +55,13 @@ NavigationTargets TargetsFor(const AppState& state, const RebuildRun& run, const
 
 // The blocks this page gets: built only when their setting is on and the
 // output kind carries links.
-void BuildBlocks(const AppState& state, const RebuildRun& run, const std::string& relativePath,
-                 std::int64_t position, PageEdits& edits) {
-  const Settings& settings = state.settings;
+void BuildBlocks(const Settings& settings, const std::string& projectFolder, const RebuildRun& run,
+                 const std::string& relativePath, std::int64_t position, PageEdits& edits) {
   const auto depth =
       static_cast<std::size_t>(std::count(relativePath.begin(), relativePath.end(), '\\'));
   std::string dots;
   for (std::size_t level = 0; level < depth; ++level) dots += "../";
-  const NavigationTargets targets = TargetsFor(state, run, dots, position);
+  const NavigationTargets targets = TargetsFor(projectFolder, run, dots, position);
   const NavigationStyle style = StyleFromSettings(settings, run.IndexFileName, depth);
   if (settings.AddLinksTop) {
     edits.TopBlock = BuildTopBlock(
@@ -92,10 +91,9 @@ void ApplyPageEdits(std::string& text, const PageEdits& edits) {
   if (edits.Correct) RetargetExternalLinks(text);
 }
 
-bool RebuildPage(AppState& state, const RebuildRun& run, PageWriter& writer,
-                 const std::string& relativePath, std::int64_t position) {
-  const Settings& settings = state.settings;
-  const std::string& folder = state.project.ProjectFolder;
+bool RebuildPage(const Settings& settings, const std::string& projectFolder, const RebuildRun& run,
+                 PageWriter& writer, const std::string& relativePath, std::int64_t position) {
+  const std::string& folder = projectFolder;
   if (run.PageList.empty() || folder.empty()) return false;
   const bool indexPage = position == IndexPagePosition;
   if (!indexPage && (position < 0 || position >= static_cast<std::int64_t>(run.PageList.size()))) {
@@ -122,7 +120,8 @@ bool RebuildPage(AppState& state, const RebuildRun& run, PageWriter& writer,
   // Earlier blocks go whatever the type boxes say; otherwise a run with other
   // boxes checked would stack a second block onto every page.
   edits.RemoveBlocks = links;
-  if (links && IsPageKind(run.Output)) BuildBlocks(state, run, relativePath, position, edits);
+  if (links && IsPageKind(run.Output))
+    BuildBlocks(settings, projectFolder, run, relativePath, position, edits);
   edits.DeleteFrames = deleteFrames;
   edits.Correct = correct;
   ApplyPageEdits(text, edits);

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
-#include "app/Ui.h"
+#include "base/Ui.h"
 #include "platform/PageWriter.h"
 #include "project/Project.h"
+#include "settings/Settings.h"
 
 namespace veltrix {
 
-// What one generation run tells the page rebuild, besides the settings in
-// AppState::settings and the folder in AppState::project.ProjectFolder.
+// What one generation run tells the page rebuild, besides the settings and
+// the project folder.
 struct RebuildRun {
   // Relative paths (backslashes) of the entries that are pages, in entry
   // order: the Previous/Next order of the navigation links.
@@ -59,8 +59,8 @@ void ApplyPageEdits(std::string& text, const PageEdits& edits);
 // symbolic link leading outside the project folder), is recorded in
 // writer.Problems() and false is returned. Bytes and line ends are kept
 // apart from the edits.
-bool RebuildPage(AppState& state, const RebuildRun& run, PageWriter& writer,
-                 const std::string& relativePath, std::int64_t position);
+bool RebuildPage(const Settings& settings, const std::string& projectFolder, const RebuildRun& run,
+                 PageWriter& writer, const std::string& relativePath, std::int64_t position);
 
 // Tells the person what a run of page writes could not do: the files that
 // failed, each with the system's reason, as one error message; the pages

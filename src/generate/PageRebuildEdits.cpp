@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "project/Text.h"
+#include "base/Text.h"
 
 namespace veltrix {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/Text.h"
 #include "generate/Masks.h"
 #include "platform/Files.h"
-#include "project/Text.h"
 
 namespace veltrix {
 namespace {
@@ -141,18 +141,19 @@ std::string PageTitleFromText(std::string_view pageText, std::string_view relati
   return result;
 }
 
-std::string ReadPageTitle(const AppState& state, std::string_view relativePath) {
-  FolderCursor cursor(state.project.ProjectFolder);
-  return ReadPageTitle(state, relativePath, cursor);
+std::string ReadPageTitle(const Settings& settings, const std::string& projectFolder,
+                          std::string_view relativePath) {
+  FolderCursor cursor(projectFolder);
+  return ReadPageTitle(settings, relativePath, cursor);
 }
 
-std::string ReadPageTitle(const AppState& state, std::string_view relativePath,
+std::string ReadPageTitle(const Settings& settings, std::string_view relativePath,
                           FolderCursor& cursor) {
-  if (!state.settings.UseTitle && !state.settings.UseHead) return std::string(relativePath);
+  if (!settings.UseTitle && !settings.UseHead) return std::string(relativePath);
   // Only regular files are read, so a named pipe never blocks here.
   const std::optional<std::string_view> page = cursor.ReadFile(relativePath);
   if (!page) return std::string(relativePath);
-  return PageTitleFromText(*page, relativePath, state.settings.UseTitle, state.settings.UseHead);
+  return PageTitleFromText(*page, relativePath, settings.UseTitle, settings.UseHead);
 }
 
 std::string AddFolderDigits(std::string_view text, std::int64_t imageFolders) {

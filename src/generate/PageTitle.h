@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/AppState.h"
 #include "platform/FolderCursor.h"
+#include "settings/Settings.h"
 
 namespace veltrix {
 
@@ -26,10 +26,13 @@ namespace veltrix {
 // In the title each line end becomes one blank and each backslash becomes
 // "/" (a backslash would split the title into index levels). Everything
 // else stays as written: blanks at either end, markup, character references.
-std::string ReadPageTitle(const AppState& state, std::string_view relativePath);
+// UseTitle and UseHead come from `settings`; the page is read below
+// `projectFolder`.
+std::string ReadPageTitle(const Settings& settings, const std::string& projectFolder,
+                          std::string_view relativePath);
 // The same for a caller reading many pages: through `cursor` (opened on
 // ProjectFolder), reused from page to page.
-std::string ReadPageTitle(const AppState& state, std::string_view relativePath,
+std::string ReadPageTitle(const Settings& settings, std::string_view relativePath,
                           FolderCursor& cursor);
 
 // The same search on a page text already in memory; `relativePath` decides

@@ -51,14 +51,14 @@ const NavigationButtonSet& NavigationButtons(std::int64_t picture) {
   return kButtonSets[static_cast<std::size_t>(picture)];
 }
 
-void CopyPictures(AppState& state, std::string_view baseName,
+void CopyPictures(const Settings& settings, const Project& project,
+                  const std::string& programFolder, std::string_view baseName,
                   const std::vector<std::string>& neededPictures, WriteProblems& problems) {
-  const Settings& settings = state.settings;
-  const std::string images = WithTrailingSeparator(state.ProgramFolder + "Images");
+  const std::string images = WithTrailingSeparator(programFolder + "Images");
   if (!DirectoryExists(images) || !FolderHasEntries(images)) return;
 
   const std::string files =
-      WithTrailingSeparator(state.project.ProjectFolder + std::string(baseName) + "_files");
+      WithTrailingSeparator(project.ProjectFolder + std::string(baseName) + "_files");
   RemoveSymbolicLink(files);
   if (!CreateFolders(files)) {
     problems.AddFailure(files, FileAction::Write, std::error_code(errno, std::generic_category()));
@@ -76,7 +76,7 @@ void CopyPictures(AppState& state, std::string_view baseName,
     CopyIfAbsent(images, files, std::to_string(settings.ImageTopics + 9) + ".gif", problems);
     // Entry pictures are replaced on every run; each distinct one is copied once.
     std::set<std::int64_t> copied;
-    for (const std::string& image : state.project.Entries.EntryImages) {
+    for (const std::string& image : project.Entries.EntryImages) {
       const std::int64_t picture = EntryPictureNumber(image);
       if (picture == settings.ImageTopics + 8 || !copied.insert(picture).second) continue;
       const std::string name = std::to_string(picture + 1) + ".gif";

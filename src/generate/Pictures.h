@@ -5,8 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/AppState.h"
 #include "platform/WriteProblems.h"
+#include "project/Project.h"
+#include "settings/Settings.h"
 
 namespace veltrix {
 
@@ -32,7 +33,8 @@ const NavigationButtonSet& NavigationButtons(std::int64_t picture);
 // symbolic link is removed as a link and a real folder created. Copying never
 // asks; a files folder that cannot be created and a picture that cannot be
 // copied are recorded in `problems` with the system's reason.
-void CopyPictures(AppState& state, std::string_view baseName,
+void CopyPictures(const Settings& settings, const Project& project,
+                  const std::string& programFolder, std::string_view baseName,
                   const std::vector<std::string>& neededPictures, WriteProblems& problems);
 
 }  // namespace veltrix

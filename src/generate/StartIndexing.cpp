@@ -4,23 +4,20 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/Extension.h"
 #include "generate/Frameset.h"
 #include "generate/IndexDocuments.h"
 #include "generate/Masks.h"
 #include "generate/OutputFolder.h"
 #include "generate/PageRebuild.h"
 #include "generate/Pictures.h"
+#include "i18n/StringSlots.h"
 #include "platform/Files.h"
 #include "platform/FolderCursor.h"
 #include "platform/OutputFiles.h"
 #include "platform/PageWriter.h"
 
 namespace veltrix {
-
-std::string WithoutExtension(const std::string& name) {
-  const std::size_t dot = name.rfind('.');
-  return dot == std::string::npos ? name : name.substr(0, dot);
-}
 
 namespace {
 
@@ -51,43 +48,12 @@ class SetAsideEntry {
   std::string title_, path_, image_;
 };
 
-// The commands a generation disables and re-enables, and the Undo and Redo
-// states it restores.
+// The generating state: Busy while it lasts (the command table derives the
+// commands from it), the progress bar hidden at its end.
 class GeneratingState {
  public:
-  explicit GeneratingState(AppState& state) : state_(state) {
-    CommandStates& c = state.commands;
-    undoMenu_ = c.MenuEnabled(Command::Undo);
-    undoToolbar_ = c.ToolbarEnabled(Command::Undo);
-    redoMenu_ = c.MenuEnabled(Command::Redo);
-    redoToolbar_ = c.ToolbarEnabled(Command::Redo);
-    for (Command command : {Command::SelectFolder, Command::Options, Command::CreateIndexingProject,
-                            Command::StartIndexing, Command::EditItem, Command::DeleteItem,
-                            Command::TransformToSimpleList, Command::MoveUp, Command::MoveDown,
-                            Command::MoveRight, Command::MoveLeft, Command::Undo, Command::Redo,
-                            Command::OpenFile, Command::RenameFile, Command::DeleteFile}) {
-      c.Enable(command, false);
-    }
-    c.Enable(Command::StopIndexing, true);
-    state.Busy = true;
-  }
-
-  // After a stop that was not confirmed: Stop Indexing had swapped the two.
-  void Resume() {
-    state_.commands.Enable(Command::StartIndexing, false);
-    state_.commands.Enable(Command::StopIndexing, true);
-  }
-
+  explicit GeneratingState(const IndexingRun& state) : state_(state) { state.Busy = true; }
   ~GeneratingState() {
-    CommandStates& c = state_.commands;
-    for (Command command : {Command::SelectFolder, Command::StartIndexing, Command::Options}) {
-      c.Enable(command, true);
-    }
-    c.Enable(Command::StopIndexing, false);
-    c.EnableMenu(Command::Undo, undoMenu_);
-    c.EnableToolbar(Command::Undo, undoToolbar_);
-    c.EnableMenu(Command::Redo, redoMenu_);
-    c.EnableToolbar(Command::Redo, redoToolbar_);
     state_.ui->SetProgress(0, 0);
     state_.Busy = false;
   }
@@ -95,15 +61,15 @@ class GeneratingState {
   GeneratingState& operator=(const GeneratingState&) = delete;
 
  private:
-  AppState& state_;
-  bool undoMenu_, undoToolbar_, redoMenu_, redoToolbar_;
+  const IndexingRun& state_;
 };
 
-bool AskOverwrite(AppState& state, const std::string& shownName) {
-  return state.ui->AskYesNo(InsertName(state.strings[58], shownName), MessageIcon::Warning);
+bool AskOverwrite(const IndexingRun& state, const std::string& shownName) {
+  return state.ui->AskYesNo(InsertName(state.strings[Slot::FileExistsOverwrite], shownName),
+                            MessageIcon::Warning);
 }
 
-void Save(AppState& state, const std::string& path, const std::string& bytes,
+void Save(const IndexingRun& state, const std::string& path, const std::string& bytes,
           StartIndexingResult& result, WriteProblems& problems) {
   const std::error_code error = ReplaceFileAtomically(path, bytes);
   if (!error) {
@@ -113,12 +79,14 @@ void Save(AppState& state, const std::string& path, const std::string& bytes,
   problems.AddFailure(path, FileAction::Write, error);
   result.UnsavedFiles.push_back(path);
   result.UnsavedReasons.push_back(error.message());
-  state.ui->ShowMessage(state.strings[56], MessageIcon::None);
+  state.ui->ShowMessage(state.strings[Slot::FileCannotBeSaved], MessageIcon::None);
 }
 
-bool ConfirmStop(AppState& state) {
+bool ConfirmStop(const IndexingRun& state) {
   const InterfaceStrings& t = state.strings;
-  return state.ui->AskYesNo(t[64] + "\r\n" + t[65] + "\r\n" + t[66], MessageIcon::Warning);
+  return state.ui->AskYesNo(t[Slot::IndexingNotFinished] + "\r\n" + t[Slot::ConfirmExit] + "\r\n" +
+                                t[Slot::UnsavedDataLost],
+                            MessageIcon::Warning);
 }
 
 // What the planning step settles for one run and the later steps use.
@@ -146,7 +114,7 @@ std::string IndexPageName(const Settings& s, OutputKind kind) {
 // listed among the entries, finds the entry files (sizes and PageList) and
 // asks whether to go on without the missing ones. False when that was
 // answered No.
-bool PlanRun(AppState& state, RunPlan& plan) {
+bool PlanRun(const IndexingRun& state, RunPlan& plan) {
   const Settings& s = state.settings;
   Project& project = state.project;
   const OutputKind kind = project.Output;
@@ -184,7 +152,8 @@ bool PlanRun(AppState& state, RunPlan& plan) {
     plan.entryBytes += entries.EntryTitles[i].size() + entries.EntryPaths[i].size();
     if (PassesMask(path, PageMask)) run.PageList.push_back(path);
   }
-  if (someMissing && !state.ui->AskYesNo(state.strings[146], MessageIcon::Warning)) {
+  if (someMissing &&
+      !state.ui->AskYesNo(state.strings[Slot::MissingFilesContinue], MessageIcon::Warning)) {
     state.ui->SetWaitCursor(false);
     return false;
   }
@@ -194,8 +163,8 @@ bool PlanRun(AppState& state, RunPlan& plan) {
 // The walk: rebuilds each existing entry's page and adds it to the documents,
 // moving the progress bar and running pending events after each. False when
 // the person confirmed a stop.
-bool WalkEntries(AppState& state, RunPlan& plan, GeneratingState& generating,
-                 IndexDocuments& documents, StartIndexingResult& result) {
+bool WalkEntries(const IndexingRun& state, RunPlan& plan, IndexDocuments& documents,
+                 StartIndexingResult& result) {
   const EntryLists& entries = state.project.Entries;
   std::int64_t remaining = plan.total;
   const std::int64_t step = std::max<std::int64_t>(1, plan.total / 100);
@@ -208,7 +177,9 @@ bool WalkEntries(AppState& state, RunPlan& plan, GeneratingState& generating,
     const std::string path = entries.EntryPaths[i];
     std::int64_t position = NotAPagePosition;
     if (PassesMask(path, PageMask)) position = pagePosition++;
-    if (RebuildPage(state, plan.rebuild, *plan.writer, path, position)) ++result.RebuiltPages;
+    if (RebuildPage(state.settings, state.project.ProjectFolder, plan.rebuild, *plan.writer, path,
+                    position))
+      ++result.RebuiltPages;
     if (i >= entries.size()) break;
     documents.AddEntry(entries.EntryTitles[i], path, entries.EntryImages[i]);
 
@@ -217,7 +188,6 @@ bool WalkEntries(AppState& state, RunPlan& plan, GeneratingState& generating,
     if (state.GenerationStopRequested) {
       if (ConfirmStop(state)) return false;
       state.GenerationStopRequested = false;
-      generating.Resume();
     }
   }
   return true;
@@ -225,7 +195,7 @@ bool WalkEntries(AppState& state, RunPlan& plan, GeneratingState& generating,
 
 // Saves the documents of a completed walk; true when the index page was
 // written (the other files may still have failed: see UnsavedFiles).
-bool SaveDocuments(AppState& state, RunPlan& plan, IndexDocuments& documents,
+bool SaveDocuments(const IndexingRun& state, RunPlan& plan, IndexDocuments& documents,
                    StartIndexingResult& result) {
   WriteProblems& problems = plan.writer->Problems();
   const Settings& s = state.settings;
@@ -249,7 +219,7 @@ bool SaveDocuments(AppState& state, RunPlan& plan, IndexDocuments& documents,
 
 // The files folder's pictures, for every kind but the HHC alone, when the
 // page shows pictures, a background picture or picture buttons.
-void CopyRunPictures(AppState& state, RunPlan& plan, const IndexDocuments& documents,
+void CopyRunPictures(const IndexingRun& state, RunPlan& plan, const IndexDocuments& documents,
                      StartIndexingResult& result) {
   const Settings& s = state.settings;
   const OutputKind kind = state.project.Output;
@@ -259,21 +229,23 @@ void CopyRunPictures(AppState& state, RunPlan& plan, const IndexDocuments& docum
   }
   const std::string baseName =
       kind == OutputKind::Frameset ? s.FramesetFileName + "-index" : s.IndexFileName;
-  CopyPictures(state, baseName, documents.NeededPictures(), plan.writer->Problems());
+  CopyPictures(state.settings, state.project, state.ProgramFolder, baseName,
+               documents.NeededPictures(), plan.writer->Problems());
   const std::string filesFolder = state.project.ProjectFolder + baseName + "_files";
   if (DirectoryExists(filesFolder)) result.WrittenFiles.push_back(filesFolder + NativeSeparator());
 }
 
 // The index page's own rebuild, on the page this run wrote: only the page
 // kinds, since the frameset's index page carries no navigation links.
-void RebuildIndexPage(AppState& state, RunPlan& plan) {
+void RebuildIndexPage(const IndexingRun& state, RunPlan& plan) {
   if (!IsPageKind(state.project.Output)) return;
-  RebuildPage(state, plan.rebuild, *plan.writer, plan.pageName, IndexPagePosition);
+  RebuildPage(state.settings, state.project.ProjectFolder, plan.rebuild, *plan.writer,
+              plan.pageName, IndexPagePosition);
 }
 
 // OutputFile, the View Output File command, and the browser when AutoBrowse
 // is on (through the Ui: the window opens it, the command line never does).
-void FinishRun(AppState& state, const RunPlan& plan, StartIndexingResult& result) {
+void FinishRun(const IndexingRun& state, const RunPlan& plan, StartIndexingResult& result) {
   const Settings& s = state.settings;
   const std::string& folder = state.project.ProjectFolder;
   const OutputKind kind = state.project.Output;
@@ -285,7 +257,6 @@ void FinishRun(AppState& state, const RunPlan& plan, StartIndexingResult& result
     state.OutputFile.clear();
   }
   const bool outputExists = !state.OutputFile.empty() && FileExists(state.OutputFile);
-  state.commands.Enable(Command::ViewOutputFile, outputExists);
   ReportWriteProblems(*state.ui, plan.writer->Problems());
   if (outputExists && s.AutoBrowse) state.ui->OpenOutput(state.OutputFile);
   result.Outcome = IndexingOutcome::Done;
@@ -294,7 +265,7 @@ void FinishRun(AppState& state, const RunPlan& plan, StartIndexingResult& result
 
 }  // namespace
 
-bool PrepareOutputNames(AppState& state) {
+bool PrepareOutputNames(const IndexingRun& state) {
   Settings& s = state.settings;
   const OutputKind kind = state.project.Output;
   struct Name {
@@ -302,9 +273,10 @@ bool PrepareOutputNames(AppState& state) {
     bool needed;
     int missingMessage;
   };
-  for (const Name& name : {Name{s.IndexFileName, IsPageKind(kind), 61},
-                           Name{s.FramesetFileName, kind == OutputKind::Frameset, 62},
-                           Name{s.HhcFileName, IsHhcKind(kind), 63}}) {
+  for (const Name& name :
+       {Name{s.IndexFileName, IsPageKind(kind), Slot::IndexFileNameMissing},
+        Name{s.FramesetFileName, kind == OutputKind::Frameset, Slot::FramesetFileNameMissing},
+        Name{s.HhcFileName, IsHhcKind(kind), Slot::HhcFileNameMissing}}) {
     if (name.needed && name.value.empty()) {
       state.ui->ShowMessage(state.strings[name.missingMessage], MessageIcon::Error);
       return false;
@@ -314,7 +286,7 @@ bool PrepareOutputNames(AppState& state) {
   return true;
 }
 
-bool ConfirmOverwrites(AppState& state, const std::string& folder) {
+bool ConfirmOverwrites(const IndexingRun& state, const std::string& folder) {
   const Settings& s = state.settings;
   const OutputKind kind = state.project.Output;
   if (IsPageKind(kind) && FileExists(folder + s.IndexFileName + ".html")) {
@@ -338,7 +310,7 @@ bool ConfirmOverwrites(AppState& state, const std::string& folder) {
   return true;
 }
 
-StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& options) {
+StartIndexingResult StartIndexing(const IndexingRun& state, const StartIndexingOptions& options) {
   StartIndexingResult result;
   if (state.Busy) return result;
   if (!options.OutputChecked && !PrepareOutputNames(state)) return result;
@@ -363,12 +335,11 @@ StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& o
   IndexDocuments documents(s, kind, state.project.RootCaption, imagePrefix);
   documents.Reserve(state.project.Entries.size(), plan.entryBytes);
 
-  if (!WalkEntries(state, plan, *generating, documents, result)) {
+  if (!WalkEntries(state, plan, documents, result)) {
     generating.reset();
     state.ui->SetWaitCursor(false);
     ReportWriteProblems(*state.ui, plan.writer->Problems());
     result.Outcome = IndexingOutcome::Stopped;
-    state.commands.Enable(Command::ViewOutputFile, FileExists(state.OutputFile));
     return result;
   }
 

@@ -4,9 +4,26 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
+#include "base/Ui.h"
+#include "i18n/InterfaceStrings.h"
+#include "project/Project.h"
+#include "settings/Settings.h"
 
 namespace veltrix {
+
+// What a run reads and changes: the project and settings it writes out, the
+// strings and the person it talks to, and the flags it shares with the window
+// while events run. The application fills it from its state.
+struct IndexingRun {
+  Project& project;
+  Settings& settings;  // the output names lose their extensions
+  const InterfaceStrings& strings;
+  Ui* ui;
+  const std::string& ProgramFolder;  // Images/ beside the program
+  bool& Busy;                        // set while the walk runs
+  bool& GenerationStopRequested;     // "Stop Indexing" chosen, not yet confirmed
+  std::string& OutputFile;           // the output file last written
+};
 
 struct StartIndexingOptions {
   // The caller has already run PrepareOutputNames and ConfirmOverwrites for
@@ -41,13 +58,13 @@ struct StartIndexingResult {
 // The first step of a run: checks the output names (error 061-063 when one
 // the output kind needs is empty; false then) and strips the extension of
 // all three names for good.
-bool PrepareOutputNames(AppState& state);
+bool PrepareOutputNames(const IndexingRun& state);
 
 // The overwrite questions for the output files the kind writes into
 // `folder` (the project folder, ending in the separator): false when one was
 // answered No. On Yes a replaced index page or frameset loses its files
 // folder at once.
-bool ConfirmOverwrites(AppState& state, const std::string& folder);
+bool ConfirmOverwrites(const IndexingRun& state, const std::string& folder);
 
 // "Start Indexing": writes the index out in the chosen output kind, in named
 // steps: output names, overwrite questions, plan (set-aside index page, entry
@@ -61,17 +78,15 @@ bool ConfirmOverwrites(AppState& state, const std::string& folder);
 //    is set aside for the run and put back where it was afterwards.
 //  - Asks whether to go on when some entry files are missing; missing files
 //    are left out of everything.
-//  - Walks the entries in the generating state (commands disabled, Stop
-//    enabled, Busy set), rebuilding each page and building the index page and
+//  - Walks the entries with Busy set (the command table then shows the
+//    generating state), rebuilding each page and building the index page and
 //    HHC in memory; after each entry it runs pending events and, when
 //    GenerationStopRequested is set, asks to confirm the stop (strings
 //    064-066). A confirmed stop saves nothing.
 //  - Saves the documents atomically, copies the pictures, rebuilds the index
 //    page it wrote, sets OutputFile and, when AutoBrowse is on, hands it to
 //    Ui::OpenOutput (the window shows it; the command line does nothing).
-StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& options = {});
-
-// A file name setting without its extension (from its last dot).
-std::string WithoutExtension(const std::string& name);
+StartIndexingResult StartIndexing(const IndexingRun& state,
+                                  const StartIndexingOptions& options = {});
 
 }  // namespace veltrix

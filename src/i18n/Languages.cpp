@@ -5,10 +5,10 @@
 #include <system_error>
 #include <vector>
 
+#include "base/Text.h"
 #include "i18n/LanguageFile.h"
 #include "platform/Files.h"
 #include "platform/InstallerLanguage.h"
-#include "project/Text.h"
 
 namespace veltrix {
 namespace {
@@ -56,15 +56,18 @@ std::string LanguagesFolder(const std::string& programFolder) {
   return programFolder + "Languages" + NativeSeparator();
 }
 
-void ScanLanguageFiles(AppState& state) { ScanLanguageFiles(state, ReadInstallerLanguage()); }
+void ScanLanguageFiles(LanguageState& languages, Settings& settings,
+                       const std::string& programFolder) {
+  ScanLanguageFiles(languages, settings, programFolder, ReadInstallerLanguage());
+}
 
-void ScanLanguageFiles(AppState& state, const std::string& installerLanguage) {
-  LanguageState& languages = state.languages;
+void ScanLanguageFiles(LanguageState& languages, Settings& settings,
+                       const std::string& programFolder, const std::string& installerLanguage) {
   languages.InstallerLanguage = installerLanguage;
   languages.LanguageFiles.assign(1, std::string(EnglishInternal));
   languages.LanguageNames.assign(1, std::string(EnglishInternal));
 
-  const std::string folder = LanguagesFolder(state.ProgramFolder);
+  const std::string folder = LanguagesFolder(programFolder);
   for (const std::string& name : LanguageFileNames(folder)) {
     std::string bytes;
     if (!ReadWholeFile(folder + name, bytes)) continue;
@@ -77,7 +80,7 @@ void ScanLanguageFiles(AppState& state, const std::string& installerLanguage) {
     std::string value;
     if (!installerLanguage.empty() && file.FindAfterFirstLine("cp", value) &&
         value == installerLanguage) {
-      state.settings.Language = baseName;
+      settings.Language = baseName;
     }
     if (file.FindAfterFirstLine("lang", value)) {
       languages.LanguageNames.push_back(baseName + " - " + value);
@@ -87,24 +90,25 @@ void ScanLanguageFiles(AppState& state, const std::string& installerLanguage) {
   }
 }
 
-void ApplyLanguage(AppState& state, const ApplyCaptionsHook& applyCaptions) {
-  state.strings.ResetToEnglish();
-  state.languages.TranslatorName.clear();
-  state.languages.TranslatorEmail.clear();
+void ApplyLanguage(InterfaceStrings& strings, LanguageState& languages, Settings& settings,
+                   const std::string& programFolder, const ApplyCaptionsHook& applyCaptions) {
+  strings.ResetToEnglish();
+  languages.TranslatorName.clear();
+  languages.TranslatorEmail.clear();
 
-  std::string& language = state.settings.Language;
+  std::string& language = settings.Language;
   if (language != EnglishInternal) {
     std::string bytes;
     if (!IsPlainFileName(language) ||
-        !ReadWholeFile(LanguagesFolder(state.ProgramFolder) + language + std::string(kExtension),
+        !ReadWholeFile(LanguagesFolder(programFolder) + language + std::string(kExtension),
                        bytes)) {
       language = EnglishInternal;
     } else if (const LanguageFile file(bytes); !file.HasNoLines() && file.IsForThisProgram()) {
-      state.languages.TranslatorName = file.Value("name");
-      state.languages.TranslatorEmail = file.Value("email");
+      languages.TranslatorName = file.Value("name");
+      languages.TranslatorEmail = file.Value("email");
       for (int slot = 1; slot <= LanguageFile::LastSlot; ++slot) {
         std::string text = file.SlotText(slot);
-        if (!text.empty()) state.strings.Set(slot, std::move(text));
+        if (!text.empty()) strings.Set(slot, std::move(text));
       }
     }
   }

@@ -3,7 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "app/AppState.h"
+#include "i18n/InterfaceStrings.h"
+#include "i18n/LanguageState.h"
+#include "settings/Settings.h"
 
 namespace veltrix {
 
@@ -14,7 +16,7 @@ using ApplyCaptionsHook = std::function<void()>;
 // The folder of the language files: ProgramFolder + "Languages/".
 std::string LanguagesFolder(const std::string& programFolder);
 
-// Builds state.languages.LanguageFiles and LanguageNames (entry 0 English
+// Builds languages.LanguageFiles and LanguageNames (entry 0 English
 // (internal), then every usable *.lng file of the Languages folder in name
 // order) and reads InstallerLanguage from the platform. A file is usable
 // when it can be read and its program is "vtx" and its version begins with
@@ -22,17 +24,20 @@ std::string LanguagesFolder(const std::string& programFolder);
 // When the installer left a language and a file's cp value equals it,
 // settings.Language becomes that file's base name (the last such file wins).
 // A lang or cp line that is the file's first line does not count.
-void ScanLanguageFiles(AppState& state);
+void ScanLanguageFiles(LanguageState& languages, Settings& settings,
+                       const std::string& programFolder);
 
 // The same with the installer's language given instead of read.
-void ScanLanguageFiles(AppState& state, const std::string& installerLanguage);
+void ScanLanguageFiles(LanguageState& languages, Settings& settings,
+                       const std::string& programFolder, const std::string& installerLanguage);
 
-// Loads the texts of settings.Language into state.strings and calls
+// Loads the texts of settings.Language into strings and calls
 // `applyCaptions` (when set). English texts first; a Language naming no
 // readable file (or not a plain file name) falls back to English (internal);
 // a file for another program or version leaves the English texts and keeps
 // Language. Otherwise the translator credits are taken and every non-empty
 // slot value 001-156 replaces its slot.
-void ApplyLanguage(AppState& state, const ApplyCaptionsHook& applyCaptions = {});
+void ApplyLanguage(InterfaceStrings& strings, LanguageState& languages, Settings& settings,
+                   const std::string& programFolder, const ApplyCaptionsHook& applyCaptions = {});
 
 }  // namespace veltrix

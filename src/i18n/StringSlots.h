@@ -6,6 +6,11 @@ namespace veltrix::Slot {
 
 inline constexpr int RootCaption = 1;
 inline constexpr int MenuFile = 2;
+inline constexpr int SelectFolderToIndex = 3;
+inline constexpr int LoadProject = 6;
+inline constexpr int SaveProject = 7;
+inline constexpr int EditSelectedItem = 21;
+inline constexpr int Filter = 41;
 inline constexpr int ItemNameExists = 57;  // "Item with such name already exists! ..."
 inline constexpr int FilesNotChosen = 53;
 inline constexpr int FolderNotSelected = 54;
@@ -36,9 +41,7 @@ inline constexpr int FileOutsideProject = 147;
 inline constexpr int ChooseFolder = 148;
 
 // The small dialogs' captions.
-inline constexpr int EditSelectedItem = 21;
 inline constexpr int AddressLabel = 36;
-inline constexpr int FilterCaption = 41;
 inline constexpr int SelectAll = 42;
 inline constexpr int ImageLabel = 108;
 inline constexpr int ClearAll = 109;

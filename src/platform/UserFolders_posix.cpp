@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/Text.h"
 #include "platform/Files.h"
 #include "platform/UserFolders.h"
-#include "project/Text.h"
 
 namespace veltrix {
 namespace {

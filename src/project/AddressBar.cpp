@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Text.h"
 #include "platform/Files.h"
-#include "project/Text.h"
 
 namespace veltrix {
 

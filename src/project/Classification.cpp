@@ -2,9 +2,10 @@
 
 #include <array>
 
+#include "base/Extension.h"
+#include "base/Text.h"
 #include "project/FolderTree.h"
 #include "project/StateCodes.h"
-#include "project/Text.h"
 
 namespace veltrix {
 namespace {
@@ -41,14 +42,6 @@ char RecomputedCode(IndexingType indexing, std::string_view relativePath) {
 }
 
 }  // namespace
-
-// The extension of the last path component, dot included; empty when none.
-std::string_view Extension(std::string_view relativePath) {
-  const std::size_t nameStart = relativePath.find_last_of('\\') + 1;  // npos + 1 == 0
-  const std::size_t dot = relativePath.rfind('.');
-  if (dot == std::string_view::npos || dot < nameStart) return {};
-  return relativePath.substr(dot);
-}
 
 // The folder part of a relative path, trailing backslash included.
 std::string_view FolderPart(std::string_view relativePath) {
@@ -87,7 +80,7 @@ std::string TypeFilterFromBoxes(const TypeBoxes& boxes) {
 }
 
 bool MatchesTypeFilter(std::string_view relativePath, std::string_view typeFilter) {
-  const std::string_view extension = Extension(relativePath);
+  const std::string_view extension = PathExtension(relativePath);
   if (extension.empty()) return false;
   if (typeFilter == "*.*") return true;
   // ".ext;" lower-cased; the filter is searched for it once per scanned file.
@@ -96,8 +89,7 @@ bool MatchesTypeFilter(std::string_view relativePath, std::string_view typeFilte
   return typeFilter.find(needle) != std::string_view::npos;
 }
 
-void ReclassifyByType(AppState& state) {
-  Project& project = state.project;
+void ReclassifyByType(Project& project) {
   const bool all = project.TypeFilter == "*.*";
   for (std::string& element : project.ScannedFiles) {
     if (element.empty()) continue;
@@ -110,28 +102,16 @@ void ReclassifyByType(AppState& state) {
       element[0] = StateCode::Eligible;
     }
   }
-  ReclassifyByIndexingType(state);
+  ReclassifyByIndexingType(project);
 }
 
-void ReclassifyByIndexingType(AppState& state) {
-  Project& project = state.project;
+void ReclassifyByIndexingType(Project& project) {
   if (project.Indexing == IndexingType::OnlySelected) return;
   for (std::string& element : project.ScannedFiles) {
     if (element.empty() || element[0] == StateCode::NotEligible) continue;
     element[0] = RecomputedCode(project.Indexing, std::string_view(element).substr(1));
   }
-  MarkFolderTree(state);
-}
-
-void UpdateCreateCommand(AppState& state) {
-  bool anySelected = false;
-  for (const std::string& element : state.project.ScannedFiles) {
-    if (!element.empty() && element[0] == StateCode::Selected) {
-      anySelected = true;
-      break;
-    }
-  }
-  state.commands.Enable(Command::CreateIndexingProject, anySelected);
+  MarkFolderTree(project);
 }
 
 }  // namespace veltrix

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/AppState.h"
+#include "project/Project.h"
 
 // State codes of scanned files: "0" eligible, "1" selected, "2" not eligible,
 // from the type filter and the indexing type.
@@ -15,10 +15,6 @@ std::string_view TypeBoxMasks(TypeBox box);
 // TypeFilter as the checked boxes give it ("*.*" when "All Types Files" is
 // checked).
 std::string TypeFilterFromBoxes(const TypeBoxes& boxes);
-
-// The extension of a relative path's last component, dot included; empty
-// when it has none.
-std::string_view Extension(std::string_view relativePath);
 
 // The folder part of a relative path, trailing backslash included.
 std::string_view FolderPart(std::string_view relativePath);
@@ -34,10 +30,7 @@ char ScanTimeCode(IndexingType indexing, std::string_view relativePath);
 
 // Recompute the state codes in memory after TypeFilter or the indexing
 // type changed (the recomputation folds case and only unticks "_files").
-void ReclassifyByType(AppState& state);
-void ReclassifyByIndexingType(AppState& state);
-
-// Enables "Create Indexing Project" exactly when some file has code "1".
-void UpdateCreateCommand(AppState& state);
+void ReclassifyByType(Project& project);
+void ReclassifyByIndexingType(Project& project);
 
 }  // namespace veltrix

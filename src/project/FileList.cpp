@@ -4,12 +4,13 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "base/Extension.h"
+#include "base/Text.h"
 #include "platform/Files.h"
 #include "platform/FolderListing.h"
 #include "project/Classification.h"
 #include "project/NaturalOrder.h"
 #include "project/StateCodes.h"
-#include "project/Text.h"
 
 namespace veltrix {
 namespace {
@@ -66,7 +67,7 @@ void FillFileList(Project& project, ShellServices& shell, const std::string& fol
     if (!onDisk.contains(name)) continue;
     const char code = codes.at(name);
     const std::string path = NativePath(folder, name);
-    auto [names, added] = byExtension.try_emplace(ToLowerAscii(Extension(name)));
+    auto [names, added] = byExtension.try_emplace(ToLowerAscii(PathExtension(name)));
     if (added) names->second = {shell.TypeName(path), shell.IconName(path)};
     FileListRow row;
     row.TypeName = names->second.typeName;

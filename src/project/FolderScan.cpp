@@ -3,46 +3,24 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/CommandRefresh.h"
+#include "base/Extension.h"
+#include "base/Text.h"
 #include "i18n/StringSlots.h"
 #include "platform/Files.h"
 #include "platform/FolderAccess.h"
 #include "platform/FolderListing.h"
-#include "project/AddressBar.h"
-#include "project/FileList.h"
 #include "project/NaturalOrder.h"
 #include "project/StateCodes.h"
-#include "project/Text.h"
-#include "project/index/IndexPhase.h"
 
 namespace veltrix {
 namespace {
 
-// Puts `folder` at the top of the address bar list without letting the
-// address bar open it.
-void ShowAddress(Project& project, const std::string& folder) {
-  project.AddressBarArmed = false;
-  PushAddress(project.AddressBar, folder);
-  project.AddressText = project.AddressBar.front();
-  project.AddressBarArmed = true;
-  ++project.Revisions.AddressBar;
-}
-
 // How often a folder's walk lets events run: after every 51 entries.
 constexpr int kEntriesBetweenEvents = 50;
 
-std::string DisplayName(const std::string& folder) {
-  std::string_view path(folder);
-  while (path.size() > 1 && path.back() == NativeSeparator()) path.remove_suffix(1);
-  const std::size_t slash = path.rfind(NativeSeparator());
-  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  return std::string(name.empty() ? std::string_view(folder) : name);
-}
-
-void ShowLoadedFiles(AppState& state) {
-  state.ui->SetStatus(
-      0, state.strings[Slot::LoadedFiles] + " " + std::to_string(state.project.FileCount));
-  state.ui->ProcessEvents();
+void ShowLoadedFiles(const Project& project, const InterfaceStrings& strings, Ui& ui) {
+  ui.SetStatus(0, strings[Slot::LoadedFiles] + " " + std::to_string(project.FileCount));
+  ui.ProcessEvents();
 }
 
 // Inserts a folder item before the first child ranked after it.
@@ -55,18 +33,6 @@ TreeItem* InsertFolderItem(TreeItem* parent, const std::string& name) {
     }
   }
   return parent->InsertChild(position, name, 1);
-}
-
-// Leaves the index phase when a folder is opened over an open index.
-void LeaveIndexPhase(AppState& state) {
-  state.project.ScannedFiles.clear();
-  EmptyEntryLists(state);
-  ShowLoneRoot(state);
-  ForgetIndexSelection(state.project);
-  ++state.project.Revisions.IndexTree;
-  if (state.project.Output != OutputKind::Hhc) state.controls.TypeBoxes.fill(true);
-  state.controls.IndexingRadios = true;
-  state.controls.OutputRadios = true;
 }
 
 }  // namespace
@@ -87,113 +53,6 @@ std::string StatusPathText(std::string_view label, std::string_view path) {
     text += path.size() > 66 ? path.substr(path.size() - 66) : path;
   }
   return text;
-}
-
-void OpenFolder(AppState& state, const std::string& folder) {
-  Project& project = state.project;
-  project.RootCaption = state.strings[Slot::RootCaption];
-  project.FileCount = 0;
-  state.Busy = true;
-
-  project.ProjectFolder = WithTrailingSeparator(folder);
-  if (project.Index.Enabled) LeaveIndexPhase(state);
-  ShowAddress(project, project.ProjectFolder);
-  project.CurrentFolder = project.ProjectFolder;
-
-  project.IndexExists = false;
-  state.ui->SetWaitCursor(true);
-  project.ScannedFiles.clear();
-
-  project.Folders.Root = std::make_unique<TreeItem>();
-  project.Folders.Root->Text = DisplayName(project.ProjectFolder);
-  project.Folders.Root->Picture = 1;
-  project.Folders.Shown = nullptr;
-  project.Files = FileList{};
-  project.StopRequested = false;
-  ++project.Revisions.FolderTree;
-  ++project.Revisions.FileList;
-  ++project.Revisions.Options;
-
-  ScanFolder(state, project.ProjectFolder, project.Folders.Root.get());
-
-  if (project.StopRequested) {
-    project.StopRequested = false;
-    state.ui->SetWaitCursor(false);
-    project.Folders.Root.reset();
-    state.ui->SetStatus(
-        0, state.strings[Slot::OpenedFolder] + " " + state.strings[Slot::FolderNotSelected]);
-    project.ScannedFiles.clear();
-    state.Busy = false;
-    ++project.Revisions.FolderTree;
-    RefreshCommands(state);
-    return;
-  }
-
-  FillFileList(project, *state.shell, project.ProjectFolder);
-
-  TreeItem* root = project.Folders.Root.get();
-  root->Picture = root->HasChildren() ? 0 : 1;
-  root->Expanded = root->HasChildren();
-  project.Folders.Shown = root;
-
-  state.ui->SetWaitCursor(false);
-  state.Busy = false;
-
-  state.ui->SetStatus(0, StatusPathText(state.strings[Slot::OpenedFolder], project.ProjectFolder));
-  if (project.Indexing != IndexingType::OnlySelected) {
-    ReclassifyByIndexingType(state);
-    RefreshChecks(project);
-  }
-  // The views may have looked during the walk; the finished tree and list differ.
-  ++project.Revisions.FolderTree;
-  ++project.Revisions.FileList;
-  RefreshCommands(state);
-}
-
-bool OpenFolderWithDialog(AppState& state) {
-  if (state.Busy) return false;
-  FolderDialogRequest request;
-  request.Caption = state.strings[Slot::ChooseFolder];
-  request.StartFolder = state.project.ProjectFolder;
-  const std::string chosen = state.ui->ChooseFolder(request);
-  if (chosen.empty()) return false;
-  OpenFolder(state, chosen);
-  return true;
-}
-
-void ReopenFolder(AppState& state) {
-  Project& project = state.project;
-  if (state.Busy || !FolderHasEntries(project.ProjectFolder)) return;
-  project.IndexExists = false;
-  if (project.Index.Enabled) {
-    project.ScannedFiles.clear();
-    EmptyEntryLists(state);
-    project.Folders.Root.reset();
-    project.Folders.Shown = nullptr;
-    project.RootCaption = state.strings[Slot::RootCaption];
-    ShowLoneRoot(state);
-    ForgetIndexSelection(state.project);
-    ++project.Revisions.IndexTree;
-    ++project.Revisions.FolderTree;
-    auto& boxes = state.controls.TypeBoxes;
-    if (IsHhcKind(project.Output)) {
-      boxes.fill(false);
-      state.controls.FilterButton = false;
-    } else {
-      boxes.fill(true);
-      state.controls.FilterButton = project.Types[TypeBox::AllTypes];
-    }
-    boxes[static_cast<std::size_t>(TypeBox::Html)] = true;
-    state.controls.IndexingRadios = true;
-    state.controls.OutputRadios = true;
-    ++project.Revisions.Options;
-  }
-  OpenFolder(state, project.ProjectFolder);
-  ReclassifyByIndexingType(state);
-  RefreshChecks(project);
-  ++project.Revisions.FolderTree;
-  ++project.Revisions.FileList;
-  RefreshCommands(state);
 }
 
 namespace {
@@ -248,9 +107,9 @@ struct LeftOut {
 // `relativeFolder` (backslash-separated, ending in a backslash or empty) is a
 // buffer the recursion extends and restores, so a file costs one string: its
 // ScannedFiles element.
-void ScanFolderInto(AppState& state, const OpenedFolder& opened, std::string& relativeFolder,
-                    TreeItem* parent, LeftOut& leftOut) {
-  Project& project = state.project;
+void ScanFolderInto(Project& project, const InterfaceStrings& strings, Ui& ui,
+                    const OpenedFolder& opened, std::string& relativeFolder, TreeItem* parent,
+                    LeftOut& leftOut) {
   if (project.StopRequested) return;
   if (!opened.IsOpen()) {
     if (IsWorthReporting(opened.OpenError())) {
@@ -268,7 +127,7 @@ void ScanFolderInto(AppState& state, const OpenedFolder& opened, std::string& re
   for (const FolderEntry& entry : entries) {
     if (++counter > kEntriesBetweenEvents) {
       counter = 0;
-      ShowLoadedFiles(state);
+      ShowLoadedFiles(project, strings, ui);
     }
     if (project.StopRequested) return;
     if (!IsIndexableName(entry.Name)) {
@@ -279,7 +138,8 @@ void ScanFolderInto(AppState& state, const OpenedFolder& opened, std::string& re
     if (entry.IsFolder) {
       TreeItem* item = InsertFolderItem(parent, entry.Name);
       relativeFolder.append(entry.Name).push_back('\\');
-      ScanFolderInto(state, opened.Subfolder(entry.Name), relativeFolder, item, leftOut);
+      ScanFolderInto(project, strings, ui, opened.Subfolder(entry.Name), relativeFolder, item,
+                     leftOut);
       relativeFolder.resize(relativeLength);
       continue;
     }
@@ -291,38 +151,39 @@ void ScanFolderInto(AppState& state, const OpenedFolder& opened, std::string& re
     element += relativeFolder;
     element += entry.Name;
     const std::string_view relative = std::string_view(element).substr(1);
-    if (filterMatchesAll ? !Extension(relative).empty()
+    if (filterMatchesAll ? !PathExtension(relative).empty()
                          : MatchesTypeFilter(relative, project.TypeFilter)) {
       element[0] = ScanTimeCode(project.Indexing, relative);
     }
     project.ScannedFiles.push_back(std::move(element));
   }
-  ShowLoadedFiles(state);
+  ShowLoadedFiles(project, strings, ui);
 }
 
 }  // namespace
 
-void ScanFolder(AppState& state, const std::string& folderPath, TreeItem* parent) {
+void ScanFolder(Project& project, const InterfaceStrings& strings, Ui& ui,
+                const std::string& folderPath, TreeItem* parent) {
   std::string folder = folderPath;
   const std::string doubled(2, NativeSeparator());
   if (const auto at = folder.find(doubled); at != std::string::npos) folder.erase(at, 1);
   if (folder.empty() || folder.back() != NativeSeparator()) folder += NativeSeparator();
 
   // The folder's path below ProjectFolder, with backslashes.
-  const std::string& projectFolder = state.project.ProjectFolder;
+  const std::string& projectFolder = project.ProjectFolder;
   std::string relativeFolder =
       StartsWith(folder, projectFolder) ? folder.substr(projectFolder.size()) : std::string();
   for (char& c : relativeFolder) {
     if (c == NativeSeparator()) c = '\\';
   }
   LeftOut leftOut;
-  ScanFolderInto(state, OpenedFolder(folder), relativeFolder, parent, leftOut);
-  if (state.project.StopRequested) return;
+  ScanFolderInto(project, strings, ui, OpenedFolder(folder), relativeFolder, parent, leftOut);
+  if (project.StopRequested) return;
   if (!leftOut.names.empty()) {
-    state.ui->ShowMessage(SkippedNamesText(leftOut.names), MessageIcon::Warning);
+    ui.ShowMessage(SkippedNamesText(leftOut.names), MessageIcon::Warning);
   }
   if (!leftOut.folders.empty()) {
-    state.ui->ShowMessage(UnreadableFoldersText(leftOut.folders), MessageIcon::Warning);
+    ui.ShowMessage(UnreadableFoldersText(leftOut.folders), MessageIcon::Warning);
   }
 }
 

@@ -16,8 +16,7 @@ void ForEachItem(TreeItem* item, const auto& visit) {
 
 }  // namespace
 
-void MarkFolderTree(AppState& state) {
-  Project& project = state.project;
+void MarkFolderTree(Project& project) {
   TreeItem* root = project.Folders.Root.get();
   if (root == nullptr) return;
   TreeItem* shown = project.Folders.Shown != nullptr ? project.Folders.Shown : root;

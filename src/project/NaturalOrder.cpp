@@ -8,7 +8,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "project/Text.h"
+#include "base/Text.h"
 
 namespace veltrix {
 namespace {

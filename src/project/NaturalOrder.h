@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "project/StateCodes.h"
+
 namespace veltrix {
 
 // Number-aware comparison of two names: -1, 0 or 1. Names are compared by
@@ -20,7 +22,7 @@ int NaturalCompare(std::string_view a, std::string_view b);
 // a one-character state code in front, skipped for comparing, and the
 // inserted element gets `code` in front.
 void NaturalInsert(std::vector<std::string>& list, std::string_view text, bool withCode = false,
-                   char code = '0');
+                   char code = StateCode::Eligible);
 
 // Builds the same list as repeated NaturalInsert (without codes) into an
 // initially empty list, in time close to linear: for many thousand names.

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <optional>
 
-#include "generate/IndexBuilder.h"
-#include "generate/Masks.h"
+#include "base/Extension.h"
+#include "base/Text.h"
+#include "i18n/StringSlots.h"
 #include "platform/Files.h"
 #include "platform/FolderCursor.h"
 #include "project/FolderScan.h"
-#include "project/Text.h"
 #include "project/index/IndexPhase.h"
 #include "project/index/TitlePath.h"
 #include "projectfile/ProjectFileWriter.h"
@@ -69,8 +69,8 @@ bool NestsTooDeep(const std::vector<std::string>& lines) {
   return false;
 }
 
-void Fail(AppState& state, int slot, std::string_view name) {
-  state.ui->ShowMessage(InsertName(state.strings[slot], name), MessageIcon::None);
+void Fail(const InterfaceStrings& strings, Ui& ui, int slot, std::string_view name) {
+  ui.ShowMessage(InsertName(strings[slot], name), MessageIcon::None);
 }
 
 // The comma that ends the path: the first one, unless the path before it
@@ -111,38 +111,37 @@ bool ParseProjectFileEntry(std::string_view line, ProjectFileEntry& entry,
   return true;
 }
 
-constexpr int CannotLoad = 60;
-constexpr int FolderMissing = 143;
-
-bool LoadProject(AppState& state, const std::string& path) {
+bool LoadProject(Project& project, Settings& settings, ControlStates& controls,
+                 const InterfaceStrings& strings, Ui& ui, const std::string& path) {
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) return Fail(state, CannotLoad, path), false;
-  return LoadProjectText(state, path, std::move(bytes));
+  if (!ReadWholeFile(path, bytes)) return Fail(strings, ui, Slot::FileCannotBeLoaded, path), false;
+  return LoadProjectText(project, settings, controls, strings, ui, path, std::move(bytes));
 }
 
-bool LoadProjectText(AppState& state, const std::string& path, std::string bytes) {
+bool LoadProjectText(Project& project, Settings& settings, ControlStates& controls,
+                     const InterfaceStrings& strings, Ui& ui, const std::string& path,
+                     std::string bytes) {
   const std::vector<std::string> lines = SplitLines(bytes);
   bytes = {};
-  if (lines.empty() || lines[0] != ProjectFileHeader) return Fail(state, CannotLoad, path), false;
+  if (lines.empty() || lines[0] != ProjectFileHeader)
+    return Fail(strings, ui, Slot::FileCannotBeLoaded, path), false;
 
   const std::string_view second = lines.size() > 1 ? std::string_view(lines[1]) : "";
   const std::string_view folderText = second.empty() ? second : second.substr(1);
   const std::string folder = folderText.empty() ? "" : WithTrailingSeparator(folderText);
   if (folder.empty() || !DirectoryExists(folder)) {
-    return Fail(state, FolderMissing, folder), false;
+    return Fail(strings, ui, Slot::FolderDoesNotExist, folder), false;
   }
   const char digit = second[0];
-  if (digit < '1' || digit > '4') return Fail(state, CannotLoad, path), false;
+  if (digit < '1' || digit > '4') return Fail(strings, ui, Slot::FileCannotBeLoaded, path), false;
   if (NestsTooDeep(lines)) {
-    state.ui->ShowMessage(InsertName(state.strings[CannotLoad], path) +
-                              "\r\nIts index nests more than " + std::to_string(MaxIndexNesting) +
-                              " folders deep.",
-                          MessageIcon::Error);
+    ui.ShowMessage(InsertName(strings[Slot::FileCannotBeLoaded], path) +
+                       "\r\nIts index nests more than " + std::to_string(MaxIndexNesting) +
+                       " folders deep.",
+                   MessageIcon::Error);
     return false;
   }
 
-  Project& project = state.project;
-  Ui& ui = *state.ui;
   ui.ProcessEvents();
   ui.SetProgress(0, 100);
   project.IndexExists = true;
@@ -171,14 +170,14 @@ bool LoadProjectText(AppState& state, const std::string& path, std::string bytes
   }
 
   project.Output = static_cast<OutputKind>(digit - '0');
-  EmptyEntryLists(state);
+  EmptyEntryLists(project);
   project.ScannedFiles.clear();  // a scan of another folder says nothing about this one
   project.Entries = std::move(loaded);
-  EnterIndexPhase(state);
-  EnableForIndexPhase(state);
+  EnterIndexPhase(project, settings, strings, ui);
+  DisableOptionControls(controls);
   ui.SetWaitCursor(false);
 
-  AddRecentProject(state.settings, path);
+  AddRecentProject(settings, path);
   SelectAddress(project.AddressBar, folder);
 
   project.Types.Checked.fill(false);

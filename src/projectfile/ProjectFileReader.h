@@ -5,7 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/AppState.h"
+#include "base/Ui.h"
+#include "i18n/InterfaceStrings.h"
+#include "project/Project.h"
+#include "settings/Settings.h"
 
 namespace veltrix {
 
@@ -37,16 +40,18 @@ bool ParseProjectFileEntry(std::string_view line, ProjectFileEntry& entry,
 inline constexpr std::size_t MaxIndexNesting = 1000;
 
 // Loads the project file `path` and enters the index phase with its entries,
-// output kind and folder; the type boxes and TypeFilter follow the entries'
-// extensions. Returns false after showing a message when the file cannot be
-// read, is empty, lacks the header line, names a folder that does not exist
-// or an output digit other than 1-4, or holds a title nesting deeper than
-// MaxIndexNesting folders; the state is then unchanged. Adds the
-// file to the recent projects on success.
-bool LoadProject(AppState& state, const std::string& path);
+// output kind and folder, the option `controls` disabled; the type boxes and
+// TypeFilter follow the entries' extensions. Returns false after showing a message when the file
+// cannot be read, is empty, lacks the header line, names a folder that does not exist or an output
+// digit other than 1-4, or holds a title nesting deeper than MaxIndexNesting folders; the state is
+// then unchanged. Adds the file to the recent projects on success.
+bool LoadProject(Project& project, Settings& settings, ControlStates& controls,
+                 const InterfaceStrings& strings, Ui& ui, const std::string& path);
 
 // LoadProject for a file already read: `bytes` are its contents, `path` the
 // name messages and the recent projects use.
-bool LoadProjectText(AppState& state, const std::string& path, std::string bytes);
+bool LoadProjectText(Project& project, Settings& settings, ControlStates& controls,
+                     const InterfaceStrings& strings, Ui& ui, const std::string& path,
+                     std::string bytes);
 
 }  // namespace veltrix

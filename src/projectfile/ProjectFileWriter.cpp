@@ -6,8 +6,7 @@
 
 namespace veltrix {
 
-std::string ProjectFileText(const AppState& state) {
-  const Project& project = state.project;
+std::string ProjectFileText(const Project& project) {
   const EntryLists& entries = project.Entries;
   const std::size_t count =
       std::min({entries.EntryTitles.size(), entries.EntryPaths.size(), entries.EntryImages.size()});
@@ -36,8 +35,8 @@ std::string ProjectFileText(const AppState& state) {
   return text;
 }
 
-bool SaveProjectFile(const AppState& state, const std::string& path) {
-  return WriteFileAtomically(path, ProjectFileText(state));
+bool SaveProjectFile(const Project& project, const std::string& path) {
+  return WriteFileAtomically(path, ProjectFileText(project));
 }
 
 }  // namespace veltrix

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/AppState.h"
+#include "project/Project.h"
 
 namespace veltrix {
 
@@ -12,10 +12,10 @@ inline constexpr const char* ProjectFileHeader = "[Veltrix Project]";
 // The project file text: the header line; the output kind's digit followed
 // at once by ProjectFolder; then one line per entry, "path,picture,title".
 // Every line ends in CR LF. An empty index gives just the two header lines.
-std::string ProjectFileText(const AppState& state);
+std::string ProjectFileText(const Project& project);
 
 // Writes ProjectFileText to `path`, replacing the file atomically. False
 // when it could not be written; the old file is then left as it was.
-bool SaveProjectFile(const AppState& state, const std::string& path);
+bool SaveProjectFile(const Project& project, const std::string& path);
 
 }  // namespace veltrix

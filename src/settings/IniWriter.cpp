@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "project/Text.h"
+#include "base/Text.h"
 
 namespace veltrix {
 namespace {

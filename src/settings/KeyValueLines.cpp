@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "project/Text.h"
+#include "base/Text.h"
 
 namespace veltrix {
 

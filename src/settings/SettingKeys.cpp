@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
+#include "base/Text.h"
 #include "platform/Files.h"
 #include "platform/UserFolders.h"
-#include "project/Text.h"
 #include "settings/SettingLists.h"
 
 namespace veltrix {

@@ -1,10 +1,10 @@
 #include "settings/SettingsStore.h"
 
+#include "base/Text.h"
 #include "platform/Files.h"
 #include "platform/FolderAccess.h"
 #include "platform/ProcessPriority.h"
 #include "platform/UserFolders.h"
-#include "project/Text.h"
 #include "settings/IndexIni.h"
 #include "settings/IniWriter.h"
 #include "settings/SettingKeys.h"
@@ -44,11 +44,11 @@ void ApplyStoredPriority(std::int64_t priority) {
   }
 }
 
-bool LoadSettings(AppState& state, const std::string& startupArgument, SettingsWindowHooks& hooks) {
+bool LoadSettings(Settings& settings, Project& project, const std::string& programFolder,
+                  const std::string& startupArgument, SettingsWindowHooks& hooks) {
   std::string bytes;
-  if (!ReadWholeFile(IndexIniPath(state.ProgramFolder), bytes)) return false;
+  if (!ReadWholeFile(IndexIniPath(programFolder), bytes)) return false;
   const KeyValueLines lines = ReadIndexIniLines(bytes);
-  Project& project = state.project;
   std::vector<std::string>& addressBar = project.AddressBar;
 
   project.ProjectFolder.clear();
@@ -58,7 +58,7 @@ bool LoadSettings(AppState& state, const std::string& startupArgument, SettingsW
     project.ProjectFolder = folder;
   }
 
-  ReadSettingsFields(lines, state.settings);
+  ReadSettingsFields(lines, settings);
 
   for (int number = 1; number <= AddressBarKeyCount; ++number) {
     const std::string value = lines.Value(AddressBarKey(number));
@@ -70,22 +70,22 @@ bool LoadSettings(AppState& state, const std::string& startupArgument, SettingsW
   }
   hooks.AddressBarFilled();
   hooks.RecentProjectsRead();
-  hooks.ApplyPriority(state.settings.Priority);
+  hooks.ApplyPriority(settings.Priority);
 
   if (!project.ProjectFolder.empty() && !FolderHasEntries(project.ProjectFolder)) {
     project.ProjectFolder.clear();
   }
 
-  const Settings& settings = state.settings;
   hooks.PlaceWindow({settings.Top, settings.Left, settings.Width, settings.Height});
   return true;
 }
 
-bool SaveSettings(const AppState& state) {
-  const std::string path = IndexIniPath(state.ProgramFolder);
+bool SaveSettings(const Settings& settings, const std::vector<std::string>& addressBar,
+                  const std::string& programFolder) {
+  const std::string path = IndexIniPath(programFolder);
   const std::string folder = ParentFolder(path);
   if (folder.empty() || !CreateFolderTree(folder)) return false;
-  return SaveSettingsTo(path, state.settings, state.project.AddressBar);
+  return SaveSettingsTo(path, settings, addressBar);
 }
 
 bool SaveSettingsTo(const std::string& path, const Settings& settings,

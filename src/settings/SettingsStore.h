@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
+#include "project/Project.h"
+#include "settings/Settings.h"
 
 namespace veltrix {
 
@@ -23,7 +24,7 @@ class SettingsWindowHooks {
  public:
   virtual ~SettingsWindowHooks() = default;
 
-  // AppState::project.AddressBar has been filled; show none of its entries
+  // The project's AddressBar list has been filled; show none of its entries
   // as selected.
   virtual void AddressBarFilled() {}
   // PathFile1 ... PathFile4 have been read: rebuild the recent-project items.
@@ -42,7 +43,7 @@ void ResetSettings(Settings& settings);
 // class; 1 the normal class unless the process already runs at normal.
 void ApplyStoredPriority(std::int64_t priority);
 
-// Reads index.ini (IndexIniPath(state.ProgramFolder)) once at start-up.
+// Reads index.ini (IndexIniPath(programFolder)) once at start-up.
 // Returns false, changing nothing, when the file does not exist or cannot be
 // read. Otherwise, in this order:
 //  - `startupArgument` naming an existing folder becomes the project folder
@@ -55,14 +56,16 @@ void ApplyStoredPriority(std::int64_t priority);
 //  - RecentProjectsRead(); ApplyPriority(Priority);
 //  - a project folder that is missing or holds no entries becomes empty;
 //  - PlaceWindow(Top, Left, Width, Height). Returns true.
-bool LoadSettings(AppState& state, const std::string& startupArgument, SettingsWindowHooks& hooks);
+bool LoadSettings(Settings& settings, Project& project, const std::string& programFolder,
+                  const std::string& startupArgument, SettingsWindowHooks& hooks);
 
-// Writes `state.settings` and the address bar list into index.ini at
-// IndexIniPath(state.ProgramFolder), creating the configuration folder when
+// Writes `settings` and the address bar list into index.ini at
+// IndexIniPath(programFolder), creating the configuration folder when
 // the file lives there. The window puts its current geometry into Top,
 // Left, Width and Height first. Returns whether the file was written;
 // callers report nothing either way (see SaveSettingsTo).
-bool SaveSettings(const AppState& state);
+bool SaveSettings(const Settings& settings, const std::vector<std::string>& addressBar,
+                  const std::string& programFolder);
 
 // Writes the settings into the section "Parameters for Veltrix" of the INI
 // file `path`: every persisted key in its order, replaced in place or added

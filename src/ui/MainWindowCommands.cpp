@@ -3,10 +3,13 @@
 #include <QFileInfo>
 #include <string_view>
 
+#include "app/FolderCommands.h"
+#include "app/IndexingCommands.h"
 #include "app/ProjectCommands.h"
 #include "app/WindowCommands.h"
 #include "generate/IndexBuilder.h"
 #include "generate/StartIndexing.h"
+#include "i18n/StringSlots.h"
 #include "project/FolderScan.h"
 #include "project/index/History.h"
 #include "project/index/IndexEditing.h"
@@ -27,8 +30,8 @@ void MainWindow::Run(ActionId id) {
 void MainWindow::Execute(ActionId id) {
   switch (id) {
     case ActionId::SelectFolder: {
-      const std::string folder =
-          ui_.ChooseFolder({state_.strings[3], state_.project.ProjectFolder});
+      const std::string folder = ui_.ChooseFolder(
+          {state_.strings[Slot::SelectFolderToIndex], state_.project.ProjectFolder});
       if (!folder.empty()) OpenFolder(state_, folder);
       break;
     }
@@ -61,39 +64,40 @@ void MainWindow::Execute(ActionId id) {
                                     static_cast<std::size_t>(ActionId::RecentProject1));
       break;
     case ActionId::MoveUp:
-      MoveSelectionUp(state_);
+      MoveSelectionUp(state_.project, state_.settings, state_.strings, *state_.ui);
       break;
     case ActionId::MoveDown:
-      MoveSelectionDown(state_);
+      MoveSelectionDown(state_.project, state_.settings, state_.strings, *state_.ui);
       break;
     case ActionId::MoveRight:
-      MoveSelectionRight(state_);
+      MoveSelectionRight(state_.project, state_.settings, state_.strings, *state_.ui);
       break;
     case ActionId::MoveLeft:
-      MoveSelectionLeft(state_);
+      MoveSelectionLeft(state_.project, state_.settings, state_.strings, *state_.ui);
       break;
     case ActionId::DeleteItem:
-      DeleteSelectedItem(state_);
+      DeleteSelectedItem(state_.project, state_.settings, state_.strings, *state_.ui);
       break;
     case ActionId::TransformToSimpleList:
-      TransformToSimpleList(state_);
+      TransformToSimpleList(state_.project, state_.settings);
       break;
     case ActionId::ExpandAll:
-      ExpandAll(state_);
+      ExpandAll(state_.project, state_.settings);
       break;
     case ActionId::CollapseAll:
-      CollapseAll(state_);
+      CollapseAll(state_.project, state_.settings);
       break;
     case ActionId::OpenEntry:
-      OpenSelectedEntryFile(state_, [this](const std::string& path) {
-        return ui_.openUrl(QUrl::fromLocalFile(PathToQString(path)));
-      });
+      OpenSelectedEntryFile(state_.project, state_.strings, *state_.ui,
+                            [this](const std::string& path) {
+                              return ui_.openUrl(QUrl::fromLocalFile(PathToQString(path)));
+                            });
       break;
     case ActionId::Undo:
-      Undo(state_);
+      Undo(state_.project, state_.settings, state_.strings, *state_.ui);
       break;
     case ActionId::Redo:
-      Redo(state_);
+      Redo(state_.project, state_.settings, state_.strings, *state_.ui);
       break;
     case ActionId::Exit:
       state_.CloseRequested = true;
@@ -137,7 +141,7 @@ void MainWindow::ShowHelpTopics() {
   if (QFileInfo::exists(compiled) && ui_.openUrl(QUrl::fromLocalFile(compiled))) return;
   const QString pages = folder + QStringLiteral("help/index.html");
   if (QFileInfo::exists(pages) && ui_.openUrl(QUrl::fromLocalFile(pages))) return;
-  ui_.ShowMessage(InsertName(state_.strings[59], "index.chm"), MessageIcon::Error);
+  ui_.ShowMessage(InsertName(state_.strings[Slot::FileNotFound], "index.chm"), MessageIcon::Error);
 }
 
 void MainWindow::OpenDroppedFiles(const QStringList& paths) {

@@ -18,14 +18,20 @@ namespace veltrix::ui {
 void MainWindow::EditItem() {
   const QList<QIcon> pictures =
       views::IndexTreeModel::LoadIndexPictures(PathToQString(state_.ProgramFolder + "Images"));
-  EditSelectedItem(state_, [&](const ItemEditorSetup& setup) -> std::optional<ItemEditorValues> {
-    ItemEditorDialog::Rules rules{
-        [&](std::string& file) { BrowseItemFile(state_, setup, file); },
-        [&](ItemEditorValues& values) { return ConfirmItemEditor(state_, setup, values); }};
-    ItemEditorDialog dialog(setup, state_.strings, pictures, std::move(rules), this);
-    if (ui_.RunDialog(dialog) != QDialog::Accepted) return std::nullopt;
-    return dialog.Values();
-  });
+  EditSelectedItem(
+      state_.project, state_.settings, state_.strings, *state_.ui,
+      [&](const ItemEditorSetup& setup) -> std::optional<ItemEditorValues> {
+        ItemEditorDialog::Rules rules{
+            [&](std::string& file) {
+              BrowseItemFile(state_.project, state_.strings, *state_.ui, setup, file);
+            },
+            [&](ItemEditorValues& values) {
+              return ConfirmItemEditor(state_.project, state_.strings, *state_.ui, setup, values);
+            }};
+        ItemEditorDialog dialog(setup, state_.strings, pictures, std::move(rules), this);
+        if (ui_.RunDialog(dialog) != QDialog::Accepted) return std::nullopt;
+        return dialog.Values();
+      });
 }
 
 void MainWindow::ShowTipOfTheDay() {

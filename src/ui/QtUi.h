@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/Ui.h"
+#include "base/Ui.h"
 #include "i18n/InterfaceStrings.h"
 
 class QDialog;

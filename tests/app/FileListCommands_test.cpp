@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/FolderCommands.h"
 #include "project/FileList.h"
 #include "project/FolderScan.h"
 #include "support/FakeShellServices.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/FolderCommands.h"
 #include "project/FolderScan.h"
 #include "support/FakeShellServices.h"
 #include "support/RecordingUi.h"

@@ -6,6 +6,7 @@
 
 #include "app/CommandRefresh.h"
 #include "app/FileListCommands.h"
+#include "app/IndexingCommands.h"
 #include "generate/IndexBuilder.h"
 #include "generate/StartIndexing.h"
 #include "platform/Files.h"
@@ -116,7 +117,7 @@ TEST_F(StartupTest, ProjectFileArguments) {
   saved.project.ProjectFolder = site.Folder();
   saved.project.Entries.push_back("A", "a.htm", "10");
   const std::string project = program.Folder() + "p.vtx";
-  ASSERT_TRUE(SaveProjectFile(saved, project));
+  ASSERT_TRUE(SaveProjectFile(saved.project, project));
   const std::string text = program.Folder() + "a.txt";
   program.Write("a.txt", "x");
 
@@ -175,12 +176,12 @@ TEST_F(StartupTest, WholeJobHeadless) {
   EXPECT_EQ(state.project.Entries.EntryPaths, (Lines{"one.htm", "two.htm"}));
 
   // An edit as the editing commands make it: a snapshot, then the lists.
-  PushHistory(state);
+  PushHistory(state.project);
   EntryLists& entries = state.project.Entries;
   std::swap(entries.EntryTitles[0], entries.EntryTitles[1]);
   std::swap(entries.EntryPaths[0], entries.EntryPaths[1]);
   std::swap(entries.EntryImages[0], entries.EntryImages[1]);
-  RebuildIndexTree(state);
+  RebuildIndexTree(state.project, state.settings);
   RefreshCommands(state);
   EXPECT_TRUE(state.commands.ToolbarEnabled(Command::Undo));
 

@@ -48,12 +48,11 @@ TEST_F(WindowCommandsTest, ViewOutputFile) {
   folder.Write("index.html");
   ViewOutputFile(state);
   EXPECT_EQ(ui.openedOutputs, (Lines{state.OutputFile}));
-
 }
 
 // Stop Indexing swaps Start and Stop while generating; Escape stops a scan.
 TEST_F(WindowCommandsTest, StopCommands) {
-  ShowLoneRoot(state);
+  ShowLoneRoot(state.project, state.settings);
   state.project.Index.Enabled = true;
   state.Busy = true;
   RefreshCommands(state);
@@ -85,9 +84,10 @@ TEST_F(WindowCommandsTest, ApplyCaptionsFromALanguage) {
                "[L]\r\nprogram=vtx\r\nversion=3.0\r\n001=Inhalt\r\n054=Kein Ordner\r\n"
                "055=Ordner:\r\n118=Arbeit\r\n");
   state.settings.Language = "Test";
-  ShowLoneRoot(state);
+  ShowLoneRoot(state.project, state.settings);
   const auto captions = state.project.Revisions.Captions;
-  ApplyLanguage(state, [this] { ApplyCaptions(state); });
+  ApplyLanguage(state.strings, state.languages, state.settings, state.ProgramFolder,
+                [this] { ApplyCaptions(state); });
   EXPECT_EQ(state.project.Index.Root->Text, "Inhalt");
   EXPECT_EQ(state.project.RootCaption, "Inhalt");
   EXPECT_EQ(ui.status[0], "Ordner: Kein Ordner");

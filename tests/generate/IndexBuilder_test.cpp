@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/IndexingCommands.h"
 #include "support/RecordingUi.h"
 #include "support/TempFolder.h"
 
@@ -118,6 +119,7 @@ TEST_F(IndexBuilderTest, NothingSelected) {
 
 // Escape during the run discards the project and keeps the selection.
 TEST_F(IndexBuilderTest, StopDiscardsTheProject) {
+  state.project.Folders.Root = std::make_unique<TreeItem>();  // the folder stays open
   for (int i = 0; i < 50; ++i) state.project.ScannedFiles.push_back("1p" + std::to_string(i));
   state.project.Indexing = IndexingType::All;
   state.project.Types[TypeBox::Html] = false;

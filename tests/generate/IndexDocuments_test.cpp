@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Text.h"
 #include "generate/Frameset.h"
 #include "generate/IndexPage.h"
 #include "generate/IndexScript.h"
-#include "project/Text.h"
 
 namespace veltrix {
 namespace {

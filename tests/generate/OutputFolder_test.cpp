@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "generate/Pictures.h"
-#include "support/RecordingUi.h"
 #include "support/TempFolder.h"
 
 namespace veltrix {
@@ -18,8 +17,8 @@ class OutputFolderTest : public ::testing::Test {
   void SetUp() override {
     temp_.MakeFolder("project");
     temp_.MakeFolder("program/Images");
-    state_.ProgramFolder = (root_ / "program").string() + "/";
-    state_.project.ProjectFolder = (root_ / "project").string() + "/";
+    programFolder_ = (root_ / "program").string() + "/";
+    project_.ProjectFolder = (root_ / "project").string() + "/";
   }
 
   void AddImages(std::initializer_list<const char*> names) {
@@ -38,8 +37,9 @@ class OutputFolderTest : public ::testing::Test {
 
   testing::TempFolder temp_;
   const fs::path root_ = temp_.path();
-  testing::RecordingUi ui_;
-  AppState state_{ui_};
+  Settings settings_;
+  Project project_;
+  std::string programFolder_;
   WriteProblems problems_;
 };
 
@@ -72,15 +72,15 @@ TEST_F(OutputFolderTest, DeleteFolderTreeNeverFollowsLinks) {
 TEST_F(OutputFolderTest, CopiesNeededPicturesOnce) {
   AddImages({"5.gif", "6.gif", "11.gif", "14.gif", "20.gif"});
   temp_.Write("bg/paper.gif", "paper");
-  state_.settings.BgImage = (root_ / "bg" / "paper.gif").string();
-  state_.project.Entries.push_back("a", "a.html", "10");
-  state_.project.Entries.push_back("b", "b.html", "13");
-  state_.project.Entries.push_back("c", "c.html", "13");
-  state_.project.Entries.push_back("d", "d.html", "40");  // 41.gif is missing: skipped
+  settings_.BgImage = (root_ / "bg" / "paper.gif").string();
+  project_.Entries.push_back("a", "a.html", "10");
+  project_.Entries.push_back("b", "b.html", "13");
+  project_.Entries.push_back("c", "c.html", "13");
+  project_.Entries.push_back("d", "d.html", "40");  // 41.gif is missing: skipped
   temp_.Write("project/toc_files/6.gif", "older 6");
   temp_.Write("project/toc_files/14.gif", "older 14");
 
-  CopyPictures(state_, "toc", {"6", "5"}, problems_);
+  CopyPictures(settings_, project_, programFolder_, "toc", {"6", "5"}, problems_);
   EXPECT_EQ(FilesFolder(),
             (std::vector<std::string>{"11.gif", "14.gif", "5.gif", "6.gif", "paper.gif"}));
   EXPECT_EQ(temp_.Read("project/toc_files/6.gif"), "older 6");
@@ -92,19 +92,19 @@ TEST_F(OutputFolderTest, CopiesNeededPicturesOnce) {
 // background picture copied.
 TEST_F(OutputFolderTest, EmptyImagesFolderCopiesNothing) {
   temp_.Write("bg.gif", "bg");
-  state_.settings.BgImage = (root_ / "bg.gif").string();
-  state_.settings.AddGraphicalLinks = true;
-  CopyPictures(state_, "toc", {"6"}, problems_);
+  settings_.BgImage = (root_ / "bg.gif").string();
+  settings_.AddGraphicalLinks = true;
+  CopyPictures(settings_, project_, programFolder_, "toc", {"6"}, problems_);
   EXPECT_FALSE(fs::exists(root_ / "project" / "toc_files"));
 }
 
 // Graphical links bring the three buttons of the chosen set.
 TEST_F(OutputFolderTest, CopiesTheButtonSet) {
   AddImages({"og_p.gif", "og_c.gif", "og_n.gif", "bl_p.gif"});
-  state_.settings.UseImage = false;
-  state_.settings.AddGraphicalLinks = true;
-  state_.settings.Picture = 3;
-  CopyPictures(state_, "toc-index", {}, problems_);
+  settings_.UseImage = false;
+  settings_.AddGraphicalLinks = true;
+  settings_.Picture = 3;
+  CopyPictures(settings_, project_, programFolder_, "toc-index", {}, problems_);
   EXPECT_EQ(FilesFolder("toc-index"),
             (std::vector<std::string>{"og_c.gif", "og_n.gif", "og_p.gif"}));
   EXPECT_EQ(NavigationButtons(6).RuleColour, "#007E7E");
@@ -117,7 +117,7 @@ TEST_F(OutputFolderTest, ReplacesALinkedFilesFolder) {
   const fs::path outside = root_ / "outside";
   fs::create_directories(outside);
   fs::create_directory_symlink(outside, root_ / "project" / "toc_files");
-  CopyPictures(state_, "toc", {}, problems_);
+  CopyPictures(settings_, project_, programFolder_, "toc", {}, problems_);
   EXPECT_FALSE(fs::is_symlink(root_ / "project" / "toc_files"));
   EXPECT_EQ(FilesFolder(), std::vector<std::string>{"11.gif"});
   EXPECT_TRUE(fs::is_empty(outside));

@@ -1,3 +1,4 @@
+#include "app/AppState.h"
 #include "generate/PageRebuild.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,8 @@ class PageRebuildTest : public ::testing::Test {
         folder.Write(pages[i], Page("<p>" + pages[i] + "</p>"));
     }
     for (std::size_t i = 0; i < pages.size(); ++i)
-      RebuildPage(state, run, writer, pages[i], static_cast<std::int64_t>(i));
+      RebuildPage(state.settings, state.project.ProjectFolder, run, writer, pages[i],
+                  static_cast<std::int64_t>(i));
   }
 
   testing::PageFolder folder;
@@ -103,7 +105,8 @@ TEST_F(PageRebuildTest, LinkTargetsByPosition) {
   RebuildAll({"p0.htm", "p1.htm", "p2.htm"});
   folder.Write("toc.html", Page("index"));
   run.PageList = {"p0.htm", "p1.htm", "p2.htm"};
-  RebuildPage(state, run, writer, "toc.html", IndexPagePosition);
+  RebuildPage(state.settings, state.project.ProjectFolder, run, writer, "toc.html",
+              IndexPagePosition);
   struct Case {
     const char* page;
     std::string links;
@@ -139,7 +142,8 @@ TEST_F(PageRebuildTest, PageTwoFoldersDown) {
   run.PageList = {"a\\b\\gone#1.htm", "a\\b\\p.htm", "x y.htm"};
   folder.Write("a/b/p.htm", Page("p"));
   folder.Write("x y.htm", Page("x"));
-  ASSERT_TRUE(RebuildPage(state, run, writer, "a\\b\\p.htm", 1));
+  ASSERT_TRUE(
+      RebuildPage(state.settings, state.project.ProjectFolder, run, writer, "a\\b\\p.htm", 1));
   const std::string text = folder.Read("a/b/p.htm");
   EXPECT_NE(text.find("<A HREF=\"a/b/gone%231.htm\"><IMG SRC=\"../../toc_files/gn_p.gif\""),
             std::string::npos);
@@ -151,7 +155,8 @@ TEST_F(PageRebuildTest, PageTwoFoldersDown) {
 
   folder.Write("a/b/p.htm", Page("p"));
   run.PageList = {"a\\b\\p.htm"};
-  ASSERT_TRUE(RebuildPage(state, run, writer, "a\\b\\p.htm", 0));
+  ASSERT_TRUE(
+      RebuildPage(state.settings, state.project.ProjectFolder, run, writer, "a\\b\\p.htm", 0));
   EXPECT_NE(folder.Read("a/b/p.htm")
                 .find("<A HREF=\"../../toc.html\"><IMG SRC=\"../../toc_files/gn_p.gif\""),
             std::string::npos);
@@ -168,7 +173,7 @@ TEST_F(PageRebuildTest, FramesLinksAndTrailingText) {
   folder.Write("p.htm", page);
   folder.Write("toc.html", page);
   run.PageList = {"p.htm"};
-  EXPECT_TRUE(RebuildPage(state, run, writer, "p.htm", 0));
+  EXPECT_TRUE(RebuildPage(state.settings, state.project.ProjectFolder, run, writer, "p.htm", 0));
   std::string expected =
       Page("<p>ab</p>\r\n<a href=\"http://example.org/\" target=\"_blank\">e</a>");
   expected.resize(expected.size() - 2);  // the host's script and the line end before it go
@@ -176,10 +181,12 @@ TEST_F(PageRebuildTest, FramesLinksAndTrailingText) {
 
   // For the index page the two switches count as off: with no links either, nothing happens.
   folder.Age("toc.html");
-  EXPECT_FALSE(RebuildPage(state, run, writer, "toc.html", IndexPagePosition));
+  EXPECT_FALSE(RebuildPage(state.settings, state.project.ProjectFolder, run, writer, "toc.html",
+                           IndexPagePosition));
   EXPECT_TRUE(folder.Aged("toc.html"));
   state.settings.AddLinksTop = true;
-  EXPECT_TRUE(RebuildPage(state, run, writer, "toc.html", IndexPagePosition));
+  EXPECT_TRUE(RebuildPage(state.settings, state.project.ProjectFolder, run, writer, "toc.html",
+                          IndexPagePosition));
   const std::string index = folder.Read("toc.html");
   EXPECT_NE(index.find("<iframe src=\"ad.htm\"></iframe>"), std::string::npos);
   EXPECT_NE(index.find("target='x'"), std::string::npos);
@@ -219,12 +226,14 @@ TEST_F(PageRebuildTest, LeavesPagesAlone) {
     folder.Age("p.htm");
     folder.Age("notes.txt");
     run.PageList = c.pages;
-    EXPECT_FALSE(RebuildPage(state, run, writer, c.path, c.position)) << c.what;
+    EXPECT_FALSE(
+        RebuildPage(state.settings, state.project.ProjectFolder, run, writer, c.path, c.position))
+        << c.what;
     EXPECT_TRUE(folder.Aged("p.htm") && folder.Aged("notes.txt")) << c.what;
   }
   state.settings.DeleteIFrame = false;
   run.PageList = {"p.htm"};
-  EXPECT_FALSE(RebuildPage(state, run, writer, "p.htm", 0));
+  EXPECT_FALSE(RebuildPage(state.settings, state.project.ProjectFolder, run, writer, "p.htm", 0));
   EXPECT_TRUE(folder.Aged("p.htm"));
 }
 
@@ -242,10 +251,12 @@ TEST_F(PageRebuildTest, LinksAndPermissions) {
   ::chmod(folder.PathOf("shared.htm").c_str(), 0640);
 
   run.PageList = {"in.htm", "out.htm", "locked.htm", "shared.htm"};
-  EXPECT_TRUE(RebuildPage(state, run, writer, "in.htm", 0));
-  EXPECT_FALSE(RebuildPage(state, run, writer, "out.htm", 1));
-  EXPECT_FALSE(RebuildPage(state, run, writer, "locked.htm", 2));
-  EXPECT_TRUE(RebuildPage(state, run, writer, "shared.htm", 3));
+  EXPECT_TRUE(RebuildPage(state.settings, state.project.ProjectFolder, run, writer, "in.htm", 0));
+  EXPECT_FALSE(RebuildPage(state.settings, state.project.ProjectFolder, run, writer, "out.htm", 1));
+  EXPECT_FALSE(
+      RebuildPage(state.settings, state.project.ProjectFolder, run, writer, "locked.htm", 2));
+  EXPECT_TRUE(
+      RebuildPage(state.settings, state.project.ProjectFolder, run, writer, "shared.htm", 3));
 
   EXPECT_TRUE(std::filesystem::is_symlink(folder.PathOf("in.htm")));
   EXPECT_EQ(CountOf(folder.Read("real/page.htm"), "<!--addtop-->"), 1);

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 
-#include "project/Text.h"
+#include "app/CommandRefresh.h"
+#include "app/IndexingCommands.h"
+#include "base/Text.h"
 #include "support/RecordingUi.h"
 #include "support/TempFolder.h"
 
@@ -35,6 +37,7 @@ class StartIndexingTest : public ::testing::Test {
     state_.ProgramFolder = (root_ / "program").string() + "/";
     state_.project.ProjectFolder = project_.string() + "/";
     state_.project.RootCaption = "Guide";
+    state_.project.Index.Enabled = true;  // Start Indexing belongs to the index phase
     state_.settings.AutoBrowse = false;
     state_.project.Entries.push_back("Intro", "intro.html", "10");
     state_.project.Entries.push_back("2docs\\Setup", "docs\\setup.html", "10");
@@ -61,8 +64,7 @@ class StartIndexingTest : public ::testing::Test {
 // bare name kept in the setting, OutputFile and the commands after the run.
 TEST_F(StartIndexingTest, WritesTheSinglePage) {
   state_.settings.IndexFileName = "index.htm";
-  state_.commands.Enable(Command::Undo, true);
-  state_.commands.EnableToolbar(Command::Redo, false);
+  state_.project.Undo.UndoCount = 1;
   const StartIndexingResult result = Run();
 
   EXPECT_EQ(result.Outcome, IndexingOutcome::Done);
@@ -92,18 +94,19 @@ TEST_F(StartIndexingTest, WritesTheSinglePage) {
     EXPECT_TRUE(c.MenuEnabled(on) && c.ToolbarEnabled(on)) << static_cast<int>(on);
   }
   EXPECT_FALSE(c.MenuEnabled(Command::StopIndexing) || c.ToolbarEnabled(Command::StopIndexing));
-  EXPECT_TRUE(c.MenuEnabled(Command::Redo));
-  EXPECT_FALSE(c.ToolbarEnabled(Command::Redo));
+  EXPECT_FALSE(c.MenuEnabled(Command::Redo) || c.ToolbarEnabled(Command::Redo));
   EXPECT_EQ(state_.project.Entries.size(), 2u);
 }
 
-// While the walk runs the generating state holds: Stop enabled, Start and
-// editing disabled, Busy set.
+// While the walk runs the generating state holds: Busy set, so the commands
+// the window derives while events run have Stop enabled, Start and editing
+// disabled.
 TEST_F(StartIndexingTest, WalkRunsInTheGeneratingState) {
   int checks = 0;
   ui_.onProcessEvents = [&] {
     ++checks;
     EXPECT_TRUE(state_.Busy);
+    RefreshCommands(state_);
     EXPECT_TRUE(state_.commands.MenuEnabled(Command::StopIndexing));
     EXPECT_FALSE(state_.commands.MenuEnabled(Command::StartIndexing));
     EXPECT_FALSE(state_.commands.ToolbarEnabled(Command::MoveUp));

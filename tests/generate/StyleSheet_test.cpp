@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Text.h"
 #include "generate/IndexScript.h"
-#include "project/Text.h"
 
 namespace veltrix {
 namespace {

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
       dialog.reject();
     };
   };
-  veltrix::UpdateSelection(state,
+  veltrix::UpdateSelection(state.project, state.settings, state.strings, *state.ui,
                            state.project.Index.Root->Children.front()->Children.front().get());
   window.Refresh();
   grabAs("7-item-editor");

@@ -34,7 +34,7 @@ veltrix::TreeItem* CreateIndexAndSelectTopic(WindowFixture& fixture) {
   if (!fixture.Trigger(fixture.MenuAction("CreateIndexingProject"))) return nullptr;
   veltrix::TreeItem* folder = state.project.Index.Root->Children.front().get();
   veltrix::TreeItem* topic = folder->Children.front().get();
-  veltrix::UpdateSelection(state, topic);
+  veltrix::UpdateSelection(state.project, state.settings, state.strings, *state.ui, topic);
   fixture.Window().Refresh();
   return topic;
 }
@@ -134,7 +134,8 @@ class DialogsTest : public QObject {
     fixture.Start(fixture.Site());
     QVERIFY(CreateIndexAndSelectTopic(fixture));
     auto& state = fixture.State();
-    veltrix::UpdateSelection(state, state.project.Index.Root.get());
+    veltrix::UpdateSelection(state.project, state.settings, state.strings, *state.ui,
+                             state.project.Index.Root.get());
     fixture.Window().Refresh();
     const auto titles = state.project.Entries.EntryTitles;
     fixture.Window().Dialogs().dialogDriver = [&](QDialog& dialog) {

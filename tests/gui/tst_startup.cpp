@@ -155,7 +155,9 @@ class StartUpTest : public QObject {
     WindowFixture fixture;
     auto& window = fixture.Start();
     fixture.State().settings.Language = "Deutsch";
-    veltrix::ApplyLanguage(fixture.State(), [&window] { window.ApplyCaptions(); });
+    veltrix::AppState& state = fixture.State();
+    veltrix::ApplyLanguage(state.strings, state.languages, state.settings, state.ProgramFolder,
+                           [&window] { window.ApplyCaptions(); });
     QCOMPARE(fixture.Find<QMenu>("fileMenu")->title(), QStringLiteral("&Datei"));
     QCOMPARE(fixture.MenuAction("ReopenFolder")->text(),
              QStringLiteral("Ordner erneut öffnen\tF5"));

@@ -60,7 +60,7 @@ class WorkflowTest : public QObject {
     QVERIFY(fixture.Find<QTreeView>("indexTree")->isEnabled());
 
     auto* first = state.project.Index.Root->Children.front().get();
-    veltrix::UpdateSelection(state, first);
+    veltrix::UpdateSelection(state.project, state.settings, state.strings, *state.ui, first);
     fixture.Window().Refresh();
     QVERIFY(fixture.Trigger(fixture.ButtonAction("MoveDown")));
     QVERIFY(Titles(state) != created);

@@ -1,3 +1,4 @@
+#include "app/AppState.h"
 #include "i18n/Languages.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,8 @@ class LanguagesTest : public ::testing::Test {
 
   // Applies Language and counts the captions calls.
   void Apply() {
-    ApplyLanguage(state, [this] { ++captionCalls; });
+    ApplyLanguage(state.strings, state.languages, state.settings, state.ProgramFolder,
+                  [this] { ++captionCalls; });
   }
 
   testing::SettingsTestFolder folder;
@@ -50,7 +52,7 @@ TEST_F(LanguagesTest, ScanListsUsableFiles) {
   WriteLanguage("lng", "program=vtx\nversion=3\n");
   folder.MakeFolder("Languages/Folder.lng");
 
-  ScanLanguageFiles(state, "1031");
+  ScanLanguageFiles(state.languages, state.settings, state.ProgramFolder, "1031");
   const LanguageState& languages = state.languages;
   EXPECT_EQ(languages.LanguageFiles,
             (std::vector<std::string>{"English (internal)", "alpha", "Deutsch", "First", "Second",
@@ -63,7 +65,7 @@ TEST_F(LanguagesTest, ScanListsUsableFiles) {
 
   // Without an installer language the setting stays; a rescan starts afresh.
   state.settings.Language = "English (internal)";
-  ScanLanguageFiles(state, "");
+  ScanLanguageFiles(state.languages, state.settings, state.ProgramFolder, "");
   EXPECT_EQ(state.settings.Language, "English (internal)");
   EXPECT_EQ(languages.LanguageFiles.size(), 6u);
 }
@@ -71,7 +73,7 @@ TEST_F(LanguagesTest, ScanListsUsableFiles) {
 // No Languages folder: English alone.
 TEST_F(LanguagesTest, ScanWithoutFolder) {
   state.ProgramFolder = folder.Path() + "elsewhere/";
-  ScanLanguageFiles(state, "1031");
+  ScanLanguageFiles(state.languages, state.settings, state.ProgramFolder, "1031");
   EXPECT_EQ(state.languages.LanguageFiles, std::vector<std::string>{"English (internal)"});
   EXPECT_EQ(state.languages.LanguageNames, std::vector<std::string>{"English (internal)"});
 }
@@ -132,7 +134,8 @@ TEST_F(LanguagesTest, ApplyFallbacks) {
     EXPECT_EQ(state.strings[1], "Table of Contents");
     EXPECT_EQ(captionCalls, before + 1);
   }
-  ApplyLanguage(state);  // no captions hook is fine
+  ApplyLanguage(state.strings, state.languages, state.settings,
+                state.ProgramFolder);  // no captions hook is fine
 }
 
 // Binary and huge language files are neither listed nor applied.
@@ -143,7 +146,7 @@ TEST_F(LanguagesTest, AnyBytesAreSurvived) {
   WriteLanguage("Binary.lng", binary);
   WriteLanguage("Long.lng", "program" + std::string(4'000'000, '=') + "\n");
   WriteLanguage("Lines.lng", std::string(3'000'000, '\r'));
-  ScanLanguageFiles(state, "1031");
+  ScanLanguageFiles(state.languages, state.settings, state.ProgramFolder, "1031");
   EXPECT_EQ(state.languages.LanguageFiles.size(), 1u);
   for (const char* language : {"Binary", "Long", "Lines"}) {
     state.settings.Language = language;
@@ -157,7 +160,7 @@ TEST_F(LanguagesTest, AnyBytesAreSurvived) {
 TEST_F(LanguagesTest, GermanFileSwitchesEveryString) {
   std::filesystem::copy_file(VELTRIX_RESOURCES_DIR "/Languages/Deutsch.lng",
                              folder.Path() + "Languages/Deutsch.lng");
-  ScanLanguageFiles(state, "1031");
+  ScanLanguageFiles(state.languages, state.settings, state.ProgramFolder, "1031");
   EXPECT_EQ(state.languages.LanguageNames,
             (std::vector<std::string>{"English (internal)", "Deutsch - German"}));
   EXPECT_EQ(state.settings.Language, "Deutsch");

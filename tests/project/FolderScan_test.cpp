@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "app/CommandRefresh.h"
+#include "app/FolderCommands.h"
 #include "support/ChildProcess.h"
 #include "support/RecordingUi.h"
 #include "support/TempFolder.h"
@@ -81,17 +83,17 @@ TEST_F(FolderScanTest, ReclassifyByType) {
 
   // The indexing type is recomputed after the filter: everything eligible is ticked.
   state.project.TypeFilter = "*.*";
-  ReclassifyByType(state);
+  ReclassifyByType(state.project);
   EXPECT_EQ(Scanned(), (Lines{"0page_files\\img.gif", "1readme", "1x.htm"}));
 
   state.project.TypeFilter = "*.gif;";
-  ReclassifyByType(state);
+  ReclassifyByType(state.project);
   EXPECT_EQ(Scanned(), (Lines{"0page_files\\img.gif", "2readme", "2x.htm"}));
 
   // With "Index Only Selected Files" the codes are left as the filter makes them.
   Open(IndexingType::OnlySelected, "*.htm;");
   state.project.TypeFilter = "*.*";
-  ReclassifyByType(state);
+  ReclassifyByType(state.project);
   EXPECT_EQ(Scanned(), (Lines{"0page_files\\img.gif", "0readme", "0x.htm"}));
 }
 
@@ -202,8 +204,8 @@ TEST_F(FolderScanTest, MarkFolderTreeAndCreateCommand) {
             (std::vector<std::int64_t>{0, 1, 1, 1}));
 
   state.project.ScannedFiles[0][0] = '1';  // docs\sub\deep.htm
-  MarkFolderTree(state);
-  UpdateCreateCommand(state);
+  MarkFolderTree(state.project);
+  RefreshCommands(state);
   EXPECT_EQ((std::vector<std::int64_t>{root->Picture, docs->Picture, sub->Picture, other->Picture}),
             (std::vector<std::int64_t>{2, 3, 3, 1}));
   EXPECT_TRUE(state.commands.MenuEnabled(Command::CreateIndexingProject));

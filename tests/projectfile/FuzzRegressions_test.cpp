@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/AppState.h"
 #include "platform/Files.h"
 #include "projectfile/ProjectFileReader.h"
 #include "projectfile/ProjectFileWriter.h"
@@ -30,7 +31,8 @@ TEST(ProjectFileFuzzRegressions, NestingDepthLimit) {
     ASSERT_TRUE(WriteFileAtomically(file, text));
     testing::RecordingUi ui;
     AppState state(ui);
-    const bool loaded = LoadProject(state, file);
+    const bool loaded =
+        LoadProject(state.project, state.settings, state.controls, state.strings, *state.ui, file);
     if (levels > MaxIndexNesting) {
       EXPECT_FALSE(loaded) << levels;
       EXPECT_FALSE(state.project.IndexExists);

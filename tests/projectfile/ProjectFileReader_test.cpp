@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/CommandRefresh.h"
 #include "platform/Files.h"
 #include "projectfile/ProjectFileWriter.h"
 #include "projectfile/RecentProjects.h"
@@ -100,7 +101,8 @@ TEST(ProjectFileEntryTest, FindsFileNamesWithCommas) {
 TEST_F(ProjectFileReaderTest, LoadsAFileNameWithACommaWhenTheFileExists) {
   temp.Write("site/docs/a,b.htm");
   WriteProject("[Veltrix Project]\r\n1" + site + "\r\ndocs\\a,b.htm,10,2docs\\a,b.htm\r\n");
-  ASSERT_TRUE(LoadProject(state, file));
+  ASSERT_TRUE(
+      LoadProject(state.project, state.settings, state.controls, state.strings, *state.ui, file));
   EXPECT_EQ(state.project.Entries.EntryPaths, std::vector<std::string>{"docs\\a,b.htm"});
   EXPECT_EQ(state.project.Entries.EntryTitles, std::vector<std::string>{"2docs\\a,b.htm"});
 }
@@ -113,10 +115,11 @@ TEST_F(ProjectFileReaderTest, RoundTrip) {
   saved.project.Output = OutputKind::Frameset;
   saved.project.Entries.push_back("2docs\\Intro, part 1", "docs\\intro.htm", "10");
   saved.project.Entries.push_back("Logo", "logo.gif", "12");
-  ASSERT_TRUE(SaveProjectFile(saved, file));
+  ASSERT_TRUE(SaveProjectFile(saved.project, file));
   state.project.ScannedFiles = {"1x.htm"};
 
-  ASSERT_TRUE(LoadProject(state, file));
+  ASSERT_TRUE(
+      LoadProject(state.project, state.settings, state.controls, state.strings, *state.ui, file));
   EXPECT_EQ(state.project.Entries, saved.project.Entries);
   EXPECT_EQ(state.project.ProjectFolder, site);
   EXPECT_EQ(state.project.Output, OutputKind::Frameset);
@@ -129,6 +132,7 @@ TEST_F(ProjectFileReaderTest, RoundTrip) {
   EXPECT_EQ(state.project.TypeFilter, "*.htm;*.html;*.gif;*.jpg;*.jpeg;*.png;*.bmp;");
   EXPECT_EQ(state.settings.PathFile[0], file);
   EXPECT_EQ(state.project.AddressBar, std::vector<std::string>{site});
+  RefreshCommands(state);
   EXPECT_TRUE(state.commands.MenuEnabled(Command::SaveProject));
   EXPECT_EQ(ui.status[0], "File Path:");
   EXPECT_TRUE(ui.messages.empty());
@@ -139,7 +143,8 @@ TEST_F(ProjectFileReaderTest, RoundTrip) {
 TEST_F(ProjectFileReaderTest, TypesFolderAndSkippedLines) {
   WriteProject("[Veltrix Project]\r\n4" + site.substr(0, site.size() - 1) +
                "\r\nA.HTM,10,A\r\nshort,1\r\n..\\x.htm,10,X\r\n");
-  ASSERT_TRUE(LoadProject(state, file));
+  ASSERT_TRUE(
+      LoadProject(state.project, state.settings, state.controls, state.strings, *state.ui, file));
   EXPECT_EQ(state.project.ProjectFolder, site);
   EXPECT_EQ(state.project.Entries.EntryPaths, std::vector<std::string>{"A.HTM"});
   EXPECT_TRUE(state.project.Types[TypeBox::AllTypes]);
@@ -147,7 +152,8 @@ TEST_F(ProjectFileReaderTest, TypesFolderAndSkippedLines) {
   EXPECT_EQ(state.project.TypeFilter, "*.*");
 
   WriteProject("[Veltrix Project]\n1" + site + "\n");
-  ASSERT_TRUE(LoadProject(state, file));
+  ASSERT_TRUE(
+      LoadProject(state.project, state.settings, state.controls, state.strings, *state.ui, file));
   EXPECT_TRUE(state.project.Entries.empty());
   EXPECT_EQ(state.project.TypeFilter, "");
   ASSERT_NE(state.project.Index.Root, nullptr);
@@ -174,7 +180,9 @@ TEST_F(ProjectFileReaderTest, RefusedFiles) {
   for (const Case& c : cases) {
     WriteProject(c.text);
     ui.messages.clear();
-    EXPECT_FALSE(LoadProject(state, file)) << c.text;
+    EXPECT_FALSE(
+        LoadProject(state.project, state.settings, state.controls, state.strings, *state.ui, file))
+        << c.text;
     ASSERT_EQ(ui.messages.size(), 1u) << c.text;
     EXPECT_EQ(ui.messages[0].text, c.message);
     EXPECT_EQ(state.project.ProjectFolder, "/before/");
@@ -182,7 +190,8 @@ TEST_F(ProjectFileReaderTest, RefusedFiles) {
     EXPECT_FALSE(state.project.IndexExists);
   }
   ui.messages.clear();
-  EXPECT_FALSE(LoadProject(state, file + ".missing"));
+  EXPECT_FALSE(LoadProject(state.project, state.settings, state.controls, state.strings, *state.ui,
+                           file + ".missing"));
   EXPECT_EQ(ui.messages.size(), 1u);
 }
 

@@ -1,3 +1,4 @@
+#include "app/AppState.h"
 #include "projectfile/ProjectFileWriter.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ TEST(ProjectFileWriterTest, WritesTheLines) {
   state.project.Output = OutputKind::Hhc;
   state.project.Entries.push_back("2docs\\Introduction", "docs\\intro.htm", "10");
   state.project.Entries.push_back("One, two", "a.htm", "-3");
-  EXPECT_EQ(ProjectFileText(state),
+  EXPECT_EQ(ProjectFileText(state.project),
             "[Veltrix Project]\r\n"
             "3/srv/site/\r\n"
             "docs\\intro.htm,10,2docs\\Introduction\r\n"
@@ -27,7 +28,7 @@ TEST(ProjectFileWriterTest, WritesTheLines) {
 
   state.project.Entries.clear();
   state.project.Output = OutputKind::HhcAndPage;
-  EXPECT_EQ(ProjectFileText(state), "[Veltrix Project]\r\n4/srv/site/\r\n");
+  EXPECT_EQ(ProjectFileText(state.project), "[Veltrix Project]\r\n4/srv/site/\r\n");
 }
 
 // The file is replaced as a whole; an unwritable target reports false.
@@ -40,11 +41,11 @@ TEST(ProjectFileWriterTest, SavesAtomically) {
   const std::string path = (folder / "p.vtx").string();
   ASSERT_TRUE(WriteFileAtomically(path, std::string(1000, 'x')));
 
-  ASSERT_TRUE(SaveProjectFile(state, path));
+  ASSERT_TRUE(SaveProjectFile(state.project, path));
   std::string bytes;
   ASSERT_TRUE(ReadWholeFile(path, bytes));
   EXPECT_EQ(bytes, "[Veltrix Project]\r\n1/srv/site/\r\n");
-  EXPECT_FALSE(SaveProjectFile(state, (folder / "missing" / "p.vtx").string()));
+  EXPECT_FALSE(SaveProjectFile(state.project, (folder / "missing" / "p.vtx").string()));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "app/AppState.h"
 #include "settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,9 @@ class SettingsStoreTest : public ::testing::Test {
 
   void WriteIni(std::string_view bytes) { folder.Write("index.ini", bytes); }
 
-  bool Load(const std::string& argument = "") { return LoadSettings(state, argument, hooks); }
+  bool Load(const std::string& argument = "") {
+    return LoadSettings(state.settings, state.project, state.ProgramFolder, argument, hooks);
+  }
 
   SettingsTestFolder folder;
   testing::RecordingUi ui;
@@ -91,7 +94,7 @@ TEST_F(SettingsStoreTest, MissingFileKeepsDefaultsAndTouchesNothing) {
 // The first save writes every key, in order, in the one section, CR LF;
 // loading it gives every value back.
 TEST_F(SettingsStoreTest, DefaultsSavedAndLoadedAgainReproduceEveryKey) {
-  ASSERT_TRUE(SaveSettings(state));
+  ASSERT_TRUE(SaveSettings(state.settings, state.project.AddressBar, state.ProgramFolder));
   const std::string text = folder.Read("index.ini");
   std::string expected = "[Parameters for Veltrix]\r\n";
   for (const auto& [key, value] : Written(state.settings)) expected += key + "=" + value + "\r\n";
@@ -103,7 +106,8 @@ TEST_F(SettingsStoreTest, DefaultsSavedAndLoadedAgainReproduceEveryKey) {
   reloaded.ProgramFolder = folder.Path();
   ResetSettings(reloaded.settings);
   RecordingHooks otherHooks(reloaded);
-  ASSERT_TRUE(LoadSettings(reloaded, "", otherHooks));
+  ASSERT_TRUE(
+      LoadSettings(reloaded.settings, reloaded.project, reloaded.ProgramFolder, "", otherHooks));
   EXPECT_EQ(Written(reloaded.settings), Written(state.settings));
   EXPECT_EQ(reloaded.settings.HeadingFontSizeText, "16");
 }
@@ -136,7 +140,7 @@ TEST_F(SettingsStoreTest, ChangedValuesRoundTrip) {
   s.Left = 20;
   s.Width = 1000;
   s.Height = 700;
-  ASSERT_TRUE(SaveSettings(state));
+  ASSERT_TRUE(SaveSettings(state.settings, state.project.AddressBar, state.ProgramFolder));
 
   Settings loaded = DefaultSettings();
   std::string bytes = folder.Read("index.ini");
@@ -275,7 +279,7 @@ TEST_F(SettingsStoreTest, AddressBarFromDirKeys) {
   EXPECT_EQ(hooks.addressBarWhenFilled, state.project.AddressBar);
 
   // The missing folder and everything after the list are gone after saving.
-  ASSERT_TRUE(SaveSettings(state));
+  ASSERT_TRUE(SaveSettings(state.settings, state.project.AddressBar, state.ProgramFolder));
   const std::string text = folder.Read("index.ini");
   EXPECT_NE(text.find("Dir1=" + a + "\r\nDir2=" + b + "\r\n"), std::string::npos);
   for (const char* key : {"Dir3=", "Dir4=", "Dir5=", "Dir6=", "gone"}) {
@@ -325,7 +329,7 @@ TEST_F(SettingsStoreTest, SaveKeepsWhatItDoesNotKnow) {
       "; my settings\n[Before]\nUseImage=0\n\n[Parameters for Veltrix]\nCustom=kept\nuseimage=0\n"
       "Dir1=/old/\nDir7=/older/\n\n[After]\nOther=1\n");
   state.settings.UseImage = true;
-  ASSERT_TRUE(SaveSettings(state));
+  ASSERT_TRUE(SaveSettings(state.settings, state.project.AddressBar, state.ProgramFolder));
   const std::string text = folder.Read("index.ini");
   EXPECT_EQ(text.rfind("; my settings\r\n[Before]\r\nUseImage=0\r\n\r\n[Parameters for Veltrix]\r\n"
                        "Custom=kept\r\nUseImage=1\r\n",
@@ -374,7 +378,7 @@ TEST_F(SettingsStoreTest, ReadOnlyProgramFolderUsesTheConfigurationFolder) {
     ::chmod(folder.Path().c_str(), 0500);
     EXPECT_EQ(IndexIniPath(folder.Path()), config.Path() + "veltrix/index.ini");
     state.settings.Tip = 7;
-    EXPECT_TRUE(SaveSettings(state));
+    EXPECT_TRUE(SaveSettings(state.settings, state.project.AddressBar, state.ProgramFolder));
     ::chmod(folder.Path().c_str(), 0700);
     EXPECT_NE(config.Read("veltrix/index.ini").find("\r\nTip=7\r\n"), std::string::npos);
   });
@@ -415,7 +419,7 @@ TEST_F(SettingsStoreTest, AnyBytesGiveDefaultsKeyByKey) {
     EXPECT_TRUE(state.project.AddressBar.empty());
   }
 
-  ASSERT_TRUE(SaveSettings(state));
+  ASSERT_TRUE(SaveSettings(state.settings, state.project.AddressBar, state.ProgramFolder));
   const std::string text = folder.Read("index.ini");
   EXPECT_NE(text.find("[Parameters for Veltrix]\r\nLanguage=English (internal)\r\n"),
             std::string::npos);
@@ -437,7 +441,7 @@ TEST_F(SettingsStoreTest, ConfigurationFolderAndUnwritablePaths) {
   state.ProgramFolder = folder.Path() + "no-such-folder/";
   EXPECT_EQ(IndexIniPath(state.ProgramFolder), config.Path() + "veltrix/index.ini");
   state.settings.Tip = 7;
-  ASSERT_TRUE(SaveSettings(state));
+  ASSERT_TRUE(SaveSettings(state.settings, state.project.AddressBar, state.ProgramFolder));
   EXPECT_NE(config.Read("veltrix/index.ini").find("\r\nTip=7\r\n"), std::string::npos);
 
   const std::string directory = folder.MakeFolder("index.ini");

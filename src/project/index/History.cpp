@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "i18n/StringSlots.h"
 #include "project/index/IndexSelection.h"
 #include "project/index/IndexTree.h"
 
@@ -15,32 +16,27 @@ constexpr std::int64_t kRingSteps = 5;
 bool HoldsTitles(const EntryLists& lists) { return !lists.EntryTitles.empty(); }
 
 // After the ring turns no item is selected, so the item commands go off.
-void RebuildAfterTurn(AppState& state) {
-  RebuildIndexTree(state);
-  ExpandFrom(state, state.project.Index.Root.get());
-  DisableItemCommands(state);
+void RebuildAfterTurn(Project& project, const Settings& settings) {
+  RebuildIndexTree(project, settings);
+  ExpandFrom(project, settings, project.Index.Root.get());
+  DisableItemCommands(project);
 }
 
-// Counts one step taken on `own` (disabling `ownCommand` at 0) and one step
-// made available on `other` (enabling `otherCommand` when it was 0).
-void CountStep(AppState& state, std::int64_t& own, Command ownCommand, std::int64_t& other,
-               Command otherCommand) {
-  ++state.project.Revisions.Commands;
+// Counts one step taken on `own` and one step made available on `other`;
+// the command table reads the counts.
+void CountStep(Project& project, std::int64_t& own, std::int64_t& other) {
+  ++project.Revisions.Commands;
   own = std::min(own, kRingSteps);
-  if (--own == 0) state.commands.Enable(ownCommand, false);
-  if (other == 0) state.commands.Enable(otherCommand, true);
+  --own;
   other = std::min(other + 1, kRingSteps);
 }
 
 }  // namespace
 
-void PushHistory(AppState& state) {
-  History& history = state.project.Undo;
+void PushHistory(Project& project) {
+  History& history = project.Undo;
   auto& snapshots = history.Snapshots;
-  if (++history.UndoCount == 1) {
-    state.commands.Enable(Command::Undo, true);
-    ++state.project.Revisions.Commands;
-  }
+  if (++history.UndoCount == 1) ++project.Revisions.Commands;
 
   if (HoldsTitles(snapshots[3])) snapshots[3].clear();
   // Shift each held snapshot one older; an empty one leaves a gap that moves
@@ -52,37 +48,37 @@ void PushHistory(AppState& state) {
       newer.clear();
     }
   }
-  if (HoldsTitles(state.project.Entries)) snapshots[0] = state.project.Entries;
+  if (HoldsTitles(project.Entries)) snapshots[0] = project.Entries;
 }
 
-void Undo(AppState& state) {
-  History& history = state.project.Undo;
-  CountStep(state, history.UndoCount, Command::Undo, history.RedoCount, Command::Redo);
+void Undo(Project& project, const Settings& settings, const InterfaceStrings& strings, Ui& ui) {
+  History& history = project.Undo;
+  CountStep(project, history.UndoCount, history.RedoCount);
   auto& snapshots = history.Snapshots;
   if (!HoldsTitles(snapshots[0])) {
-    state.ui->ShowMessage(state.strings[69], MessageIcon::Warning);
+    ui.ShowMessage(strings[Slot::ChangesNotFound], MessageIcon::Warning);
     return;
   }
   // current <- Snapshot1 <- Snapshot2 <- Snapshot3 <- Snapshot4 <- current
-  EntryLists& current = state.project.Entries;
+  EntryLists& current = project.Entries;
   std::swap(current, snapshots[0]);
   for (std::size_t i = 0; i + 1 < snapshots.size(); ++i) std::swap(snapshots[i], snapshots[i + 1]);
-  RebuildAfterTurn(state);
+  RebuildAfterTurn(project, settings);
 }
 
-void Redo(AppState& state) {
-  History& history = state.project.Undo;
-  CountStep(state, history.RedoCount, Command::Redo, history.UndoCount, Command::Undo);
+void Redo(Project& project, const Settings& settings, const InterfaceStrings& strings, Ui& ui) {
+  History& history = project.Undo;
+  CountStep(project, history.RedoCount, history.UndoCount);
   auto& snapshots = history.Snapshots;
   if (!HoldsTitles(snapshots[3])) {
-    state.ui->ShowMessage(state.strings[69], MessageIcon::Warning);
+    ui.ShowMessage(strings[Slot::ChangesNotFound], MessageIcon::Warning);
     return;
   }
   // current -> Snapshot4 -> Snapshot3 -> Snapshot2 -> Snapshot1 -> current
-  EntryLists& current = state.project.Entries;
+  EntryLists& current = project.Entries;
   std::swap(current, snapshots[3]);
   for (std::size_t i = 3; i >= 1; --i) std::swap(snapshots[i], snapshots[i - 1]);
-  RebuildAfterTurn(state);
+  RebuildAfterTurn(project, settings);
 }
 
 }  // namespace veltrix

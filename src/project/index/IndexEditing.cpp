@@ -1,5 +1,6 @@
 #include "project/index/IndexEditing.h"
 
+#include "i18n/StringSlots.h"
 #include "platform/Files.h"
 #include "platform/OpenWith.h"
 #include "project/index/EntryListEdits.h"
@@ -11,22 +12,19 @@
 
 namespace veltrix {
 
-namespace {
+namespace {}  // namespace
 
-constexpr int CannotLoadFile = 60;
-
-}  // namespace
-
-void DeleteSelectedItem(AppState& state) {
-  TreeItem* selected = state.project.Index.Selected;
+void DeleteSelectedItem(Project& project, const Settings& settings, const InterfaceStrings& strings,
+                        Ui& ui) {
+  TreeItem* selected = project.Index.Selected;
   if (selected == nullptr || selected->Parent == nullptr) return;
   TreeItem* parent = selected->Parent;
   TreeItem* next = selected->NextSibling();
   if (next == nullptr) next = selected->PreviousSibling();
   if (next == nullptr) next = parent;
-  PushHistory(state);
+  PushHistory(project);
 
-  EntryLists& entries = state.project.Entries;
+  EntryLists& entries = project.Entries;
   if (IsFolderByPicture(selected)) {
     const EntrySpan span = EntryRange(entries, ItemTitlePath(selected, true));
     EraseEntries(entries, span.first, span.count);
@@ -36,30 +34,30 @@ void DeleteSelectedItem(AppState& state) {
     EraseEntries(entries, index, 1);
   }
   // Nothing may point at the item once it is freed.
-  state.project.Index.Selected = nullptr;
+  project.Index.Selected = nullptr;
   parent->TakeChild(selected->IndexInParent());
-  ++state.project.Revisions.IndexTree;
-  UpdateSelection(state, next);
+  ++project.Revisions.IndexTree;
+  UpdateSelection(project, settings, strings, ui, next);
 }
 
-void TransformToSimpleList(AppState& state) {
-  PushHistory(state);
-  auto& titles = state.project.Entries.EntryTitles;
-  UniqueTitles taken(state.settings.UseName);
+void TransformToSimpleList(Project& project, const Settings& settings) {
+  PushHistory(project);
+  auto& titles = project.Entries.EntryTitles;
+  UniqueTitles taken(settings.UseName);
   taken.Reserve(titles.size());
   for (std::string& title : titles) {
     const std::size_t slash = title.rfind('\\');
     if (slash != std::string::npos) title.erase(0, slash + 1);
     title = taken.Claim(std::move(title));
   }
-  RebuildIndexTree(state);
-  TreeItem* root = state.project.Index.Root.get();
+  RebuildIndexTree(project, settings);
+  TreeItem* root = project.Index.Root.get();
   root->Expanded = true;
-  ExpandFrom(state, root);
+  ExpandFrom(project, settings, root);
 }
 
-bool NameTakenAmongSiblings(const AppState& state, std::string_view name) {
-  const TreeItem* selected = state.project.Index.Selected;
+bool NameTakenAmongSiblings(const Project& project, std::string_view name) {
+  const TreeItem* selected = project.Index.Selected;
   if (selected == nullptr) return false;
   if (selected->Parent == nullptr) return selected->Text == name;
   const bool folder = selected->HasChildren();
@@ -69,26 +67,27 @@ bool NameTakenAmongSiblings(const AppState& state, std::string_view name) {
   return false;
 }
 
-void OpenSelectedEntryFile(AppState& state, const FileOpener& open) {
-  const TreeItem* selected = state.project.Index.Selected;
+void OpenSelectedEntryFile(const Project& project, const InterfaceStrings& strings, Ui& ui,
+                           const FileOpener& open) {
+  const TreeItem* selected = project.Index.Selected;
   if (selected == nullptr || selected->Parent == nullptr || selected->HasChildren() ||
       !IsTopicByPicture(selected)) {
     return;
   }
-  const EntryLists& entries = state.project.Entries;
+  const EntryLists& entries = project.Entries;
   const std::size_t index = FindEntry(entries, ItemTitlePath(selected, false));
   if (index >= entries.EntryPaths.size()) return;
   // Entry paths are relative to the project folder: they are never looked
   // up from wherever the program happens to run.
-  const std::string path = NativePath(state.project.ProjectFolder, entries.EntryPaths[index]);
+  const std::string path = NativePath(project.ProjectFolder, entries.EntryPaths[index]);
   if (!FileExists(path)) return;
   if (!open(path)) {
-    state.ui->ShowMessage(InsertName(state.strings[CannotLoadFile], path), MessageIcon::Error);
+    ui.ShowMessage(InsertName(strings[Slot::FileCannotBeLoaded], path), MessageIcon::Error);
   }
 }
 
-void OpenSelectedEntryFile(AppState& state) {
-  OpenSelectedEntryFile(state, OpenFileWithDefaultProgram);
+void OpenSelectedEntryFile(const Project& project, const InterfaceStrings& strings, Ui& ui) {
+  OpenSelectedEntryFile(project, strings, ui, OpenFileWithDefaultProgram);
 }
 
 }  // namespace veltrix

@@ -40,47 +40,56 @@ bool MoveEntriesAfter(EntryLists& entries, const TreeItem* p, const TreeItem* q)
   return true;
 }
 
-void MoveSelection(AppState& state, bool down) {
-  TreeItem* selected = state.project.Index.Selected;
+void MoveSelection(Project& project, const Settings& settings, const InterfaceStrings& strings,
+                   Ui& ui, bool down) {
+  TreeItem* selected = project.Index.Selected;
   if (selected == nullptr || selected->Parent == nullptr) return;
-  PushHistory(state);
+  PushHistory(project);
   TreeItem* sibling = down ? selected->NextSibling() : selected->PreviousSibling();
   if (sibling == nullptr) return;
   TreeItem* p = down ? selected : sibling;
   TreeItem* q = down ? sibling : selected;
-  if (!MoveEntriesAfter(state.project.Entries, p, q)) return;
+  if (!MoveEntriesAfter(project.Entries, p, q)) return;
 
   // The item itself moves, so a view's hold on it, its look and its contents
   // stay as they were.
   TreeItem* parent = p->Parent;
   std::unique_ptr<TreeItem> moved = parent->TakeChild(p->IndexInParent());
   parent->InsertChild(q->IndexInParent() + 1, std::move(moved));
-  if (IsFolderByPicture(p)) ExpandFrom(state, p);
-  ++state.project.Revisions.IndexTree;
-  UpdateSelection(state, selected);
+  if (IsFolderByPicture(p)) ExpandFrom(project, settings, p);
+  ++project.Revisions.IndexTree;
+  UpdateSelection(project, settings, strings, ui, selected);
 }
 
-void RebuildAndSelect(AppState& state, const std::string& displayPath) {
-  RebuildIndexTree(state);
-  ExpandFrom(state, state.project.Index.Root.get());
-  if (TreeItem* found = FindByDisplayPath(state, displayPath)) {
-    UpdateSelection(state, found);
+void RebuildAndSelect(Project& project, const Settings& settings, const InterfaceStrings& strings,
+                      Ui& ui, const std::string& displayPath) {
+  RebuildIndexTree(project, settings);
+  ExpandFrom(project, settings, project.Index.Root.get());
+  if (TreeItem* found = FindByDisplayPath(project, displayPath)) {
+    UpdateSelection(project, settings, strings, ui, found);
   } else {
-    DisableItemCommands(state);
+    DisableItemCommands(project);
   }
 }
 
 }  // namespace
 
-void MoveSelectionUp(AppState& state) { MoveSelection(state, false); }
+void MoveSelectionUp(Project& project, const Settings& settings, const InterfaceStrings& strings,
+                     Ui& ui) {
+  MoveSelection(project, settings, strings, ui, false);
+}
 
-void MoveSelectionDown(AppState& state) { MoveSelection(state, true); }
+void MoveSelectionDown(Project& project, const Settings& settings, const InterfaceStrings& strings,
+                       Ui& ui) {
+  MoveSelection(project, settings, strings, ui, true);
+}
 
-void MoveSelectionRight(AppState& state) {
-  TreeItem* selected = state.project.Index.Selected;
+void MoveSelectionRight(Project& project, const Settings& settings, const InterfaceStrings& strings,
+                        Ui& ui) {
+  TreeItem* selected = project.Index.Selected;
   if (selected == nullptr || selected->Parent == nullptr || !IsTopicByPicture(selected)) return;
-  PushHistory(state);
-  EntryLists& entries = state.project.Entries;
+  PushHistory(project);
+  EntryLists& entries = project.Entries;
   const std::string title = ItemTitlePath(selected, false);
   const std::string& name = selected->Text;
   const TreeItem* parent = selected->Parent;
@@ -89,30 +98,31 @@ void MoveSelectionRight(AppState& state) {
   // Under the root the empty prefix takes every entry from the topic on.
   const EntrySpan affected = EntryRangeAt(entries, title, enclosing);
   if (affected.count == 0) return;
-  const std::string folder = enclosing + std::to_string(state.settings.ImageFolders) + name + '\\';
+  const std::string folder = enclosing + std::to_string(settings.ImageFolders) + name + '\\';
   for (std::size_t i = affected.first; i < affected.first + affected.count; ++i) {
     entries.EntryTitles[i].insert(enclosing.size(), folder, enclosing.size());
   }
   const std::string displayPath = DisplayPath(parent) + '\\' + name + '\\' + name;
-  RebuildAndSelect(state, displayPath);
+  RebuildAndSelect(project, settings, strings, ui, displayPath);
 }
 
-void MoveSelectionLeft(AppState& state) {
-  TreeItem* selected = state.project.Index.Selected;
+void MoveSelectionLeft(Project& project, const Settings& settings, const InterfaceStrings& strings,
+                       Ui& ui) {
+  TreeItem* selected = project.Index.Selected;
   if (selected == nullptr || selected->Parent == nullptr) return;
-  EntryLists& entries = state.project.Entries;
+  EntryLists& entries = project.Entries;
   const TreeItem* parent = selected->Parent;
   std::string displayPath;
 
   if (IsFolderByPicture(selected) && selected->HasChildren()) {
-    PushHistory(state);
+    PushHistory(project);
     const std::string folder = ItemTitlePath(selected, true);
     const std::string enclosing = ItemTitlePath(parent, true);
     const EntrySpan span = EntryRange(entries, folder);
     ReplaceTitlePrefixes(entries, span.first, span.count, folder.size(), enclosing);
     displayPath = DisplayPath(parent);
   } else if (IsTopicByPicture(selected) && parent->Parent != nullptr) {
-    PushHistory(state);
+    PushHistory(project);
     const std::size_t index = FindEntry(entries, ItemTitlePath(selected, false));
     if (index >= entries.size()) return;
     const EntrySpan folder = EntryRange(entries, ItemTitlePath(parent, true));
@@ -122,16 +132,16 @@ void MoveSelectionLeft(AppState& state) {
     const std::size_t target = folder.first + folder.count;
     MoveEntries(entries, index, 1, target);
     const std::size_t moved = target > index ? target - 1 : index;
-    MakeTitlesUnique(entries, state.settings.UseName);
+    MakeTitlesUnique(entries, settings.UseName);
     // Found by its title after the unique-title rule, which may have renamed it.
-    displayPath = DisplayPathOfTitle(state.project.Index.Root->Text, entries.EntryTitles[moved]);
-    RebuildAndSelect(state, displayPath);
+    displayPath = DisplayPathOfTitle(project.Index.Root->Text, entries.EntryTitles[moved]);
+    RebuildAndSelect(project, settings, strings, ui, displayPath);
     return;
   } else {
     return;
   }
-  MakeTitlesUnique(entries, state.settings.UseName);
-  RebuildAndSelect(state, displayPath);
+  MakeTitlesUnique(entries, settings.UseName);
+  RebuildAndSelect(project, settings, strings, ui, displayPath);
 }
 
 }  // namespace veltrix

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "app/AppState.h"
+#include "base/Ui.h"
+#include "i18n/InterfaceStrings.h"
+#include "project/Project.h"
+#include "settings/Settings.h"
 
 // The four move commands on the selected index item. Each works on the entry
 // lists first (their order and title paths are the truth) and then brings
@@ -15,14 +18,17 @@ namespace veltrix {
 // item keeps its contents and look and the folder is expanded as after a
 // rebuild (ExpandFrom). The moved item stays selected; UpdateSelection
 // follows. A move whose entries cannot be found changes nothing in the lists.
-void MoveSelectionUp(AppState& state);
-void MoveSelectionDown(AppState& state);
+void MoveSelectionUp(Project& project, const Settings& settings, const InterfaceStrings& strings,
+                     Ui& ui);
+void MoveSelectionDown(Project& project, const Settings& settings, const InterfaceStrings& strings,
+                       Ui& ui);
 
 // Move Selection Right, on a topic by picture: one history step; a new folder
 // named like the topic, with the ImageFolders set, takes the topic's place and
 // receives it and every entry after it in the same folder. The tree is
 // rebuilt and expanded and the topic selected again inside the new folder.
-void MoveSelectionRight(AppState& state);
+void MoveSelectionRight(Project& project, const Settings& settings, const InterfaceStrings& strings,
+                        Ui& ui);
 
 // Move Selection Left. On a folder by picture with children: dissolves it,
 // its contents move up one level in place, and its parent is selected. On a
@@ -31,6 +37,7 @@ void MoveSelectionRight(AppState& state);
 // unique-title rule applied to every title, a rebuild and ExpandFrom(root);
 // the item commands are off when the item to select is not found. Otherwise
 // (the root, a topic under the root, an emptied folder) nothing happens.
-void MoveSelectionLeft(AppState& state);
+void MoveSelectionLeft(Project& project, const Settings& settings, const InterfaceStrings& strings,
+                       Ui& ui);
 
 }  // namespace veltrix

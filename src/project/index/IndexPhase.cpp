@@ -2,33 +2,32 @@
 
 #include <memory>
 
+#include "i18n/StringSlots.h"
 #include "project/index/IndexSelection.h"
 #include "project/index/IndexTree.h"
 
 namespace veltrix {
 
-void EmptyEntryLists(AppState& state) {
-  state.project.Entries.clear();
-  for (EntryLists& snapshot : state.project.Undo.Snapshots) snapshot.clear();
+void EmptyEntryLists(Project& project) {
+  project.Entries.clear();
+  for (EntryLists& snapshot : project.Undo.Snapshots) snapshot.clear();
 }
 
-void ShowLoneRoot(AppState& state) {
-  IndexTree& tree = state.project.Index;
-  DisableItemCommands(state);
+void ShowLoneRoot(Project& project, const Settings& settings) {
+  IndexTree& tree = project.Index;
+  DisableItemCommands(project);
   tree.Root = std::make_unique<TreeItem>();
-  ++state.project.Revisions.IndexTree;
-  tree.Root->Text = state.project.RootCaption;
-  tree.Root->Picture = RootPicture(state);
+  ++project.Revisions.IndexTree;
+  tree.Root->Text = project.RootCaption;
+  tree.Root->Picture = RootPicture(settings);
   tree.Root->Bold = true;
   tree.Enabled = false;
 }
 
-void EnterIndexPhase(AppState& state) {
-  Project& project = state.project;
+void EnterIndexPhase(Project& project, const Settings& settings, const InterfaceStrings& strings,
+                     Ui& ui) {
   project.Undo.UndoCount = 0;
   project.Undo.RedoCount = 0;
-  state.commands.Enable(Command::Undo, false);
-  state.commands.Enable(Command::Redo, false);
 
   // A new index: what an earlier check found may be stale, but the scan that
   // has just listed the folder's files knows they exist.
@@ -43,9 +42,16 @@ void EnterIndexPhase(AppState& state) {
   ++project.Revisions.FileList;
 
   project.Index.Enabled = true;
-  RebuildIndexTree(state);
-  ExpandFrom(state, project.Index.Root.get());
-  state.ui->SetStatus(0, state.strings[144]);
+  RebuildIndexTree(project, settings);
+  ExpandFrom(project, settings, project.Index.Root.get());
+  ui.SetStatus(0, strings[Slot::FilePath]);
+}
+
+void DisableOptionControls(ControlStates& controls) {
+  controls.TypeBoxes.fill(false);
+  controls.FilterButton = false;
+  controls.IndexingRadios = false;
+  controls.OutputRadios = false;
 }
 
 }  // namespace veltrix

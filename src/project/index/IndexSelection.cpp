@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "i18n/StringSlots.h"
 #include "platform/Files.h"
 #include "project/FolderScan.h"
 #include "project/index/IndexTree.h"
@@ -11,36 +12,28 @@ namespace veltrix {
 
 namespace {
 
-constexpr int FilePathLabel = 144;
-
-constexpr Command ItemCommands[] = {Command::MoveUp,   Command::MoveDown, Command::MoveRight,
-                                    Command::MoveLeft, Command::EditItem, Command::DeleteItem};
-
-void ApplyItemCommands(AppState& state, const ItemCommandFlags& flags) {
-  state.project.Index.SelectionCommands = flags;
-  const bool on[] = {flags.MoveUp,   flags.MoveDown, flags.MoveRight,
-                     flags.MoveLeft, flags.Edit,     flags.Delete};
-  for (std::size_t i = 0; i < std::size(ItemCommands); ++i)
-    state.commands.Enable(ItemCommands[i], on[i]);
-  ++state.project.Revisions.Commands;
+// The command table reads the flags of the selected item.
+void ApplyItemCommands(Project& project, const ItemCommandFlags& flags) {
+  project.Index.SelectionCommands = flags;
+  ++project.Revisions.Commands;
 }
 
-void SetSelected(AppState& state, TreeItem* item) {
-  IndexTree& tree = state.project.Index;
+void SetSelected(Project& project, TreeItem* item) {
+  IndexTree& tree = project.Index;
   if (tree.Selected == item) return;
   tree.Selected = item;
-  ++state.project.Revisions.IndexSelection;
+  ++project.Revisions.IndexSelection;
 }
 
-std::int64_t ClosedPicture(const AppState& state, std::int64_t picture) {
-  if (!state.settings.UseImage) return FolderPictureImageOff;
-  return OpenFolderPicture(state, picture) - 1;
+std::int64_t ClosedPicture(const Settings& settings, std::int64_t picture) {
+  if (!settings.UseImage) return FolderPictureImageOff;
+  return OpenFolderPicture(settings, picture) - 1;
 }
 
-void SetPicture(AppState& state, TreeItem* item, std::int64_t picture) {
+void SetPicture(Project& project, TreeItem* item, std::int64_t picture) {
   if (item->Picture == picture) return;
   item->Picture = picture;
-  ++state.project.Revisions.IndexTree;
+  ++project.Revisions.IndexTree;
 }
 
 bool IsVisible(const TreeItem* item) {
@@ -58,11 +51,11 @@ TreeItem* LastVisibleIn(TreeItem* item) {
 
 }  // namespace
 
-ItemCommandFlags SelectionCommandsFor(const AppState& state, const TreeItem* item) {
+ItemCommandFlags SelectionCommandsFor(const Project& project, const TreeItem* item) {
   ItemCommandFlags flags;
   if (item == nullptr) return flags;
   if (item->Parent == nullptr) {
-    flags.Edit = state.project.Output != OutputKind::Hhc;
+    flags.Edit = project.Output != OutputKind::Hhc;
     return flags;
   }
   flags.MoveUp = item->PreviousSibling() != nullptr;
@@ -74,86 +67,92 @@ ItemCommandFlags SelectionCommandsFor(const AppState& state, const TreeItem* ite
   return flags;
 }
 
-std::string SelectionStatusText(const AppState& state, const TreeItem* item) {
-  const std::string& label = state.strings[FilePathLabel];
+std::string SelectionStatusText(const Project& project, const InterfaceStrings& strings,
+                                const TreeItem* item) {
+  const std::string& label = strings[Slot::FilePath];
   if (item == nullptr || item->Parent == nullptr || item->HasChildren()) return label;
-  const EntryLists& entries = state.project.Entries;
+  const EntryLists& entries = project.Entries;
   const std::size_t index = FindEntry(entries, ItemTitlePath(item, false));
   if (index >= entries.size() || index >= entries.EntryPaths.size()) return label;
   const std::string& relative = entries.EntryPaths[index];
-  const std::string full = NativePath(state.project.ProjectFolder, relative);
+  const std::string full = NativePath(project.ProjectFolder, relative);
   return StatusPathText(label, FileExists(full) ? full : relative);
 }
 
-void UpdateSelection(AppState& state, TreeItem* item) {
-  if (item == nullptr) return ClearSelection(state);
-  state.ui->SetStatus(0, SelectionStatusText(state, item));
-  ApplyItemCommands(state, SelectionCommandsFor(state, item));
-  SetSelected(state, item);
+void UpdateSelection(Project& project, const Settings& settings, const InterfaceStrings& strings,
+                     Ui& ui, TreeItem* item) {
+  if (item == nullptr) return ClearSelection(project, strings, ui);
+  ui.SetStatus(0, SelectionStatusText(project, strings, item));
+  ApplyItemCommands(project, SelectionCommandsFor(project, item));
+  SetSelected(project, item);
   if (item->HasChildren()) {
-    SetPicture(state, item,
-               item->Expanded ? OpenFolderPicture(state, item->Picture)
-                              : ClosedPicture(state, item->Picture));
+    SetPicture(project, item,
+               item->Expanded ? OpenFolderPicture(settings, item->Picture)
+                              : ClosedPicture(settings, item->Picture));
   }
 }
 
-void ClearSelection(AppState& state) {
-  state.ui->SetStatus(0, state.strings[FilePathLabel]);
-  DisableItemCommands(state);
+void ClearSelection(Project& project, const InterfaceStrings& strings, Ui& ui) {
+  ui.SetStatus(0, strings[Slot::FilePath]);
+  DisableItemCommands(project);
 }
 
-void DisableItemCommands(AppState& state) {
-  SetSelected(state, nullptr);
-  ApplyItemCommands(state, ItemCommandFlags{});
+void DisableItemCommands(Project& project) {
+  SetSelected(project, nullptr);
+  ApplyItemCommands(project, ItemCommandFlags{});
 }
 
-void SelectPreviousVisible(AppState& state) {
-  TreeItem* item = state.project.Index.Selected;
+void SelectPreviousVisible(Project& project, const Settings& settings,
+                           const InterfaceStrings& strings, Ui& ui) {
+  TreeItem* item = project.Index.Selected;
   if (item == nullptr || item->Parent == nullptr) return;
   TreeItem* previous = item->PreviousSibling();
-  UpdateSelection(state, previous != nullptr ? LastVisibleIn(previous) : item->Parent);
+  UpdateSelection(project, settings, strings, ui,
+                  previous != nullptr ? LastVisibleIn(previous) : item->Parent);
 }
 
-void SelectNextVisible(AppState& state) {
-  TreeItem* item = state.project.Index.Selected;
+void SelectNextVisible(Project& project, const Settings& settings, const InterfaceStrings& strings,
+                       Ui& ui) {
+  TreeItem* item = project.Index.Selected;
   if (item == nullptr || !IsVisible(item)) return;
   if (item->Expanded && item->HasChildren()) {
-    return UpdateSelection(state, item->Children.front().get());
+    return UpdateSelection(project, settings, strings, ui, item->Children.front().get());
   }
   for (TreeItem* at = item; at->Parent != nullptr; at = at->Parent) {
-    if (TreeItem* next = at->NextSibling()) return UpdateSelection(state, next);
+    if (TreeItem* next = at->NextSibling())
+      return UpdateSelection(project, settings, strings, ui, next);
   }
 }
 
-void ItemDoubleClicked(AppState& state, TreeItem* item) {
+void ItemDoubleClicked(Project& project, const Settings& settings, TreeItem* item) {
   if (item == nullptr || !item->HasChildren()) return;
-  SetPicture(state, item,
-             item->Expanded ? ClosedPicture(state, item->Picture)
-                            : OpenFolderPicture(state, item->Picture));
+  SetPicture(project, item,
+             item->Expanded ? ClosedPicture(settings, item->Picture)
+                            : OpenFolderPicture(settings, item->Picture));
 }
 
-void SetItemExpanded(AppState& state, TreeItem* item, bool expanded) {
+void SetItemExpanded(Project& project, TreeItem* item, bool expanded) {
   if (item == nullptr || item->Expanded == expanded) return;
   item->Expanded = expanded;
-  ++state.project.Revisions.IndexTree;
+  ++project.Revisions.IndexTree;
 }
 
-void ExpandAll(AppState& state) {
-  TreeItem* root = state.project.Index.Root.get();
+void ExpandAll(Project& project, const Settings& settings) {
+  TreeItem* root = project.Index.Root.get();
   if (root == nullptr) return;
   // ExpandFrom goes on through the following siblings, so starting at the
   // first folder expands every one of them.
   for (const auto& child : root->Children) {
     if (child->HasChildren()) {
-      ExpandFrom(state, child.get());
+      ExpandFrom(project, settings, child.get());
       break;
     }
   }
-  ++state.project.Revisions.IndexTree;
+  ++project.Revisions.IndexTree;
 }
 
-void CollapseAll(AppState& state) {
-  TreeItem* root = state.project.Index.Root.get();
+void CollapseAll(Project& project, const Settings& settings) {
+  TreeItem* root = project.Index.Root.get();
   if (root == nullptr) return;
   // Every folder below the root, parents before children; collapsing runs
   // backwards, so each folder closes after everything inside it.
@@ -168,13 +167,13 @@ void CollapseAll(AppState& state) {
   }
   for (auto it = folders.rbegin(); it != folders.rend(); ++it) {
     (*it)->Expanded = false;
-    (*it)->Picture = ClosedPicture(state, (*it)->Picture);
+    (*it)->Picture = ClosedPicture(settings, (*it)->Picture);
   }
-  ++state.project.Revisions.IndexTree;
+  ++project.Revisions.IndexTree;
 }
 
-TreeItem* FindByDisplayPath(const AppState& state, std::string_view displayPath) {
-  TreeItem* item = state.project.Index.Root.get();
+TreeItem* FindByDisplayPath(const Project& project, std::string_view displayPath) {
+  TreeItem* item = project.Index.Root.get();
   // The root's caption is free text and may itself hold a backslash.
   if (item == nullptr || !displayPath.starts_with(item->Text)) return nullptr;
   displayPath.remove_prefix(item->Text.size());

@@ -4,22 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "project/Text.h"
+#include "base/Text.h"
 #include "project/index/IndexSelection.h"
 #include "project/index/TitlePath.h"
 
 namespace veltrix {
 
-std::int64_t ClosedFolderPicture(const AppState& state, std::int64_t set) {
-  return state.settings.UseImage ? 2 * set : FolderPictureImageOff;
+std::int64_t ClosedFolderPicture(const Settings& settings, std::int64_t set) {
+  return settings.UseImage ? 2 * set : FolderPictureImageOff;
 }
 
-std::int64_t RootPicture(const AppState& state) {
-  return ClosedFolderPicture(state, state.settings.ImageFolders);
+std::int64_t RootPicture(const Settings& settings) {
+  return ClosedFolderPicture(settings, settings.ImageFolders);
 }
 
-std::int64_t OpenFolderPicture(const AppState& state, std::int64_t picture) {
-  if (!state.settings.UseImage) return FolderPictureImageOff;
+std::int64_t OpenFolderPicture(const Settings& settings, std::int64_t picture) {
+  if (!settings.UseImage) return FolderPictureImageOff;
   const std::int64_t odd = ((picture % 2) + 2) % 2;  // 0 or 1, also below zero
   return picture - odd + 1;
 }
@@ -46,9 +46,9 @@ void FolderLookup::Added(TreeItem* child) {
   }
 }
 
-TreeItem* FindOrAddFolderItem(AppState& state, TreeItem* parent, std::string_view segment,
+TreeItem* FindOrAddFolderItem(const Settings& settings, TreeItem* parent, std::string_view segment,
                               FolderLookup* lookup) {
-  std::int64_t set = state.settings.ImageFolders;
+  std::int64_t set = settings.ImageFolders;
   if (segment.size() > 1) {
     set = IsDigit(segment.front()) ? segment.front() - '0' : 0;
     segment.remove_prefix(1);
@@ -67,20 +67,20 @@ TreeItem* FindOrAddFolderItem(AppState& state, TreeItem* parent, std::string_vie
     }
     if (found != nullptr) return found;
   }
-  TreeItem* item = parent->AppendChild(std::string(segment), ClosedFolderPicture(state, set));
+  TreeItem* item = parent->AppendChild(std::string(segment), ClosedFolderPicture(settings, set));
   item->FolderSet = set;
   if (lookup != nullptr) lookup->Added(item);
   return item;
 }
 
-TreeItem* InsertEntryItem(AppState& state, TreeItem* parent, std::string_view titlePath,
+TreeItem* InsertEntryItem(const Settings& settings, TreeItem* parent, std::string_view titlePath,
                           std::int64_t picture, bool topic, FolderLookup* lookup) {
   for (std::size_t slash = titlePath.find('\\'); slash != std::string_view::npos;
        slash = titlePath.find('\\')) {
-    parent = FindOrAddFolderItem(state, parent, titlePath.substr(0, slash), lookup);
+    parent = FindOrAddFolderItem(settings, parent, titlePath.substr(0, slash), lookup);
     titlePath.remove_prefix(slash + 1);
   }
-  const bool useImage = state.settings.UseImage;
+  const bool useImage = settings.UseImage;
   std::int64_t itemPicture = 0;
   if (topic) {
     itemPicture = useImage ? picture : TopicPictureImageOff;
@@ -93,14 +93,13 @@ TreeItem* InsertEntryItem(AppState& state, TreeItem* parent, std::string_view ti
   return item;
 }
 
-void RebuildIndexTree(AppState& state) {
-  Project& project = state.project;
-  DisableItemCommands(state);
+void RebuildIndexTree(Project& project, const Settings& settings) {
+  DisableItemCommands(project);
   project.Index.Root = std::make_unique<TreeItem>();
   ++project.Revisions.IndexTree;
   TreeItem* root = project.Index.Root.get();
   root->Text = project.RootCaption;
-  root->Picture = RootPicture(state);
+  root->Picture = RootPicture(settings);
   root->Bold = true;
 
   const EntryLists& entries = project.Entries;
@@ -112,8 +111,8 @@ void RebuildIndexTree(AppState& state) {
         i < entries.EntryImages.size() ? std::string_view(entries.EntryImages[i]) : "";
     const std::string_view path =
         i < entries.EntryPaths.size() ? std::string_view(entries.EntryPaths[i]) : "";
-    TreeItem* item = InsertEntryItem(state, root, entries.EntryTitles[i], ParsePictureNumber(image),
-                                     true, &lookup);
+    TreeItem* item = InsertEntryItem(settings, root, entries.EntryTitles[i],
+                                     ParsePictureNumber(image), true, &lookup);
     if (!project.Index.FileChecks.Exists(project.ProjectFolder, path)) item->Dimmed = true;
   }
 }
@@ -121,32 +120,32 @@ void RebuildIndexTree(AppState& state) {
 namespace {
 
 // Without recursion: a title from a project file may nest thousands of levels.
-void ExpandItem(AppState& state, TreeItem* item) {
+void ExpandItem(const Settings& settings, TreeItem* item) {
   std::vector<TreeItem*> pending{item};
   while (!pending.empty()) {
     TreeItem* next = pending.back();
     pending.pop_back();
     if (!next->HasChildren()) continue;
     next->Expanded = true;
-    next->Picture = OpenFolderPicture(state, next->Picture);
+    next->Picture = OpenFolderPicture(settings, next->Picture);
     for (const auto& child : next->Children) pending.push_back(child.get());
   }
 }
 
 }  // namespace
 
-void ExpandFrom(AppState& state, TreeItem* item) {
+void ExpandFrom(Project& project, const Settings& settings, TreeItem* item) {
   if (item == nullptr) return;
-  ++state.project.Revisions.IndexTree;
+  ++project.Revisions.IndexTree;
   if (item->Parent == nullptr) {
-    ExpandItem(state, item);
+    ExpandItem(settings, item);
     return;
   }
   // Walk the siblings by position: NextSibling() would search the parent's
   // children for every step.
   const auto& siblings = item->Parent->Children;
   for (std::size_t i = item->IndexInParent(); i < siblings.size(); ++i) {
-    ExpandItem(state, siblings[i].get());
+    ExpandItem(settings, siblings[i].get());
   }
 }
 

@@ -5,8 +5,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "app/AppState.h"
+#include "project/Project.h"
 #include "project/TreeItem.h"
+#include "settings/Settings.h"
 
 // The index tree: a mirror of the three entry lists made of a bold root
 // (RootCaption), folder items (one per distinct folder prefix) and topic items
@@ -19,12 +20,12 @@ inline constexpr std::int64_t TopicPictureImageOff = 42;   // every topic when U
 inline constexpr std::int64_t FolderPictureImageOff = 43;  // root and folders when UseImage is off
 
 // Closed picture of picture set `set`: 2*set with UseImage on, else 43.
-std::int64_t ClosedFolderPicture(const AppState& state, std::int64_t set);
+std::int64_t ClosedFolderPicture(const Settings& settings, std::int64_t set);
 // The root's closed picture: ClosedFolderPicture of the ImageFolders set.
-std::int64_t RootPicture(const AppState& state);
+std::int64_t RootPicture(const Settings& settings);
 // Open picture of a folder showing `picture`: rounded down to even plus 1
 // with UseImage on, else 43.
-std::int64_t OpenFolderPicture(const AppState& state, std::int64_t picture);
+std::int64_t OpenFolderPicture(const Settings& settings, std::int64_t picture);
 
 // Item kinds. Each editing command states which test it uses.
 inline bool IsFolderByChildren(const TreeItem* item) { return item->HasChildren(); }
@@ -62,18 +63,18 @@ class FolderLookup {
 // before. Call ExpandFrom(root) afterwards. Does not change the tree's
 // enabled state. The selection is cleared and the item commands turned off;
 // Revisions.IndexTree, IndexSelection and Commands move.
-void RebuildIndexTree(AppState& state);
+void RebuildIndexTree(Project& project, const Settings& settings);
 
 // Expands `item`, its following siblings and all their descendants that have
 // children, giving each its open picture.
-void ExpandFrom(AppState& state, TreeItem* item);
+void ExpandFrom(Project& project, const Settings& settings, TreeItem* item);
 
 // Adds the entry `titlePath` below `parent`: every segment before a backslash
 // goes through FindOrAddFolderItem, then the remaining title becomes a new
 // last child. Its picture: with `topic`, `picture` (42 with UseImage off);
 // without it, the parent's picture (43 with UseImage off) and FolderSet.
 // Returns the item.
-TreeItem* InsertEntryItem(AppState& state, TreeItem* parent, std::string_view titlePath,
+TreeItem* InsertEntryItem(const Settings& settings, TreeItem* parent, std::string_view titlePath,
                           std::int64_t picture, bool topic, FolderLookup* lookup = nullptr);
 
 // The child of `parent` for one folder segment. A segment longer than one
@@ -81,7 +82,7 @@ TreeItem* InsertEntryItem(AppState& state, TreeItem* parent, std::string_view ti
 // as 0), which is removed; a one-character segment uses ImageFolders. Returns
 // the first child whose text equals the rest (of any kind), else a new last
 // child with the set's closed picture and the set as its FolderSet.
-TreeItem* FindOrAddFolderItem(AppState& state, TreeItem* parent, std::string_view segment,
+TreeItem* FindOrAddFolderItem(const Settings& settings, TreeItem* parent, std::string_view segment,
                               FolderLookup* lookup = nullptr);
 
 }  // namespace veltrix

@@ -1,7 +1,8 @@
 #include "project/index/ItemEditor.h"
 
+#include "base/Text.h"
+#include "i18n/StringSlots.h"
 #include "platform/Files.h"
-#include "project/Text.h"
 #include "project/index/EntryListEdits.h"
 #include "project/index/History.h"
 #include "project/index/IndexEditing.h"
@@ -13,10 +14,6 @@ namespace veltrix {
 
 namespace {
 
-constexpr int EditItemCaption = 21;
-constexpr int FilterLabel = 41;
-constexpr int NameExists = 57;
-constexpr int OutsideProjectFolder = 147;
 constexpr std::int64_t PagePictureImageOff = 2;
 
 // The folder's picture set: from its picture, or with pictures off (43)
@@ -29,8 +26,8 @@ std::int64_t FolderSetOf(const TreeItem* item) {
 // `file` as a path relative to ProjectFolder with backslashes, or nothing
 // when it does not lie inside the folder (compared in lower case, as the
 // dialog's check does) or could leave it through "..".
-std::optional<std::string> RelativeToProject(const AppState& state, const std::string& file) {
-  const std::string& folder = state.project.ProjectFolder;
+std::optional<std::string> RelativeToProject(const Project& project, const std::string& file) {
+  const std::string& folder = project.ProjectFolder;
   if (folder.empty() || file.size() <= folder.size()) return std::nullopt;
   if (!StartsWith(ToLowerAscii(file), ToLowerAscii(folder))) return std::nullopt;
   std::string relative = file.substr(folder.size());
@@ -50,13 +47,13 @@ std::optional<std::string> RelativeToProject(const AppState& state, const std::s
   return relative;
 }
 
-void WarnOutside(AppState& state, const std::string& file) {
-  state.ui->ShowMessage(InsertName(state.strings[OutsideProjectFolder], file),
-                        MessageIcon::Warning);
+void WarnOutside(const InterfaceStrings& strings, Ui& ui, const std::string& file) {
+  ui.ShowMessage(InsertName(strings[Slot::FileOutsideProject], file), MessageIcon::Warning);
 }
 
-void RenameFolder(AppState& state, TreeItem* item, std::int64_t set, const std::string& name) {
-  EntryLists& entries = state.project.Entries;
+void RenameFolder(Project& project, const Settings& settings, TreeItem* item, std::int64_t set,
+                  const std::string& name) {
+  EntryLists& entries = project.Entries;
   const std::string folder = ItemTitlePath(item, true);
   std::string renamed = ItemTitlePath(item->Parent, true);
   renamed += std::to_string(set);
@@ -67,13 +64,13 @@ void RenameFolder(AppState& state, TreeItem* item, std::int64_t set, const std::
   item->Text = name;
   if (set != FolderSetOf(item)) {
     item->FolderSet = set;
-    const std::int64_t closed = ClosedFolderPicture(state, set);
-    item->Picture = item->Expanded ? OpenFolderPicture(state, closed) : closed;
+    const std::int64_t closed = ClosedFolderPicture(settings, set);
+    item->Picture = item->Expanded ? OpenFolderPicture(settings, closed) : closed;
   }
 }
 
-void RenameTopic(AppState& state, TreeItem* item, const std::string& name) {
-  EntryLists& entries = state.project.Entries;
+void RenameTopic(Project& project, TreeItem* item, const std::string& name) {
+  EntryLists& entries = project.Entries;
   const std::size_t index = FindEntry(entries, ItemTitlePath(item, false));
   if (index < entries.size()) entries.EntryTitles[index] = ItemTitlePath(item->Parent, true) + name;
   item->Text = name;
@@ -81,15 +78,15 @@ void RenameTopic(AppState& state, TreeItem* item, const std::string& name) {
 
 }  // namespace
 
-ItemEditorSetup PrepareItemEditor(const AppState& state, const TreeItem* item) {
-  const Project& project = state.project;
-  const bool useImage = state.settings.UseImage;
+ItemEditorSetup PrepareItemEditor(const Project& project, const Settings& settings,
+                                  const InterfaceStrings& strings, const TreeItem* item) {
+  const bool useImage = settings.UseImage;
   ItemEditorSetup setup;
   setup.Values.Name = item->Text;
   setup.NameAtOpening = item->Text;
-  setup.Browse.Caption = state.strings[EditItemCaption];
+  setup.Browse.Caption = strings[Slot::EditSelectedItem];
   setup.Browse.Filter =
-      state.strings[FilterLabel] + " - " + project.TypeFilter + "|" + project.TypeFilter;
+      strings[Slot::Filter] + " - " + project.TypeFilter + "|" + project.TypeFilter;
   setup.Browse.StartFolder = project.ProjectFolder;
 
   if (item->HasChildren()) {
@@ -120,53 +117,55 @@ std::string EditedName(std::string text) {
   return text;
 }
 
-void BrowseItemFile(AppState& state, const ItemEditorSetup& setup, std::string& file) {
-  const std::string picked = state.ui->ChooseOpenFile(setup.Browse);
+void BrowseItemFile(const Project& project, const InterfaceStrings& strings, Ui& ui,
+                    const ItemEditorSetup& setup, std::string& file) {
+  const std::string picked = ui.ChooseOpenFile(setup.Browse);
   if (picked.empty()) return;
-  if (RelativeToProject(state, picked)) {
+  if (RelativeToProject(project, picked)) {
     file = picked;
   } else {
-    WarnOutside(state, picked);
+    WarnOutside(strings, ui, picked);
   }
 }
 
-bool ConfirmItemEditor(AppState& state, const ItemEditorSetup& setup, ItemEditorValues& values) {
+bool ConfirmItemEditor(const Project& project, const InterfaceStrings& strings, Ui& ui,
+                       const ItemEditorSetup& setup, ItemEditorValues& values) {
   if (setup.Mode == ItemEditorMode::Page && values.File != setup.Values.File &&
-      !RelativeToProject(state, values.File)) {
-    WarnOutside(state, values.File);
+      !RelativeToProject(project, values.File)) {
+    WarnOutside(strings, ui, values.File);
     values.File = setup.Values.File;
     return false;
   }
-  if (values.Name == setup.NameAtOpening || !NameTakenAmongSiblings(state, values.Name)) {
+  if (values.Name == setup.NameAtOpening || !NameTakenAmongSiblings(project, values.Name)) {
     return true;
   }
-  if (state.ui->AskOkCancel(state.strings[NameExists], MessageIcon::Warning)) {
+  if (ui.AskOkCancel(strings[Slot::ItemNameExists], MessageIcon::Warning)) {
     values.Name = setup.NameAtOpening;
     return false;
   }
   return true;
 }
 
-void ApplyItemEditor(AppState& state, const ItemEditorSetup& setup,
-                     const ItemEditorValues& values) {
-  TreeItem* item = state.project.Index.Selected;
+void ApplyItemEditor(Project& project, const Settings& settings, const InterfaceStrings& strings,
+                     Ui& ui, const ItemEditorSetup& setup, const ItemEditorValues& values) {
+  TreeItem* item = project.Index.Selected;
   if (item == nullptr) return;
-  const bool useImage = state.settings.UseImage;
+  const bool useImage = settings.UseImage;
   const bool isRoot = item->Parent == nullptr;
   const bool folder = setup.Mode == ItemEditorMode::Folder;
   const ItemEditorValues& before = setup.Values;
 
   std::optional<std::string> relative;
   if (!folder && setup.EntryFound && values.File != before.File) {
-    relative = RelativeToProject(state, values.File);
+    relative = RelativeToProject(project, values.File);
   }
   const bool pictureChanged = folder ? !isRoot && values.FolderRow != before.FolderRow
                                      : useImage && values.PageRow != before.PageRow;
   const bool nameChanged = values.Name != before.Name;
   if (!relative && !pictureChanged && !nameChanged) return;
-  PushHistory(state);
+  PushHistory(project);
 
-  EntryLists& entries = state.project.Entries;
+  EntryLists& entries = project.Entries;
   const bool entryHeld = setup.EntryFound && setup.Entry < entries.size();
   if (relative && entryHeld) entries.EntryPaths[setup.Entry] = *relative;
   if (!folder && pictureChanged) {
@@ -177,34 +176,36 @@ void ApplyItemEditor(AppState& state, const ItemEditorSetup& setup,
   if (nameChanged || (folder && pictureChanged)) {
     if (isRoot) {
       item->Text = values.Name;
-      state.project.RootCaption = values.Name;
+      project.RootCaption = values.Name;
     } else if (folder) {
       // With pictures off the list shows no set, so the folder keeps its own.
       const std::int64_t set = setup.FolderListEnabled ? values.FolderRow : FolderSetOf(item);
-      RenameFolder(state, item, set, values.Name);
+      RenameFolder(project, settings, item, set, values.Name);
     } else {
-      RenameTopic(state, item, values.Name);
+      RenameTopic(project, item, values.Name);
     }
   }
-  ++state.project.Revisions.IndexTree;
+  ++project.Revisions.IndexTree;
 
   if (relative && entryHeld) {
     const std::string displayPath =
-        DisplayPathOfTitle(state.project.RootCaption, entries.EntryTitles[setup.Entry]);
-    RebuildIndexTree(state);
-    ExpandFrom(state, state.project.Index.Root.get());
-    if (TreeItem* found = FindByDisplayPath(state, displayPath)) UpdateSelection(state, found);
+        DisplayPathOfTitle(project.RootCaption, entries.EntryTitles[setup.Entry]);
+    RebuildIndexTree(project, settings);
+    ExpandFrom(project, settings, project.Index.Root.get());
+    if (TreeItem* found = FindByDisplayPath(project, displayPath))
+      UpdateSelection(project, settings, strings, ui, found);
   } else {
-    UpdateSelection(state, item);
+    UpdateSelection(project, settings, strings, ui, item);
   }
 }
 
-void EditSelectedItem(AppState& state, const ItemEditorDialog& dialog) {
-  const TreeItem* item = state.project.Index.Selected;
+void EditSelectedItem(Project& project, const Settings& settings, const InterfaceStrings& strings,
+                      Ui& ui, const ItemEditorDialog& dialog) {
+  const TreeItem* item = project.Index.Selected;
   if (item == nullptr) return;
-  const ItemEditorSetup setup = PrepareItemEditor(state, item);
+  const ItemEditorSetup setup = PrepareItemEditor(project, settings, strings, item);
   const std::optional<ItemEditorValues> values = dialog(setup);
-  if (values) ApplyItemEditor(state, setup, *values);
+  if (values) ApplyItemEditor(project, settings, strings, ui, setup, *values);
 }
 
 }  // namespace veltrix

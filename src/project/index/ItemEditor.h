@@ -5,7 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "app/AppState.h"
+#include "base/Ui.h"
+#include "i18n/InterfaceStrings.h"
+#include "project/Project.h"
+#include "settings/Settings.h"
 
 // "Edit Selected Item" without the dialog: what the item editor shows for
 // the selected item, the rules it applies while open, and the change its
@@ -42,7 +45,8 @@ struct ItemEditorSetup {
 // shows ProjectFolder + the entry's path; the page list on row picture - 8,
 // or on row 2, off, with UseImage off. The browse dialog filters by
 // "Filter - <TypeFilter>|<TypeFilter>" from ProjectFolder.
-ItemEditorSetup PrepareItemEditor(const AppState& state, const TreeItem* item);
+ItemEditorSetup PrepareItemEditor(const Project& project, const Settings& settings,
+                                  const InterfaceStrings& strings, const TreeItem* item);
 
 // The name box as it reads after a change: a last character "<" or ">" is
 // removed (only the last character counts).
@@ -52,7 +56,8 @@ std::string EditedName(std::string text);
 // lower case, begins with ProjectFolder in lower case goes into `file`;
 // another is refused with "File "$" cannot be added to project because it is
 // located outside of project folder!" (a warning) and `file` stays.
-void BrowseItemFile(AppState& state, const ItemEditorSetup& setup, std::string& file);
+void BrowseItemFile(const Project& project, const InterfaceStrings& strings, Ui& ui,
+                    const ItemEditorSetup& setup, std::string& file);
 
 // "OK": whether the editor may close with OK. A file typed outside the
 // project folder is refused as BrowseItemFile refuses it, the file box gets
@@ -61,7 +66,8 @@ void BrowseItemFile(AppState& state, const ItemEditorSetup& setup, std::string& 
 // name already exists! Please enter new name." with OK and Cancel: OK puts
 // NameAtOpening back into `values.Name` and the editor stays open; Cancel
 // closes it with the duplicate name.
-bool ConfirmItemEditor(AppState& state, const ItemEditorSetup& setup, ItemEditorValues& values);
+bool ConfirmItemEditor(const Project& project, const InterfaceStrings& strings, Ui& ui,
+                       const ItemEditorSetup& setup, ItemEditorValues& values);
 
 // Applies the values the editor closed with to the item it was opened for
 // (the selected item). One history step when the file (a found entry), the
@@ -71,7 +77,8 @@ bool ConfirmItemEditor(AppState& state, const ItemEditorSetup& setup, ItemEditor
 // picture is stored as 8 + row; a new name or folder set renames: the root
 // and RootCaption, a folder's segment in all its entries (with the new set),
 // or the topic's title.
-void ApplyItemEditor(AppState& state, const ItemEditorSetup& setup, const ItemEditorValues& values);
+void ApplyItemEditor(Project& project, const Settings& settings, const InterfaceStrings& strings,
+                     Ui& ui, const ItemEditorSetup& setup, const ItemEditorValues& values);
 
 // Shows the editor: given the setup, returns the values it closed with by
 // OK, or nothing for Cancel. The window's dialog, or a test's script.
@@ -79,6 +86,7 @@ using ItemEditorDialog = std::function<std::optional<ItemEditorValues>(const Ite
 
 // The whole command: nothing without a selection; otherwise prepares the
 // editor for the selected item, shows it and applies what it returns.
-void EditSelectedItem(AppState& state, const ItemEditorDialog& dialog);
+void EditSelectedItem(Project& project, const Settings& settings, const InterfaceStrings& strings,
+                      Ui& ui, const ItemEditorDialog& dialog);
 
 }  // namespace veltrix

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "project/Text.h"
+#include "base/Text.h"
 #include "project/index/IndexTree.h"
 
 namespace veltrix {

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "project/index/StringViewSet.h"
+#include "base/StringViewSet.h"
 
 namespace veltrix {
 

@@ -34,7 +34,7 @@ FileTypesDialog::FileTypesDialog(const std::vector<FileTypeRow>& rows,
   list_->setUniformRowHeights(true);
   list_->setAllColumnsShowFocus(true);
   list_->setHeaderLabels(
-      {ToQString(strings[Slot::FilterCaption]), ToQString(strings[Slot::ColumnName])});
+      {ToQString(strings[Slot::Filter]), ToQString(strings[Slot::ColumnName])});
   list_->header()->setStretchLastSection(true);
   list_->setColumnWidth(0, 60);
   list_->setMinimumSize(233, 217);

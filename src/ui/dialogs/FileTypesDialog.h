@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Ui.h"
+#include "base/Ui.h"
 #include "i18n/InterfaceStrings.h"
 
 class QPushButton;

@@ -32,13 +32,13 @@ void IndexTreeView::Refresh() {
 }
 
 void IndexTreeView::Select(TreeItem* item) {
-  veltrix::UpdateSelection(state_, item);
+  veltrix::UpdateSelection(state_.project, state_.settings, state_.strings, *state_.ui, item);
   Refresh();
   emit coreChanged();
 }
 
 void IndexTreeView::ClearSelection() {
-  veltrix::ClearSelection(state_);
+  veltrix::ClearSelection(state_.project, state_.strings, *state_.ui);
   Refresh();
   emit coreChanged();
 }
@@ -46,7 +46,7 @@ void IndexTreeView::ClearSelection() {
 void IndexTreeView::ReportExpansion(TreeItem* item, bool expanded) {
   // The view shows the new expansion already: no reset for it alone.
   const bool upToDate = itemModel()->UpToDate();
-  veltrix::SetItemExpanded(state_, item, expanded);
+  veltrix::SetItemExpanded(state_.project, item, expanded);
   if (upToDate) itemModel()->AcceptRevision();
 }
 
@@ -66,7 +66,7 @@ void IndexTreeView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (item == nullptr || !item->HasChildren()) return;
   // The folder takes the picture of the state it is about to enter; the
   // expansion then reaches the core through ReportExpansion.
-  veltrix::ItemDoubleClicked(state_, item);
+  veltrix::ItemDoubleClicked(state_.project, state_.settings, item);
   const QModelIndex index = itemModel()->IndexOf(item);
   setExpanded(index, !isExpanded(index));
   Refresh();
@@ -84,9 +84,9 @@ void IndexTreeView::keyPressEvent(QKeyEvent* event) {
   }
   if ((key == Qt::Key_Up || key == Qt::Key_Down) && !(event->modifiers() & Qt::ControlModifier)) {
     if (key == Qt::Key_Up) {
-      veltrix::SelectPreviousVisible(state_);
+      veltrix::SelectPreviousVisible(state_.project, state_.settings, state_.strings, *state_.ui);
     } else {
-      veltrix::SelectNextVisible(state_);
+      veltrix::SelectNextVisible(state_.project, state_.settings, state_.strings, *state_.ui);
     }
     Refresh();
     emit coreChanged();

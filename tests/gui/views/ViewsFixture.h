@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/AppState.h"
+#include "app/FolderCommands.h"
+#include "app/IndexingCommands.h"
 #include "generate/IndexBuilder.h"
 #include "project/FolderScan.h"
 #include "support/RecordingUi.h"

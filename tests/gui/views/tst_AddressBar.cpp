@@ -3,6 +3,7 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include "app/FolderCommands.h"
 #include "gui/views/ViewsFixture.h"
 #include "ui/views/AddressBar.h"
 

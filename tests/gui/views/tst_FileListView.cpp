@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "app/FileListCommands.h"
+#include "app/FolderCommands.h"
 #include "gui/views/ViewsFixture.h"
 #include "support/FakeShellServices.h"
 #include "ui/views/FileListView.h"

@@ -31,8 +31,8 @@ void BuildIndex(veltrix::testing::ViewsState& views, int folders, int topics) {
     }
   }
   project.Index.Enabled = true;
-  veltrix::RebuildIndexTree(views.state);
-  veltrix::ExpandFrom(views.state, project.Index.Root.get());
+  veltrix::RebuildIndexTree(views.state.project, views.state.settings);
+  veltrix::ExpandFrom(views.state.project, views.state.settings, project.Index.Root.get());
   views.Changed();
 }
 
@@ -83,8 +83,9 @@ class IndexTreeViewTest : public QObject {
     // A deleted file dims its entry at the next rebuild.
     std::filesystem::remove(views.site.path() / "about.html");
     views.state.project.Index.FileChecks.Forget();
-    veltrix::RebuildIndexTree(views.state);
-    veltrix::ExpandFrom(views.state, views.state.project.Index.Root.get());
+    veltrix::RebuildIndexTree(views.state.project, views.state.settings);
+    veltrix::ExpandFrom(views.state.project, views.state.settings,
+                        views.state.project.Index.Root.get());
     views.Changed();
     view.Refresh();
     const QModelIndexList about =
@@ -355,8 +356,9 @@ class IndexTreeViewTest : public QObject {
     views.CreateIndexOfAllPages();
     std::filesystem::remove(views.site.path() / "about.html");
     views.state.project.Index.FileChecks.Forget();
-    veltrix::RebuildIndexTree(views.state);
-    veltrix::ExpandFrom(views.state, views.state.project.Index.Root.get());
+    veltrix::RebuildIndexTree(views.state.project, views.state.settings);
+    veltrix::ExpandFrom(views.state.project, views.state.settings,
+                        views.state.project.Index.Root.get());
     views.Changed();
     IndexTreeView view(views.state);
     view.resize(260, 460);

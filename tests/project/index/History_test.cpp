@@ -2,6 +2,7 @@
 
 #include "project/index/IndexFixture.h"
 #include "project/index/IndexPhase.h"
+#include "project/index/IndexSelection.h"
 
 namespace veltrix {
 namespace {
@@ -13,11 +14,11 @@ class HistoryTest : public IndexFixture {
  protected:
   void Create(const std::string& name) {
     SetEntries({{name, "a.htm"}});
-    EnterIndexPhase(state);
+    EnterIndexPhase(project, settings, strings, ui);
   }
   // An editing command: push, then change the lists.
   void Edit(const std::string& name) {
-    PushHistory(state);
+    PushHistory(project);
     state.project.Entries.clear();
     if (!name.empty()) state.project.Entries.push_back(name, "a.htm", "12");
   }
@@ -31,8 +32,9 @@ class HistoryTest : public IndexFixture {
     return root->HasChildren() ? root->Children.front()->Text : "";
   }
   bool Enabled(Command c) const {
-    const bool menu = state.commands.MenuEnabled(c);
-    EXPECT_EQ(menu, state.commands.ToolbarEnabled(c)) << "menu and toolbar differ";
+    const CommandStates commands = WindowCommands();
+    const bool menu = commands.MenuEnabled(c);
+    EXPECT_EQ(menu, commands.ToolbarEnabled(c)) << "menu and toolbar differ";
     return menu;
   }
   std::int64_t UndoCount() const { return state.project.Undo.UndoCount; }
@@ -49,7 +51,7 @@ TEST_F(HistoryTest, FiveUndoStepsComeFullCircle) {
   for (int step = 0; step < 5; ++step) {
     SCOPED_TRACE(step);
     EXPECT_TRUE(Enabled(Command::Undo));
-    Undo(state);
+    Undo(project, settings, strings, ui);
     EXPECT_EQ(Current(), expected[step]);
     EXPECT_EQ(Shown(), expected[step]);
     EXPECT_EQ(UndoCount(), 4 - step);  // capped at 5 before the first step
@@ -71,14 +73,14 @@ TEST_F(HistoryTest, UndoAndRedoOneEdit) {
   EXPECT_TRUE(Enabled(Command::Undo));
   EXPECT_FALSE(Enabled(Command::Redo));
 
-  Undo(state);
+  Undo(project, settings, strings, ui);
   EXPECT_EQ(Current(), "A0");
   EXPECT_EQ(Shown(), "A0");
   EXPECT_FALSE(Enabled(Command::Undo));
   EXPECT_TRUE(Enabled(Command::Redo));
   EXPECT_EQ(RedoCount(), 1);
 
-  Redo(state);
+  Redo(project, settings, strings, ui);
   EXPECT_EQ(Current(), "A1");
   EXPECT_EQ(Shown(), "A1");
   EXPECT_TRUE(Enabled(Command::Undo));
@@ -94,7 +96,7 @@ TEST_F(HistoryTest, EmptyStateIsNotASnapshot) {
   Create("A0");
   Edit("");  // everything deleted
   Edit("");  // an edit of the empty index
-  Undo(state);
+  Undo(project, settings, strings, ui);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Changes not found!");
   EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
@@ -104,7 +106,7 @@ TEST_F(HistoryTest, EmptyStateIsNotASnapshot) {
   EXPECT_EQ(RedoCount(), 1);
   EXPECT_TRUE(Enabled(Command::Redo));
 
-  Redo(state);  // Snapshot4 is empty too
+  Redo(project, settings, strings, ui);  // Snapshot4 is empty too
   EXPECT_EQ(ui.messages.size(), 2u);
   EXPECT_EQ(Current(), "");
 }
@@ -119,16 +121,16 @@ TEST_F(HistoryTest, RedoAfterNewEdit) {
 
   Edit("A3");
   Edit("A4");
-  Undo(state);
+  Undo(project, settings, strings, ui);
   EXPECT_EQ(Current(), "A3");
   Edit("A5");
   EXPECT_TRUE(Enabled(Command::Redo));
   EXPECT_EQ(RedoCount(), 1);
 
-  Redo(state);
+  Redo(project, settings, strings, ui);
   EXPECT_EQ(Current(), "A0");
   EXPECT_FALSE(Enabled(Command::Redo));
-  Undo(state);
+  Undo(project, settings, strings, ui);
   EXPECT_EQ(Current(), "A5");
 }
 
@@ -140,8 +142,10 @@ TEST_F(HistoryTest, TurningDisablesItemCommands) {
   Create("A0");
   Edit("A1");
   for (bool undo : {true, false}) {
-    for (Command c : itemCommands) state.commands.Enable(c, true);
-    undo ? Undo(state) : Redo(state);
+    UpdateSelection(project, settings, strings, ui,
+                    state.project.Index.Root->Children.front().get());
+    EXPECT_TRUE(Enabled(Command::DeleteItem));
+    undo ? Undo(project, settings, strings, ui) : Redo(project, settings, strings, ui);
     for (Command c : itemCommands) EXPECT_FALSE(Enabled(c));
     EXPECT_TRUE(Enabled(Command::TransformToSimpleList));
   }

@@ -17,11 +17,11 @@ class IndexEditingTest : public IndexFixture {
   IndexEditingTest() { state.project.RootCaption = "TOC"; }
   void Create(std::initializer_list<Entry> entries) {
     SetEntries(entries);
-    EnterIndexPhase(state);
+    EnterIndexPhase(project, settings, strings, ui);
   }
   void Select(std::string_view item) {
     ASSERT_NE(At(item), nullptr) << item;
-    UpdateSelection(state, At(item));
+    UpdateSelection(project, settings, strings, ui, At(item));
   }
   const std::vector<std::string>& Titles() const { return state.project.Entries.EntryTitles; }
   std::string SelectedPath() const {
@@ -36,22 +36,22 @@ class IndexEditingTest : public IndexFixture {
 TEST_F(IndexEditingTest, DeleteTakesEntriesAndSelectsANeighbour) {
   Create({{"a", "a.htm"}, {"0F\\x", "x.htm"}, {"0F\\0G\\y", "y.htm"}, {"b", "b.htm"}});
   Select("F/G");
-  DeleteSelectedItem(state);
+  DeleteSelectedItem(project, settings, strings, ui);
   EXPECT_EQ(Titles(), (std::vector<std::string>{"a", "0F\\x", "b"}));
   EXPECT_EQ(SelectedPath(), "TOC\\F\\x");
 
-  DeleteSelectedItem(state);
+  DeleteSelectedItem(project, settings, strings, ui);
   EXPECT_EQ(Titles(), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(SelectedPath(), "TOC\\F");
   EXPECT_EQ(Tree(), "TOC:5{a:12 F:1 b:12}");
 
   Select("b");
-  DeleteSelectedItem(state);
+  DeleteSelectedItem(project, settings, strings, ui);
   EXPECT_EQ(SelectedPath(), "TOC\\F");
   EXPECT_EQ(state.project.Undo.UndoCount, 3);
 
   Select("");
-  DeleteSelectedItem(state);
+  DeleteSelectedItem(project, settings, strings, ui);
   EXPECT_EQ(state.project.Undo.UndoCount, 3);
 }
 
@@ -60,7 +60,7 @@ TEST_F(IndexEditingTest, TransformToSimpleListMakesTitlesUnique) {
   for (const bool useName : {false, true}) {
     state.settings.UseName = useName;
     Create({{"0A\\intro.htm", "a.htm"}, {"0B\\intro.htm", "b.htm"}, {"0B\\0C\\z", "z.htm"}});
-    TransformToSimpleList(state);
+    TransformToSimpleList(project, settings);
     const std::string second = useName ? "intro-1.htm" : "intro.htm-1";
     EXPECT_EQ(Titles(), (std::vector<std::string>{"intro.htm", second, "z"}));
     EXPECT_EQ(Tree(), "TOC:5{intro.htm:12 " + second + ":12 z:12}");
@@ -81,14 +81,14 @@ TEST_F(IndexEditingTest, OpenSelectedEntryFile) {
   };
   for (const char* item : {"a", "F", "gone", ""}) {
     Select(item);
-    OpenSelectedEntryFile(state, open);
+    OpenSelectedEntryFile(project, strings, ui, open);
   }
   EXPECT_EQ(opened, std::vector<std::string>{state.project.ProjectFolder + "a.htm"});
   EXPECT_TRUE(ui.messages.empty());
 
   opens = false;
   Select("F/x");
-  OpenSelectedEntryFile(state, open);
+  OpenSelectedEntryFile(project, strings, ui, open);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text,
             "File with filename \"" + state.project.ProjectFolder + "x.htm\" cannot be loaded!");
@@ -99,14 +99,14 @@ TEST_F(IndexEditingTest, OpenSelectedEntryFile) {
 TEST_F(IndexEditingTest, NameTakenAmongSiblingsOfTheSameKind) {
   Create({{"a", "a.htm"}, {"0F\\x", "x.htm"}, {"b", "b.htm"}});
   Select("a");
-  EXPECT_TRUE(NameTakenAmongSiblings(state, "b"));
-  EXPECT_TRUE(NameTakenAmongSiblings(state, "a"));
-  EXPECT_FALSE(NameTakenAmongSiblings(state, "F"));
+  EXPECT_TRUE(NameTakenAmongSiblings(project, "b"));
+  EXPECT_TRUE(NameTakenAmongSiblings(project, "a"));
+  EXPECT_FALSE(NameTakenAmongSiblings(project, "F"));
   Select("F");
-  EXPECT_TRUE(NameTakenAmongSiblings(state, "F"));
-  EXPECT_FALSE(NameTakenAmongSiblings(state, "a"));
+  EXPECT_TRUE(NameTakenAmongSiblings(project, "F"));
+  EXPECT_FALSE(NameTakenAmongSiblings(project, "a"));
   Select("F/x");
-  EXPECT_FALSE(NameTakenAmongSiblings(state, "a"));
+  EXPECT_FALSE(NameTakenAmongSiblings(project, "a"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/AppState.h"
+#include "app/CommandRefresh.h"
 #include "support/RecordingUi.h"
 #include "support/TempFolder.h"
 
@@ -70,10 +71,17 @@ class IndexFixture : public ::testing::Test {
     return item;
   }
 
+  // The commands as the window derives them from the state after a call.
+  CommandStates WindowCommands() const { return DeriveCommandStates(CommandInputsOf(state)); }
+
   TempFolder temp;
   const std::filesystem::path folder = temp.path();
   RecordingUi ui;
   AppState state;
+  // The parts of the state the index operations take.
+  Project& project = state.project;
+  Settings& settings = state.settings;
+  const InterfaceStrings& strings = state.strings;
 };
 
 }  // namespace veltrix::testing

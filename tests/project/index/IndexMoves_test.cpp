@@ -19,12 +19,12 @@ class IndexMovesTest : public IndexFixture {
   IndexMovesTest() { state.project.RootCaption = "TOC"; }
   void Create(std::initializer_list<Entry> entries) {
     SetEntries(entries);
-    EnterIndexPhase(state);
+    EnterIndexPhase(project, settings, strings, ui);
   }
   void Select(std::string_view displayPath) {
     TreeItem* item = At(displayPath);
     ASSERT_NE(item, nullptr) << displayPath;
-    UpdateSelection(state, item);
+    UpdateSelection(project, settings, strings, ui, item);
   }
   // The titles in list order, joined with blanks.
   std::string Titles() const {
@@ -55,7 +55,7 @@ class IndexMovesTest : public IndexFixture {
     copy.project.ProjectFolder = state.project.ProjectFolder;
     copy.project.RootCaption = state.project.Index.Root->Text;
     copy.project.Entries = state.project.Entries;
-    RebuildIndexTree(copy);
+    RebuildIndexTree(copy.project, copy.settings);
     EXPECT_EQ(shown, Texts(copy.project.Index.Root.get()));
   }
   static std::string Texts(const TreeItem* item) {
@@ -75,20 +75,20 @@ class IndexMovesTest : public IndexFixture {
 TEST_F(IndexMovesTest, UpAndDownMoveTopicsAndFoldersWithTheirEntries) {
   Create({{"a", "a.htm"}, {"0f\\x", "f\\x.htm"}, {"0f\\y", "f\\y.htm"}, {"b", "b.htm"}});
   Select("f");
-  MoveSelectionUp(state);
+  MoveSelectionUp(project, settings, strings, ui);
   EXPECT_EQ(Titles(), "0f\\x 0f\\y a b");
   EXPECT_EQ(Paths(), "f\\x.htm f\\y.htm a.htm b.htm");
   EXPECT_EQ(SelectedPath(), "TOC\\f");
   ExpectTreeMatchesLists();
 
-  MoveSelectionDown(state);
-  MoveSelectionDown(state);
+  MoveSelectionDown(project, settings, strings, ui);
+  MoveSelectionDown(project, settings, strings, ui);
   EXPECT_EQ(Titles(), "a b 0f\\x 0f\\y");
   EXPECT_EQ(SelectedPath(), "TOC\\f");
   ExpectTreeMatchesLists();
 
   Select("f/x");
-  MoveSelectionDown(state);
+  MoveSelectionDown(project, settings, strings, ui);
   EXPECT_EQ(Titles(), "a b 0f\\y 0f\\x");
   EXPECT_EQ(SelectedPath(), "TOC\\f\\x");
   ExpectTreeMatchesLists();
@@ -101,10 +101,10 @@ TEST_F(IndexMovesTest, MoveAtTheEndPushesHistoryOnly) {
   Create({{"a", "a.htm"}, {"b", "b.htm"}});
   Select("b");
   EXPECT_FALSE(state.project.Index.SelectionCommands.MoveDown);
-  MoveSelectionDown(state);
+  MoveSelectionDown(project, settings, strings, ui);
   EXPECT_EQ(Titles(), "a b");
   EXPECT_EQ(state.project.Undo.UndoCount, 1);
-  EXPECT_TRUE(state.commands.MenuEnabled(Command::Undo));
+  EXPECT_TRUE(WindowCommands().MenuEnabled(Command::Undo));
 }
 
 // A topic moved past an emptied folder keeps its place in the lists, since
@@ -112,9 +112,9 @@ TEST_F(IndexMovesTest, MoveAtTheEndPushesHistoryOnly) {
 TEST_F(IndexMovesTest, MovePastAnEmptiedFolderKeepsTheListOrder) {
   Create({{"0f\\x", "x.htm"}, {"a", "a.htm"}, {"b", "b.htm"}});
   Select("f/x");
-  DeleteSelectedItem(state);
+  DeleteSelectedItem(project, settings, strings, ui);
   Select("a");
-  MoveSelectionUp(state);
+  MoveSelectionUp(project, settings, strings, ui);
   EXPECT_EQ(Titles(), "a b");
   EXPECT_EQ(Texts(state.project.Index.Root.get()), "TOC{a f b}");
 }
@@ -125,13 +125,13 @@ TEST_F(IndexMovesTest, RightThenLeftGivesTheIndexBack) {
   state.settings.ImageFolders = 1;
   Create({{"a", "a.htm"}, {"b", "b.htm"}, {"c", "c.htm"}});
   Select("b");
-  MoveSelectionRight(state);
+  MoveSelectionRight(project, settings, strings, ui);
   EXPECT_EQ(Titles(), "a 1b\\b 1b\\c");
   EXPECT_EQ(SelectedPath(), "TOC\\b\\b");
   EXPECT_EQ(Tree(), "TOC:3{a:12 b:3{b:12 c:12}}");
 
   Select("b");
-  MoveSelectionLeft(state);
+  MoveSelectionLeft(project, settings, strings, ui);
   EXPECT_EQ(Titles(), "a b c");
   EXPECT_EQ(SelectedPath(), "TOC");
 }
@@ -140,7 +140,7 @@ TEST_F(IndexMovesTest, RightThenLeftGivesTheIndexBack) {
 TEST_F(IndexMovesTest, RightInsideAFolderTakesOnlyThatFolder) {
   Create({{"0F\\a", "a.htm"}, {"0F\\b", "b.htm"}, {"0F\\c", "c.htm"}, {"d", "d.htm"}});
   Select("F/b");
-  MoveSelectionRight(state);
+  MoveSelectionRight(project, settings, strings, ui);
   EXPECT_EQ(Titles(), "0F\\a 0F\\2b\\b 0F\\2b\\c d");
   EXPECT_EQ(SelectedPath(), "TOC\\F\\b\\b");
   ExpectTreeMatchesLists();
@@ -151,7 +151,7 @@ TEST_F(IndexMovesTest, RightInsideAFolderTakesOnlyThatFolder) {
 TEST_F(IndexMovesTest, LeftMovesATopicOutOfItsFolder) {
   Create({{"a", "a.htm"}, {"0F\\x", "x.htm"}, {"b", "b.htm"}});
   Select("F/x");
-  MoveSelectionLeft(state);
+  MoveSelectionLeft(project, settings, strings, ui);
   EXPECT_EQ(Titles(), "a x b");
   EXPECT_EQ(SelectedPath(), "TOC\\x");
   EXPECT_EQ(Tree(), "TOC:5{a:12 x:12 b:12}");
@@ -166,7 +166,7 @@ TEST_F(IndexMovesTest, LeftOnNestedFolderWithClashingTitle) {
     state.settings.UseName = useName;
     Create({{"0A\\p.htm", "p.htm"}, {"0A\\0B\\p.htm", "b\\p.htm"}});
     Select("A/B/p.htm");
-    MoveSelectionLeft(state);
+    MoveSelectionLeft(project, settings, strings, ui);
     const std::string renamed = useName ? "p-1.htm" : "p.htm-1";
     EXPECT_EQ(Titles(), "0A\\p.htm 0A\\" + renamed);
     EXPECT_EQ(Paths(), "p.htm b\\p.htm");
@@ -179,10 +179,10 @@ TEST_F(IndexMovesTest, LeftOnNestedFolderWithClashingTitle) {
 TEST_F(IndexMovesTest, LeftDissolvesAFolderUnderTheRoot) {
   Create({{"x", "x0.htm"}, {"0F\\x", "x.htm"}, {"0F\\0G\\y", "y.htm"}});
   Select("F");
-  MoveSelectionLeft(state);
+  MoveSelectionLeft(project, settings, strings, ui);
   EXPECT_EQ(Titles(), "x x-1 0G\\y");
   EXPECT_EQ(SelectedPath(), "TOC");
-  EXPECT_FALSE(state.commands.MenuEnabled(Command::MoveLeft));
+  EXPECT_FALSE(WindowCommands().MenuEnabled(Command::MoveLeft));
 }
 
 // Nothing happens, and no history step is recorded, where a move does not
@@ -190,12 +190,12 @@ TEST_F(IndexMovesTest, LeftDissolvesAFolderUnderTheRoot) {
 TEST_F(IndexMovesTest, MovesThatDoNotApplyRecordNothing) {
   Create({{"a", "a.htm"}, {"0F\\x", "x.htm"}});
   Select("a");
-  MoveSelectionLeft(state);
+  MoveSelectionLeft(project, settings, strings, ui);
   Select("F");
-  MoveSelectionRight(state);
+  MoveSelectionRight(project, settings, strings, ui);
   Select("");
-  MoveSelectionUp(state);
-  MoveSelectionLeft(state);
+  MoveSelectionUp(project, settings, strings, ui);
+  MoveSelectionLeft(project, settings, strings, ui);
   EXPECT_EQ(state.project.Undo.UndoCount, 0);
   EXPECT_EQ(Titles(), "a 0F\\x");
 }
@@ -205,9 +205,10 @@ TEST_F(IndexMovesTest, MovesThatDoNotApplyRecordNothing) {
 TEST_F(IndexMovesTest, EditsUndoAndRedoThroughTheRing) {
   Create({{"a", "a.htm"}, {"b", "b.htm"}, {"c", "c.htm"}, {"d", "d.htm"}});
   std::vector<std::string> states{Titles()};
-  const auto edit = [&](std::string_view item, void (*command)(AppState&)) {
+  using Edit = void (*)(Project&, const Settings&, const InterfaceStrings&, Ui&);
+  const auto edit = [&](std::string_view item, Edit command) {
     Select(item);
-    command(state);
+    command(project, settings, strings, ui);
     states.push_back(Titles());
   };
   edit("b", MoveSelectionDown);
@@ -217,13 +218,13 @@ TEST_F(IndexMovesTest, EditsUndoAndRedoThroughTheRing) {
   edit("b/d", DeleteSelectedItem);
   EXPECT_EQ(states.size(), 6u);
   for (std::size_t back = 1; back <= 4; ++back) {
-    Undo(state);
+    Undo(project, settings, strings, ui);
     EXPECT_EQ(Titles(), states[states.size() - 1 - back]) << back;
     EXPECT_EQ(state.project.Index.Selected, nullptr);
     ExpectTreeMatchesLists();
   }
   // Redo brings back the state the last Undo left.
-  Redo(state);
+  Redo(project, settings, strings, ui);
   EXPECT_EQ(Titles(), states[2]);
   EXPECT_TRUE(ui.messages.empty());
 }

@@ -27,14 +27,14 @@ class IndexPhaseTest : public IndexFixture {
 TEST_F(IndexPhaseTest, EnterIndexPhase) {
   Busy();
   SetEntries({{"2f\\t", "t.htm"}});
-  EnterIndexPhase(state);
+  EnterIndexPhase(project, settings, strings, ui);
 
   const Project& p = state.project;
   EXPECT_EQ(p.Undo.UndoCount, 0);
   EXPECT_EQ(p.Undo.RedoCount, 0);
   for (Command c : {Command::Undo, Command::Redo}) {
-    EXPECT_FALSE(state.commands.MenuEnabled(c));
-    EXPECT_FALSE(state.commands.ToolbarEnabled(c));
+    EXPECT_FALSE(WindowCommands().MenuEnabled(c));
+    EXPECT_FALSE(WindowCommands().ToolbarEnabled(c));
   }
   EXPECT_TRUE(p.ScannedFiles.empty());
   EXPECT_EQ(p.Folders.Root, nullptr);
@@ -54,14 +54,14 @@ TEST_F(IndexPhaseTest, LoneRootAndEmptyLists) {
   state.project.Index.Enabled = true;
   for (bool useImage : {true, false}) {
     state.settings.UseImage = useImage;
-    ShowLoneRoot(state);
+    ShowLoneRoot(project, settings);
     EXPECT_EQ(Tree(), useImage ? "Guide:4" : "Guide:43");
     EXPECT_TRUE(state.project.Index.Root->Bold);
     EXPECT_FALSE(state.project.Index.Root->Expanded);
     EXPECT_FALSE(state.project.Index.Enabled);
   }
 
-  EmptyEntryLists(state);
+  EmptyEntryLists(project);
   EXPECT_EQ(state.project.Entries, EntryLists{});
   for (const EntryLists& snapshot : state.project.Undo.Snapshots) {
     EXPECT_EQ(snapshot, EntryLists{});

@@ -16,7 +16,7 @@ class IndexSelectionTest : public IndexFixture {
   IndexSelectionTest() { state.project.RootCaption = "TOC"; }
   void Create(std::initializer_list<Entry> entries, bool filesExist = true) {
     SetEntries(entries, filesExist);
-    EnterIndexPhase(state);
+    EnterIndexPhase(project, settings, strings, ui);
   }
   // The six item commands as U D R L E X letters, "-" for off; the menu and
   // the toolbar must agree with the flags.
@@ -25,10 +25,11 @@ class IndexSelectionTest : public IndexFixture {
     const bool on[] = {f.MoveUp, f.MoveDown, f.MoveRight, f.MoveLeft, f.Edit, f.Delete};
     const Command commands[] = {Command::MoveUp,   Command::MoveDown, Command::MoveRight,
                                 Command::MoveLeft, Command::EditItem, Command::DeleteItem};
+    const CommandStates derived = WindowCommands();
     std::string text;
     for (std::size_t i = 0; i < 6; ++i) {
-      EXPECT_EQ(state.commands.MenuEnabled(commands[i]), on[i]);
-      EXPECT_EQ(state.commands.ToolbarEnabled(commands[i]), on[i]);
+      EXPECT_EQ(derived.MenuEnabled(commands[i]), on[i]);
+      EXPECT_EQ(derived.ToolbarEnabled(commands[i]), on[i]);
       text += on[i] ? "UDRLEX"[i] : '-';
     }
     return text;
@@ -55,14 +56,14 @@ TEST_F(IndexSelectionTest, CommandsFollowTheSelectedItem) {
       {"F/G/y", "--RLEX"},  // only child
   };
   for (const auto& c : cases) {
-    UpdateSelection(state, At(c.item));
+    UpdateSelection(project, settings, strings, ui, At(c.item));
     EXPECT_EQ(Commands(), c.commands) << c.item;
   }
   state.project.Output = OutputKind::Hhc;
-  UpdateSelection(state, At(""));
+  UpdateSelection(project, settings, strings, ui, At(""));
   EXPECT_EQ(Commands(), "------");
 
-  ClearSelection(state);
+  ClearSelection(project, strings, ui);
   EXPECT_EQ(Commands(), "------");
   EXPECT_EQ(state.project.Index.Selected, nullptr);
   EXPECT_EQ(ui.status[0], "File Path:");
@@ -74,13 +75,13 @@ TEST_F(IndexSelectionTest, StatusShowsTheEntryPath) {
   const std::string longName = std::string(70, 'n') + ".htm";
   Create({{"here", "here.htm"}, {"gone", "gone.htm"}, {"long", longName}}, false);
   Touch("here.htm");
-  UpdateSelection(state, At("here"));
+  UpdateSelection(project, settings, strings, ui, At("here"));
   EXPECT_EQ(ui.status[0], "File Path: " + state.project.ProjectFolder + "here.htm");
-  UpdateSelection(state, At("gone"));
+  UpdateSelection(project, settings, strings, ui, At("gone"));
   EXPECT_EQ(ui.status[0], "File Path: gone.htm");
-  UpdateSelection(state, At("long"));
+  UpdateSelection(project, settings, strings, ui, At("long"));
   EXPECT_EQ(ui.status[0], "File Path: ..\\.." + longName.substr(longName.size() - 66));
-  UpdateSelection(state, At(""));
+  UpdateSelection(project, settings, strings, ui, At(""));
   EXPECT_EQ(ui.status[0], "File Path:");
 }
 
@@ -88,17 +89,17 @@ TEST_F(IndexSelectionTest, StatusShowsTheEntryPath) {
 // contents of collapsed folders, and stop at the ends.
 TEST_F(IndexSelectionTest, ArrowKeysWalkVisibleItems) {
   Create({{"0F\\x", "x.htm"}, {"0F\\y", "y.htm"}, {"0G\\z", "z.htm"}, {"b", "b.htm"}});
-  SetItemExpanded(state, At("G"), false);
-  UpdateSelection(state, At(""));
+  SetItemExpanded(project, At("G"), false);
+  UpdateSelection(project, settings, strings, ui, At(""));
   std::vector<std::string> seen;
   for (int i = 0; i < 7; ++i) {
-    SelectNextVisible(state);
+    SelectNextVisible(project, settings, strings, ui);
     seen.push_back(SelectedPath());
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"TOC\\F", "TOC\\F\\x", "TOC\\F\\y", "TOC\\G", "TOC\\b",
                                             "TOC\\b", "TOC\\b"}));
   for (const char* expected : {"TOC\\G", "TOC\\F\\y", "TOC\\F\\x", "TOC\\F", "TOC", "TOC"}) {
-    SelectPreviousVisible(state);
+    SelectPreviousVisible(project, settings, strings, ui);
     EXPECT_EQ(SelectedPath(), expected);
   }
 }
@@ -108,21 +109,22 @@ TEST_F(IndexSelectionTest, ArrowKeysWalkVisibleItems) {
 TEST_F(IndexSelectionTest, FolderPicturesFollowExpansion) {
   Create({{"1F\\0G\\x", "x.htm"}, {"b", "b.htm"}});
   EXPECT_EQ(Tree(), "TOC:5{F:3{G:1{x:12}} b:12}");
-  ItemDoubleClicked(state, At("F"));  // about to collapse
-  SetItemExpanded(state, At("F"), false);
+  ItemDoubleClicked(project, settings, At("F"));  // about to collapse
+  SetItemExpanded(project, At("F"), false);
   EXPECT_EQ(At("F")->Picture, 2);
-  UpdateSelection(state, At("F/G"));  // expanded: stays open
+  UpdateSelection(project, settings, strings, ui,
+                  At("F/G"));  // expanded: stays open
   EXPECT_EQ(At("F/G")->Picture, 1);
 
-  CollapseAll(state);
+  CollapseAll(project, settings);
   EXPECT_EQ(Tree(), "TOC:5{F:2{G:0{x:12}} b:12}");
   EXPECT_TRUE(At("")->Expanded);
   EXPECT_FALSE(At("F/G")->Expanded);
-  ExpandAll(state);
+  ExpandAll(project, settings);
   EXPECT_EQ(Tree(), "TOC:5{F:3{G:1{x:12}} b:12}");
 
   state.settings.UseImage = false;
-  CollapseAll(state);
+  CollapseAll(project, settings);
   EXPECT_EQ(At("F")->Picture, 43);
 }
 
@@ -130,11 +132,11 @@ TEST_F(IndexSelectionTest, FolderPicturesFollowExpansion) {
 TEST_F(IndexSelectionTest, RevisionsMoveWithEachChange) {
   Create({{"0F\\x", "x.htm"}, {"b", "b.htm"}});
   const ViewRevisions before = state.project.Revisions;
-  UpdateSelection(state, At("b"));
+  UpdateSelection(project, settings, strings, ui, At("b"));
   EXPECT_GT(state.project.Revisions.IndexSelection, before.IndexSelection);
   EXPECT_GT(state.project.Revisions.Commands, before.Commands);
   const ViewRevisions selected = state.project.Revisions;
-  DeleteSelectedItem(state);
+  DeleteSelectedItem(project, settings, strings, ui);
   EXPECT_GT(state.project.Revisions.IndexTree, selected.IndexTree);
   EXPECT_GT(state.project.Revisions.IndexSelection, selected.IndexSelection);
   EXPECT_EQ(SelectedPath(), "TOC\\F");
@@ -143,8 +145,8 @@ TEST_F(IndexSelectionTest, RevisionsMoveWithEachChange) {
 // A rebuild frees every item, so it leaves nothing selected.
 TEST_F(IndexSelectionTest, RebuildClearsTheSelection) {
   Create({{"a", "a.htm"}});
-  UpdateSelection(state, At("a"));
-  RebuildIndexTree(state);
+  UpdateSelection(project, settings, strings, ui, At("a"));
+  RebuildIndexTree(project, settings);
   EXPECT_EQ(state.project.Index.Selected, nullptr);
   EXPECT_EQ(Commands(), "------");
 }
@@ -153,9 +155,9 @@ TEST_F(IndexSelectionTest, RebuildClearsTheSelection) {
 TEST_F(IndexSelectionTest, FileChecksAreKeptUntilANewIndex) {
   Create({{"a", "a.htm"}, {"b", "b.htm"}}, false);
   Touch("a.htm");
-  RebuildIndexTree(state);
+  RebuildIndexTree(project, settings);
   EXPECT_EQ(Tree(), "TOC:4{~a:12 ~b:12}");  // still as first found
-  EnterIndexPhase(state);
+  EnterIndexPhase(project, settings, strings, ui);
   EXPECT_EQ(Tree(), "TOC:5{a:12 ~b:12}");
 }
 
@@ -164,10 +166,10 @@ TEST_F(IndexSelectionTest, FileChecksAreKeptUntilANewIndex) {
 TEST_F(IndexSelectionTest, DisplayPathsFindItems) {
   state.project.RootCaption = "My\\TOC";
   Create({{"0F\\x", "x.htm"}});
-  EXPECT_EQ(FindByDisplayPath(state, "My\\TOC\\F\\x"), At("F/x"));
-  EXPECT_EQ(FindByDisplayPath(state, "My\\TOC"), At(""));
-  EXPECT_EQ(FindByDisplayPath(state, "My\\TOC\\F\\z"), nullptr);
-  EXPECT_EQ(FindByDisplayPath(state, "My\\TOCF"), nullptr);
+  EXPECT_EQ(FindByDisplayPath(project, "My\\TOC\\F\\x"), At("F/x"));
+  EXPECT_EQ(FindByDisplayPath(project, "My\\TOC"), At(""));
+  EXPECT_EQ(FindByDisplayPath(project, "My\\TOC\\F\\z"), nullptr);
+  EXPECT_EQ(FindByDisplayPath(project, "My\\TOCF"), nullptr);
   EXPECT_EQ(DisplayPath(At("F/x")), "My\\TOC\\F\\x");
 }
 

@@ -14,12 +14,12 @@ class IndexTreeTest : public IndexFixture {
  protected:
   IndexTreeTest() { state.project.RootCaption = "TOC"; }
   std::string Rebuilt() {
-    RebuildIndexTree(state);
+    RebuildIndexTree(project, settings);
     return Tree();
   }
   std::string Expanded() {
-    RebuildIndexTree(state);
-    ExpandFrom(state, state.project.Index.Root.get());
+    RebuildIndexTree(project, settings);
+    ExpandFrom(project, settings, state.project.Index.Root.get());
     return Tree();
   }
 };
@@ -65,7 +65,7 @@ TEST_F(IndexTreeTest, SegmentDigitChoosesPictureSet) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
     SetEntries({{c.title, "t.htm"}});
-    RebuildIndexTree(state);
+    RebuildIndexTree(project, settings);
     const TreeItem* folder = At(c.folder);
     ASSERT_NE(folder, nullptr);
     EXPECT_TRUE(folder->HasChildren());
@@ -118,8 +118,8 @@ TEST_F(IndexTreeTest, MissingFileIsDimmed) {
 // and leaves earlier siblings and childless items alone.
 TEST_F(IndexTreeTest, ExpandFromLaterSiblingsOnly) {
   SetEntries({{"0f\\t", "t1.htm"}, {"1g\\2h\\t", "t2.htm"}, {"3k\\t", "t3.htm"}, {"u", "u.htm"}});
-  RebuildIndexTree(state);
-  ExpandFrom(state, At("g"));
+  RebuildIndexTree(project, settings);
+  ExpandFrom(project, settings, At("g"));
   EXPECT_EQ(Tree(), "TOC:4{f:0{t:12} g:3{h:5{t:12}} k:7{t:12} u:12}");
   EXPECT_FALSE(At("f")->Expanded);
   EXPECT_FALSE(At("")->Expanded);
@@ -128,16 +128,16 @@ TEST_F(IndexTreeTest, ExpandFromLaterSiblingsOnly) {
 
 // Without the topic flag the new item takes its parent's picture and set.
 TEST_F(IndexTreeTest, NonTopicItemTakesParentPicture) {
-  RebuildIndexTree(state);
+  RebuildIndexTree(project, settings);
   TreeItem* root = state.project.Index.Root.get();
-  TreeItem* item = InsertEntryItem(state, root, "3f\\plain", 12, false);
+  TreeItem* item = InsertEntryItem(settings, root, "3f\\plain", 12, false);
   EXPECT_EQ(Tree(), "TOC:4{f:6{plain:6}}");
   EXPECT_EQ(item->FolderSet, 3);
 
   state.settings.UseImage = false;
-  item = InsertEntryItem(state, root, "3f\\other", 12, false);
+  item = InsertEntryItem(settings, root, "3f\\other", 12, false);
   EXPECT_EQ(item->Picture, 43);
-  item = InsertEntryItem(state, root, "3f\\topic", 12, true);
+  item = InsertEntryItem(settings, root, "3f\\topic", 12, true);
   EXPECT_EQ(item->Picture, 42);
 }
 
@@ -159,9 +159,9 @@ TEST_F(IndexTreeTest, LookupMatchesLinearSearch) {
 
   TreeItem plainRoot;
   plainRoot.Text = "TOC";
-  plainRoot.Picture = RootPicture(state);
+  plainRoot.Picture = RootPicture(settings);
   for (std::size_t i = 0; i < state.project.Entries.size(); ++i) {
-    InsertEntryItem(state, &plainRoot, state.project.Entries.EntryTitles[i],
+    InsertEntryItem(settings, &plainRoot, state.project.Entries.EntryTitles[i],
                     std::stoll(state.project.Entries.EntryImages[i]), true)
         ->Dimmed = true;
   }

@@ -18,16 +18,16 @@ class ItemEditorTest : public IndexFixture {
     state.project.RootCaption = "TOC";
     state.project.TypeFilter = "*.htm;";
     SetEntries({{"a", "a.htm", "12"}, {"2F\\x", "f\\x.htm", "9"}, {"2F\\y", "f\\y.htm", "9"}});
-    EnterIndexPhase(state);
+    EnterIndexPhase(project, settings, strings, ui);
   }
   ItemEditorSetup Open(std::string_view item) {
-    UpdateSelection(state, At(item));
-    return PrepareItemEditor(state, state.project.Index.Selected);
+    UpdateSelection(project, settings, strings, ui, At(item));
+    return PrepareItemEditor(project, settings, state.strings, state.project.Index.Selected);
   }
   // Runs the command with the editor's values changed by `change`.
   void Edit(std::string_view item, const std::function<void(ItemEditorValues&)>& change) {
-    UpdateSelection(state, At(item));
-    EditSelectedItem(state, [&](const ItemEditorSetup& setup) {
+    UpdateSelection(project, settings, strings, ui, At(item));
+    EditSelectedItem(project, settings, strings, ui, [&](const ItemEditorSetup& setup) {
       ItemEditorValues values = setup.Values;
       change(values);
       return std::optional<ItemEditorValues>(values);
@@ -56,8 +56,8 @@ TEST_F(ItemEditorTest, FillsEachMode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
     state.settings.UseImage = c.useImage;
-    RebuildIndexTree(state);
-    ExpandFrom(state, At(""));
+    RebuildIndexTree(project, settings);
+    ExpandFrom(project, settings, At(""));
     const ItemEditorSetup setup = Open(c.item);
     EXPECT_EQ(setup.Mode, c.mode);
     EXPECT_EQ(setup.FileEnabled, c.file);
@@ -89,21 +89,21 @@ TEST_F(ItemEditorTest, DuplicateNameAsksOkCancel) {
   ItemEditorValues values = setup.Values;
   values.Name = "y";
   ui.answers = {true};
-  EXPECT_FALSE(ConfirmItemEditor(state, setup, values));
+  EXPECT_FALSE(ConfirmItemEditor(project, strings, ui, setup, values));
   EXPECT_EQ(values.Name, "x");
   EXPECT_EQ(ui.questions.back(), "Item with such name already exists! Please enter new name.");
 
   values.Name = "y";
   ui.answers = {false};
-  EXPECT_TRUE(ConfirmItemEditor(state, setup, values));
+  EXPECT_TRUE(ConfirmItemEditor(project, strings, ui, setup, values));
   EXPECT_EQ(values.Name, "y");
 
   setup = Open("a");
   values = setup.Values;
   values.Name = "F";  // a folder: not a topic sibling
-  EXPECT_TRUE(ConfirmItemEditor(state, setup, values));
+  EXPECT_TRUE(ConfirmItemEditor(project, strings, ui, setup, values));
   values.Name = "a";
-  EXPECT_TRUE(ConfirmItemEditor(state, setup, values));
+  EXPECT_TRUE(ConfirmItemEditor(project, strings, ui, setup, values));
   EXPECT_EQ(ui.questions.size(), 2u);
 }
 
@@ -114,22 +114,22 @@ TEST_F(ItemEditorTest, FilesOutsideTheFolderAreRefused) {
   const std::string folder = state.project.ProjectFolder;
   std::string file = setup.Values.File;
   ui.dialogAnswers = {"/elsewhere/b.htm", folder + "sub/b.htm", folder + "../b.htm"};
-  BrowseItemFile(state, setup, file);
+  BrowseItemFile(project, strings, ui, setup, file);
   EXPECT_EQ(file, setup.Values.File);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text,
             "File \"/elsewhere/b.htm\" cannot be added to project because it is located outside "
             "of project folder!");
   EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
-  BrowseItemFile(state, setup, file);
+  BrowseItemFile(project, strings, ui, setup, file);
   EXPECT_EQ(file, folder + "sub/b.htm");
-  BrowseItemFile(state, setup, file);
+  BrowseItemFile(project, strings, ui, setup, file);
   EXPECT_EQ(file, folder + "sub/b.htm");
   EXPECT_EQ(ui.messages.size(), 2u);
 
   ItemEditorValues values = setup.Values;
   values.File = "/elsewhere/b.htm";
-  EXPECT_FALSE(ConfirmItemEditor(state, setup, values));
+  EXPECT_FALSE(ConfirmItemEditor(project, strings, ui, setup, values));
   EXPECT_EQ(values.File, setup.Values.File);
   EXPECT_EQ(ui.messages.size(), 3u);
 }

@@ -37,8 +37,8 @@ TEST_F(ItemTitlePathTest, RoundTripsStoredTitles) {
   for (bool useImage : {true, false}) {
     state.settings.UseImage = useImage;
     for (bool expand : {false, true}) {
-      RebuildIndexTree(state);
-      if (expand) ExpandFrom(state, state.project.Index.Root.get());
+      RebuildIndexTree(project, settings);
+      if (expand) ExpandFrom(project, settings, state.project.Index.Root.get());
       for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.item) + (c.withSlash ? " with slash" : "") +
                      (useImage ? "" : ", pictures off") + (expand ? ", expanded" : ""));

@@ -52,7 +52,9 @@ class StringViewSet {
 
   static std::uint64_t Hash(std::string_view text) { return std::hash<std::string_view>{}(text); }
   // Never 0, which marks a free slot.
-  static std::uint32_t Tag(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32) | 1u; }
+  static std::uint32_t Tag(std::uint64_t hash) {
+    return static_cast<std::uint32_t>(hash >> 32) | 1u;
+  }
 
   // The slot holding `text`, or the free slot where it would go.
   std::pair<std::size_t, bool> Find(std::string_view text, std::uint64_t hash) const {

@@ -1,4 +1,4 @@
-#include "project/index/StringViewSet.h"
+#include "base/StringViewSet.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,8 @@ TEST(StringViewSetTest, AgreesWithTheStandardSetThroughGrowth) {
       return kept.emplace_back(text);
     };
     for (int i = 0; i < 5000; ++i) {
-      const std::string text = i % 7 == 0 ? std::string() : "chapter\\page" + std::to_string(i % 3001);
+      const std::string text =
+          i % 7 == 0 ? std::string() : "chapter\\page" + std::to_string(i % 3001);
       ASSERT_EQ(set.Insert(text, keep), expected.insert(text).second) << text;
     }
     EXPECT_EQ(set.size(), expected.size());

@@ -1,0 +1,32 @@
+#include "app/IndexingCommands.h"
+
+#include "app/CommandRefresh.h"
+
+namespace veltrix {
+
+IndexingRun IndexingRunOf(AppState& state) {
+  return IndexingRun{state.project,
+                     state.settings,
+                     state.strings,
+                     state.ui,
+                     state.ProgramFolder,
+                     state.Busy,
+                     state.GenerationStopRequested,
+                     state.OutputFile};
+}
+
+void CreateIndexingProject(AppState& state) {
+  if (state.Busy) return;
+  state.Busy = true;
+  CreateIndexingProject(state.project, state.settings, state.strings, *state.ui, state.controls);
+  state.Busy = false;
+  RefreshCommands(state);
+}
+
+StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& options) {
+  StartIndexingResult result = StartIndexing(IndexingRunOf(state), options);
+  RefreshCommands(state);
+  return result;
+}
+
+}  // namespace veltrix

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "generate/IndexBuilder.h"
+#include "generate/StartIndexing.h"
+
+// The index commands as the window and the command line run them: Busy
+// guards and marks the run, and the command table follows at the end.
+namespace veltrix {
+
+// The parts of `state` a generation run reads and changes.
+IndexingRun IndexingRunOf(AppState& state);
+
+// "Create Indexing Project" (see the core operation): nothing while Busy;
+// Busy while it runs; the commands refreshed afterwards.
+void CreateIndexingProject(AppState& state);
+
+// "Start Indexing" (see the core operation) on the application state; the
+// commands refreshed afterwards.
+StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& options = {});
+
+}  // namespace veltrix
