@@ -1,5 +1,3 @@
-#include <sys/types.h>
-
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -39,23 +37,20 @@ bool FindTitle(std::string_view page, std::string_view& title) {
 }  // namespace
 
 int ReadTitles(const std::string& root) {
-  std::string page;
+  FileBytes page;
   std::size_t pages = 0;
   std::size_t titled = 0;
   std::size_t titleBytes = 0;
-  bool ok = WalkFiles(root, false, [&](const std::string& relative) {
-    if (!IsPageName(relative)) return;
-    mode_t mode = 0;
-    if (!ReadWholeFile(root + "/" + relative, page, mode)) {
-      ok = false;
-      return;
-    }
+  const bool ok = WalkFiles(root, false, [&](const FileInFolder& file) {
+    if (!IsPageName(file.Name)) return true;
+    if (!ReadWholeFile(file, page)) return false;
     ++pages;
     std::string_view title;
-    if (FindTitle(page, title)) {
+    if (FindTitle(page.View(), title)) {
       ++titled;
       titleBytes += title.size();
     }
+    return true;
   });
   std::printf("%zu pages read, %zu with a title (%zu bytes of titles)\n", pages, titled,
               titleBytes);

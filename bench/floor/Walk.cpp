@@ -33,12 +33,10 @@ bool ListedBefore(const Entry& a, const Entry& b) {
   return a.Name < b.Name;
 }
 
-// The entries of the folder at `path`, without "." and ".."; false when it
+// The entries of the open folder `fd`, without "." and ".."; false when it
 // cannot be read. Reads the directory with getdents64 in large blocks, the
 // least the system allows (opendir would add a stat and fcntl calls).
-bool ReadEntries(const std::string& path, std::vector<Entry>& entries) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
+bool ReadEntries(int fd, std::vector<Entry>& entries) {
   alignas(8) char block[1 << 15];
   long got = 0;
   while ((got = ::syscall(SYS_getdents64, fd, block, sizeof block)) > 0) {
@@ -57,21 +55,25 @@ bool ReadEntries(const std::string& path, std::vector<Entry>& entries) {
         entries.push_back({name, type == DT_DIR});
     }
   }
-  const int error = errno;
-  ::close(fd);
-  errno = error;
   return got == 0;
 }
 
 class Walker {
  public:
-  Walker(std::string root, bool sorted, const std::function<void(const std::string&)>& visit)
+  Walker(std::string root, bool sorted, const FileVisitor& visit)
       : root_(std::move(root)), sorted_(sorted), visit_(visit) {}
 
-  // Walks the folder whose path relative to the root is `relative_`.
-  bool Walk() {
+  // Walks the folder open as `fd` (closed on return), whose path relative
+  // to the root is `relative_`. The whole listing is read before the first
+  // visit, so a visitor may add and rename files in the folder.
+  bool Walk(int fd) {
+    if (fd < 0) return Report();
     std::vector<Entry> entries;
-    if (!ReadEntries(Absolute(), entries)) return Report();
+    if (!ReadEntries(fd, entries)) {
+      Report();
+      ::close(fd);
+      return false;
+    }
     if (sorted_) std::sort(entries.begin(), entries.end(), ListedBefore);
     bool ok = true;
     const std::size_t length = relative_.size();
@@ -79,12 +81,15 @@ class Walker {
       if (length != 0) relative_ += '/';
       relative_ += entry.Name;
       if (!entry.IsFolder) {
-        visit_(relative_);
+        ok = visit_({fd, entry.Name, relative_}) && ok;
       } else {
-        ok = Walk() && ok;
+        ok = Walk(::openat(fd, entry.Name.c_str(),
+                           O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) &&
+             ok;
       }
       relative_.resize(length);
     }
+    ::close(fd);
     return ok;
   }
 
@@ -98,15 +103,14 @@ class Walker {
 
   std::string root_;
   bool sorted_;
-  const std::function<void(const std::string&)>& visit_;
+  const FileVisitor& visit_;
   std::string relative_;
 };
 
 }  // namespace
 
-bool WalkFiles(const std::string& root, bool sorted,
-               const std::function<void(const std::string& relative)>& visit) {
-  return Walker(root, sorted, visit).Walk();
+bool WalkFiles(const std::string& root, bool sorted, const FileVisitor& visit) {
+  return Walker(root, sorted, visit).Walk(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
 bool IsPageName(const std::string& path) {
