@@ -91,7 +91,7 @@ def page_bytes(rng, pools, title, heading, links):
         lines.append('<H1><a name="top">' + heading + "</a></H1>")
     else:
         lines.append(tag("<h1>") + heading + tag("</h1>"))
-    for _ in range(2 + rng.below(20)):
+    for _ in range(4 + rng.below(48)):
         text = rng.pick(pools.paragraphs)
         choice = rng.below(8)
         if choice == 0 and links:
