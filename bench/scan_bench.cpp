@@ -44,7 +44,11 @@ void BM_ReclassifyByType(benchmark::State& run) {
   }
   run.SetComplexityN(run.range(0));
 }
-BENCHMARK(BM_ReclassifyByType)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ReclassifyByType)
+    ->Arg(25000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 void BM_MarkFolderTree(benchmark::State& run) {
   SilentUi ui;
@@ -53,7 +57,12 @@ void BM_MarkFolderTree(benchmark::State& run) {
   for (auto _ : run) MarkFolderTree(state);
   run.SetComplexityN(run.range(0));
 }
-BENCHMARK(BM_MarkFolderTree)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_MarkFolderTree)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 void BM_NaturalSequenceNumbered(benchmark::State& run) {
   std::vector<std::string> names;
