@@ -17,6 +17,7 @@
 #include "generate/PageRebuildEdits.h"
 #include "platform/Files.h"
 #include "platform/FolderListing.h"
+#include "platform/PageWriter.h"
 
 namespace {
 
@@ -47,15 +48,16 @@ int RebuildFolder(const std::string& folderArgument) {
   run.IndexFileName = "toc";
   run.IndexPageRelativePath = "toc.html";
   CollectPages(state.project.ProjectFolder, "", run.PageList);
+  PageWriter writer(state.project.ProjectFolder);
   std::size_t rebuilt = 0;
   for (std::size_t i = 0; i < run.PageList.size(); ++i) {
-    rebuilt += RebuildPage(state.settings, state.project.ProjectFolder, run, run.PageList[i],
-                           static_cast<std::int64_t>(i))
+    rebuilt += RebuildPage(state.settings, state.project.ProjectFolder, run, writer,
+                           run.PageList[i], static_cast<std::int64_t>(i))
                    ? 1
                    : 0;
   }
   std::fprintf(stderr, "rebuilt %zu of %zu pages\n", rebuilt, run.PageList.size());
-  return 0;
+  return rebuilt == run.PageList.size() ? 0 : 1;
 }
 
 std::string LinkPage(std::size_t links) {

@@ -3,14 +3,16 @@
 # Help compiler of fp-utils) and checks that it reads the contents file and
 # finds every page the contents name. The project lists only a start page
 # without links, so the pages can reach the compiled file only through the
-# contents file. Skips when chmcmd is not installed.
+# contents file. Skips when chmcmd or chmls is not installed.
 # Usage: bash hhc_chmcmd.sh VELTRIX_CLI REPO_ROOT
 set -euo pipefail
 cli=$1
-if ! command -v chmcmd >/dev/null 2>&1; then
-  echo "SKIP: chmcmd not installed (apt-get install fp-utils)"
-  exit 77
-fi
+for tool in chmcmd chmls; do
+  if ! command -v $tool >/dev/null 2>&1; then
+    echo "SKIP: $tool not installed (apt-get install fp-utils)"
+    exit 77
+  fi
+done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
