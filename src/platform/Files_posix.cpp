@@ -250,7 +250,9 @@ std::error_code ReplacementBatch::Add(int folderFd, std::string name, std::strin
   struct stat old {};
   const bool existed = ::fstatat(folderFd, name.c_str(), &old, 0) == 0;
   std::error_code error;
-  Waiting waiting{.FolderFd = folderFd, .Name = std::move(name)};
+  Waiting waiting;
+  waiting.FolderFd = folderFd;
+  waiting.Name = std::move(name);
   waiting.Fd = CreateLockedTemporary(folderFd, waiting.Temporary, error);
   if (waiting.Fd < 0) {
     ::close(folderFd);
@@ -263,6 +265,9 @@ std::error_code ReplacementBatch::Add(int folderFd, std::string name, std::strin
     ::close(folderFd);
     return error;
   }
+  // The write-back starts now, while the caller prepares the next files;
+  // Commit then mostly finds the bytes on their way to the disk.
+  ::sync_file_range(waiting.Fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   waiting.Existed = existed;
   waiting.Device = static_cast<std::uint64_t>(old.st_dev);
   waiting.Inode = static_cast<std::uint64_t>(old.st_ino);
@@ -287,12 +292,8 @@ bool ReplacementBatch::Replaces(std::uint64_t device, std::uint64_t inode) const
 
 std::vector<ReplacementBatch::Failure> ReplacementBatch::Commit() {
   // A rename must never put bytes in place that are not on the disk yet.
-  // Starting every write-back before waiting for any lets the disk take the
-  // batch at once, and the journal commit the first sync waits for covers
-  // the others' new inodes, so their syncs find little left to do.
-  for (const Waiting& waiting : waiting_) {
-    ::sync_file_range(waiting.Fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-  }
+  // The journal commit the first sync waits for covers the other waiting
+  // files' new inodes, so their syncs find little left to do.
   std::vector<Failure> failures;
   for (std::size_t i = 0; i < waiting_.size(); ++i) {
     Waiting& waiting = waiting_[i];
