@@ -48,16 +48,19 @@ int RebuildFolder(const std::string& folderArgument) {
   run.IndexFileName = "toc";
   run.IndexPageRelativePath = "toc.html";
   CollectPages(state.project.ProjectFolder, "", run.PageList);
+  // One writer for all pages, as a generation run has.
   PageWriter writer(state.project.ProjectFolder);
-  std::size_t rebuilt = 0;
+  std::int64_t rebuilt = 0;
   for (std::size_t i = 0; i < run.PageList.size(); ++i) {
     rebuilt += RebuildPage(state.settings, state.project.ProjectFolder, run, writer,
                            run.PageList[i], static_cast<std::int64_t>(i))
                    ? 1
                    : 0;
   }
-  std::fprintf(stderr, "rebuilt %zu of %zu pages\n", rebuilt, run.PageList.size());
-  return rebuilt == run.PageList.size() ? 0 : 1;
+  rebuilt -= writer.Commit();
+  std::fprintf(stderr, "rebuilt %lld of %zu pages\n", static_cast<long long>(rebuilt),
+               run.PageList.size());
+  return rebuilt == static_cast<std::int64_t>(run.PageList.size()) ? 0 : 1;
 }
 
 std::string LinkPage(std::size_t links) {

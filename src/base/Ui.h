@@ -51,9 +51,6 @@ class Ui {
   virtual void SetStatus(int panel, const std::string& text) = 0;
   // Progress bar at `position` of `maximum`; a maximum of 0 hides it.
   virtual void SetProgress(std::int64_t position, std::int64_t maximum) = 0;
-  // False when no progress bar is seen: work done only to move it may be
-  // left out.
-  virtual bool ShowsProgress() const { return true; }
   virtual void SetWaitCursor(bool on) = 0;
   // Lets pending window events run; the command line does nothing here.
   virtual void ProcessEvents() = 0;

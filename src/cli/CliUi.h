@@ -19,7 +19,6 @@ class CliUi : public Ui {
   bool AskOkCancel(const std::string& text, MessageIcon icon) override;
   void SetStatus(int panel, const std::string& text) override;
   void SetProgress(std::int64_t position, std::int64_t maximum) override;
-  bool ShowsProgress() const override { return drawProgress_; }
   void SetWaitCursor(bool) override {}
   void ProcessEvents() override {}
 

@@ -45,6 +45,8 @@ std::string Summary(const AppState& state, const StartIndexingResult& result) {
   return line;
 }
 
+// The run takes the index tree's kept answers for its entry files: the scan
+// or the load has just looked at them.
 int Generate(CliContext& context, AppState& state, const StartIndexingOptions& options) {
   // The window finds its pictures beside itself; here a wrong --program-folder
   // would silently give an index page with missing pictures.
@@ -105,7 +107,7 @@ int RunGenerate(CliContext& context) {
                      source))
       return ExitError;
     if (context.options.output) state.project.Output = chosen;
-    return Generate(context, state, {});
+    return Generate(context, state, {.FileCheck = EntryFileCheck::KeptAnswers});
   }
   if (FileExists(source)) {
     context.err << "veltrix-cli: " << source
@@ -123,7 +125,8 @@ int RunGenerate(CliContext& context) {
     }
     return ExitError;
   }
-  return Generate(context, state, {.OutputChecked = true});
+  return Generate(context, state,
+                  {.OutputChecked = true, .FileCheck = EntryFileCheck::KeptAnswers});
 }
 
 }  // namespace veltrix::cli

@@ -53,7 +53,7 @@ std::vector<ClearablePage> CollectClearablePages(const std::string& folder) {
 bool ClearPage(const std::string& path, PageWriter& writer) {
   std::string text;
   std::error_code error;
-  if (!ReadWholeFile(path, text, error)) {
+  if (!writer.Read(path, text, error)) {
     writer.Problems().AddFailure(path, FileAction::Read, error);
     return false;
   }
@@ -74,7 +74,7 @@ std::int64_t ClearPreviouslyAddedLinks(Ui& ui, const std::string& folder,
   std::string text;
   for (const ClearablePage& page : pages) {
     std::error_code error;
-    const bool read = ReadWholeFile(page.Path, text, error);
+    const bool read = writer.Read(page.Path, text, error);
     if (!read && error == std::errc::no_such_file_or_directory) continue;  // gone meanwhile
     remaining -= page.Size;
     ui.SetProgress(std::min<std::int64_t>((total - remaining) / step, 100), 100);
@@ -86,6 +86,9 @@ std::int64_t ClearPreviouslyAddedLinks(Ui& ui, const std::string& folder,
     ui.ProcessEvents();
     if (stopRequested) break;
   }
+  // Pages counted as changed wait in the writer until here; those that
+  // could not be put in place are named with the failures.
+  changed -= writer.Commit();
   ui.SetProgress(0, 0);
   ui.SetWaitCursor(false);
   ReportWriteProblems(ui, writer.Problems());

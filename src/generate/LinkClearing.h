@@ -24,8 +24,9 @@ std::vector<ClearablePage> CollectClearablePages(const std::string& folder);
 
 // Removes the earlier top and bottom blocks from the page at `path` and
 // writes it back through `writer` (made for the folder being cleared) only
-// when a block was removed. True when the page was written; a page that
-// cannot be read or written is recorded in writer.Problems().
+// when a block was removed. True when the page was written (its new bytes
+// wait in the writer until its next Commit); a page that cannot be read or
+// written is recorded in writer.Problems().
 bool ClearPage(const std::string& path, PageWriter& writer);
 
 // The tool's Start: collects the pages of `folder`, then clears them in list

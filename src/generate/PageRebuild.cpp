@@ -108,7 +108,7 @@ bool RebuildPage(const Settings& settings, const std::string& projectFolder, con
   if (!PassesMask(relativePath, PageMask)) return false;
   std::string text;
   std::error_code error;
-  if (!ReadWholeFile(path, text, error)) {
+  if (!writer.Read(path, text, error)) {
     // A page gone since the run listed it is simply not there any more.
     if (error != std::errc::no_such_file_or_directory) {
       writer.Problems().AddFailure(path, FileAction::Read, error);

@@ -52,9 +52,10 @@ void ApplyPageEdits(std::string& text, const PageEdits& edits);
 // run.PageList, NotAPagePosition or IndexPagePosition (for which DeleteIFrame
 // and Correct count as off). When one of the four rebuild settings is on, the
 // page is written back even if nothing changed; true is returned when it
-// was. Nothing happens (false) when PageList is empty, the position is
-// neither -2 nor an index into PageList, the file is missing, its extension
-// fails the PageMask test, or all four settings are off. A page that cannot
+// was (its new bytes wait in the writer until its next Commit). Nothing
+// happens (false) when PageList is empty, the position is neither -2 nor an
+// index into PageList, the file is missing, its extension fails the PageMask
+// test, or all four settings are off. A page that cannot
 // be read or written, and one skipped on purpose (no write permission, a
 // symbolic link leading outside the project folder), is recorded in
 // writer.Problems() and false is returned. Bytes and line ends are kept

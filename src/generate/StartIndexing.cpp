@@ -93,9 +93,10 @@ bool ConfirmStop(const IndexingRun& state) {
 struct RunPlan {
   std::string pageName;  // the index page's name in the project folder
   RebuildRun rebuild;
-  // Per entry: its file's size, or -1 when the file is missing (left out).
+  // Per entry: its weight in the progress (its file's size, or 1 when
+  // progress counts entries), or -1 when the file is missing (left out).
   std::vector<std::int64_t> sizes;
-  std::int64_t total = 1;  // progress total in bytes
+  std::int64_t total = 1;  // progress total
   std::size_t entryBytes = 0;
   std::optional<SetAsideEntry> setAside;
   // One writer for the run's pages: it sweeps each folder once and keeps
@@ -111,10 +112,11 @@ std::string IndexPageName(const Settings& s, OutputKind kind) {
 }
 
 // Plan and questions, after the overwrite questions: sets aside an index page
-// listed among the entries, finds the entry files (sizes and PageList) and
-// asks whether to go on without the missing ones. False when that was
-// answered No.
-bool PlanRun(const IndexingRun& state, RunPlan& plan) {
+// listed among the entries, finds the entry files (progress weights and
+// PageList) and asks whether to go on without the missing ones. False when
+// that was answered No. Files that cannot be reached are recorded in the
+// run's writer.
+bool PlanRun(const IndexingRun& state, const StartIndexingOptions& options, RunPlan& plan) {
   const Settings& s = state.settings;
   Project& project = state.project;
   const OutputKind kind = project.Output;
@@ -127,9 +129,6 @@ bool PlanRun(const IndexingRun& state, RunPlan& plan) {
     }
   }
 
-  // Sizes found once: they give the progress totals and tell which entries
-  // the walk leaves out (-1: missing). With no progress bar in sight only
-  // the second matters, and one listing per folder answers it.
   const EntryLists& entries = project.Entries;
   state.ui->SetWaitCursor(true);
   RebuildRun& run = plan.rebuild;
@@ -140,15 +139,28 @@ bool PlanRun(const IndexingRun& state, RunPlan& plan) {
   plan.sizes.assign(entries.size(), -1);
   bool someMissing = false;
   FolderCursor cursor(project.ProjectFolder);
-  const bool sizesShown = state.ui->ShowsProgress();
+  const bool bySize = options.FileCheck == EntryFileCheck::SizeEach;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string& path = entries.EntryPaths[i];
-    plan.sizes[i] = sizesShown ? cursor.FileSize(path) : (cursor.HoldsFile(path) ? 0 : -1);
-    if (plan.sizes[i] < 0) {
-      someMissing = true;
-      continue;
+    std::int64_t weight = 1;
+    // A file the kept answers miss is looked at again, to tell a missing
+    // file from one out of reach.
+    if (bySize || !project.Index.FileChecks.Exists(project.ProjectFolder, path)) {
+      std::error_code error;
+      const std::int64_t size = cursor.FileSize(path, error);
+      if (error) {
+        plan.writer->Problems().AddFailure(NativePath(project.ProjectFolder, path),
+                                           FileAction::Read, error);
+        continue;
+      }
+      if (size < 0) {
+        someMissing = true;
+        continue;
+      }
+      if (bySize) weight = size;
     }
-    plan.total += plan.sizes[i];
+    plan.sizes[i] = weight;
+    plan.total += weight;
     plan.entryBytes += entries.EntryTitles[i].size() + entries.EntryPaths[i].size();
     if (PassesMask(path, PageMask)) run.PageList.push_back(path);
   }
@@ -186,10 +198,16 @@ bool WalkEntries(const IndexingRun& state, RunPlan& plan, IndexDocuments& docume
     state.ui->SetProgress(std::min<std::int64_t>(100, (plan.total - remaining) / step), 100);
     state.ui->ProcessEvents();
     if (state.GenerationStopRequested) {
-      if (ConfirmStop(state)) return false;
+      if (ConfirmStop(state)) {
+        result.RebuiltPages -= plan.writer->Commit();
+        return false;
+      }
       state.GenerationStopRequested = false;
     }
   }
+  // The rebuilt pages wait in the writer: in place before the documents are
+  // saved, and not counted when putting them in place failed.
+  result.RebuiltPages -= plan.writer->Commit();
   return true;
 }
 
@@ -241,6 +259,7 @@ void RebuildIndexPage(const IndexingRun& state, RunPlan& plan) {
   if (!IsPageKind(state.project.Output)) return;
   RebuildPage(state.settings, state.project.ProjectFolder, plan.rebuild, *plan.writer,
               plan.pageName, IndexPagePosition);
+  plan.writer->Commit();
 }
 
 // OutputFile, the View Output File command, and the browser when AutoBrowse
@@ -286,22 +305,35 @@ bool PrepareOutputNames(const IndexingRun& state) {
   return true;
 }
 
+namespace {
+
+// Deletes an earlier run's files folder; files the index tree knew there
+// are gone, so its kept answers go too.
+void DeleteFilesFolder(const IndexingRun& state, const std::string& filesFolder) {
+  if (DirectoryExists(filesFolder) || IsSymbolicLink(filesFolder)) {
+    state.project.Index.FileChecks.Forget();
+  }
+  DeleteFolderTree(filesFolder);
+}
+
+}  // namespace
+
 bool ConfirmOverwrites(const IndexingRun& state, const std::string& folder) {
   const Settings& s = state.settings;
   const OutputKind kind = state.project.Output;
   if (IsPageKind(kind) && FileExists(folder + s.IndexFileName + ".html")) {
     if (!AskOverwrite(state, s.IndexFileName + ".html")) return false;
-    DeleteFolderTree(folder + s.IndexFileName + "_files");
+    DeleteFilesFolder(state, folder + s.IndexFileName + "_files");
   }
   if (kind == OutputKind::Frameset) {
     const std::string indexPage = folder + s.FramesetFileName + "-index.html";
     if (FileExists(indexPage)) {
       if (!AskOverwrite(state, indexPage)) return false;
-      DeleteFolderTree(folder + s.FramesetFileName + "-index_files");
+      DeleteFilesFolder(state, folder + s.FramesetFileName + "-index_files");
     }
     if (FileExists(folder + s.FramesetFileName + ".html")) {
       if (!AskOverwrite(state, s.FramesetFileName + ".html")) return false;
-      DeleteFolderTree(folder + s.FramesetFileName + "_files");
+      DeleteFilesFolder(state, folder + s.FramesetFileName + "_files");
     }
   }
   if (IsHhcKind(kind) && FileExists(folder + s.HhcFileName + ".hhc")) {
@@ -320,8 +352,8 @@ StartIndexingResult StartIndexing(const IndexingRun& state, const StartIndexingO
     return result;
   }
   RunPlan plan;
-  if (!PlanRun(state, plan)) return result;
   plan.writer.emplace(state.project.ProjectFolder);
+  if (!PlanRun(state, options, plan)) return result;
 
   state.ui->SetProgress(0, 100);
   state.GenerationStopRequested = false;

@@ -25,11 +25,24 @@ struct IndexingRun {
   std::string& OutputFile;           // the output file last written
 };
 
+// How a run finds which entry files are there (the missing ones are left
+// out). Both find the same files; they differ in cost and progress.
+enum class EntryFileCheck {
+  // One check per entry file, which also gives its size: the progress bar
+  // moves by bytes, as a window shows it.
+  SizeEach,
+  // The index tree's kept answers (Project::Index.FileChecks), which a new
+  // index takes from the scan: no file-system call for a file the tree knows
+  // about. The progress bar moves by entries.
+  KeptAnswers,
+};
+
 struct StartIndexingOptions {
   // The caller has already run PrepareOutputNames and ConfirmOverwrites for
   // the project folder (the command line asks before the scan), so the run
   // neither strips the names again nor asks again.
   bool OutputChecked = false;
+  EntryFileCheck FileCheck = EntryFileCheck::SizeEach;
 };
 
 enum class IndexingOutcome {
@@ -63,7 +76,7 @@ bool PrepareOutputNames(const IndexingRun& state);
 // The overwrite questions for the output files the kind writes into
 // `folder` (the project folder, ending in the separator): false when one was
 // answered No. On Yes a replaced index page or frameset loses its files
-// folder at once.
+// folder at once (and the index tree's kept file answers are dropped).
 bool ConfirmOverwrites(const IndexingRun& state, const std::string& folder);
 
 // "Start Indexing": writes the index out in the chosen output kind, in named
@@ -77,8 +90,10 @@ bool ConfirmOverwrites(const IndexingRun& state, const std::string& folder);
 //    folder. With navigation links on, an index page listed among the entries
 //    is set aside for the run and put back where it was afterwards.
 //  - Asks whether to go on when some entry files are missing; missing files
-//    are left out of everything.
-//  - Walks the entries with Busy set (the command table then shows the
+//    are left out of everything. An entry file the system cannot reach (a
+//    name too long, a folder without search permission) is left out too and
+//    named with the system's reason among the failures at the end.
+//  - Walks the entries in the generating state with Busy set (the command table then shows the
 //    generating state), rebuilding each page and building the index page and
 //    HHC in memory; after each entry it runs pending events and, when
 //    GenerationStopRequested is set, asks to confirm the stop (strings

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -18,7 +19,56 @@ namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
+// Closes `fd` without disturbing errno, which still tells an earlier failure.
+void CloseKeepingErrno(int fd) {
+  const int saved = errno;
+  ::close(fd);
+  errno = saved;
+}
+
+// stat(2) for paths of any length.
+bool StatPath(const std::string& path, struct stat& info) {
+  if (path.size() < PATH_MAX) return ::stat(path.c_str(), &info) == 0;
+  const int fd = OpenPath(path, O_PATH);
+  if (fd < 0) return false;
+  const bool ok = ::fstat(fd, &info) == 0;
+  CloseKeepingErrno(fd);
+  return ok;
+}
+
 }  // namespace
+
+int OpenPath(const std::string& path, int flags) {
+  if (path.size() < PATH_MAX) return ::open(path.c_str(), flags | O_CLOEXEC);
+  // Pieces shorter than the limit, cut at separators; a trailing separator
+  // only asks for a folder, which the caller's flags say.
+  std::string_view rest(path);
+  while (rest.size() > 1 && rest.back() == '/') rest.remove_suffix(1);
+  int base = AT_FDCWD;
+  if (rest.front() == '/') {
+    base = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (base < 0) return -1;
+    rest.remove_prefix(1);
+  }
+  while (rest.size() >= PATH_MAX) {
+    const std::size_t cut = rest.rfind('/', PATH_MAX - 2);
+    if (cut == std::string_view::npos || cut == 0) {  // one name past the limit
+      if (base >= 0) ::close(base);
+      errno = ENAMETOOLONG;
+      return -1;
+    }
+    const std::string piece(rest.substr(0, cut));
+    const int next = ::openat(base, piece.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (base >= 0) CloseKeepingErrno(base);
+    if (next < 0) return -1;
+    base = next;
+    rest.remove_prefix(cut + 1);
+    while (rest.size() > 1 && rest.front() == '/') rest.remove_prefix(1);
+  }
+  const int fd = ::openat(base, std::string(rest).c_str(), flags | O_CLOEXEC);
+  if (base >= 0) CloseKeepingErrno(base);
+  return fd;
+}
 
 char NativeSeparator() { return '/'; }
 
@@ -41,12 +91,12 @@ std::string WithTrailingSeparator(std::string_view path) {
 
 bool FileExists(const std::string& path) {
   struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  return StatPath(path, info) && S_ISREG(info.st_mode);
 }
 
 bool DirectoryExists(const std::string& path) {
   struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  return StatPath(path, info) && S_ISDIR(info.st_mode);
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
@@ -58,7 +108,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::error_code&
   // Non-blocking, so a pipe swapped in for a page cannot stall the read;
   // only regular files are read.
   error.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = OpenPath(path, O_RDONLY | O_NONBLOCK);
   if (fd < 0) {
     error = LastError();
     return false;
@@ -190,32 +240,83 @@ bool TakeOverAttributes(int fd, bool existed, const struct stat& old) {
 
 }  // namespace
 
-std::error_code ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
-  const FolderAndName parts = SplitPath(path);
-  if (parts.Name.empty()) return std::make_error_code(std::errc::is_a_directory);
-  const int folderFd = ::open(parts.Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folderFd < 0) return LastError();
+ReplacementBatch::~ReplacementBatch() { Commit(); }
 
+std::error_code ReplacementBatch::Add(int folderFd, std::string name, std::string_view bytes) {
+  if (name.empty()) {
+    ::close(folderFd);
+    return std::make_error_code(std::errc::is_a_directory);
+  }
   struct stat old {};
-  const bool existed = ::fstatat(folderFd, parts.Name.c_str(), &old, 0) == 0;
+  const bool existed = ::fstatat(folderFd, name.c_str(), &old, 0) == 0;
   std::error_code error;
-  std::string temporary;
-  const int fd = CreateLockedTemporary(folderFd, temporary, error);
-  if (fd < 0) {
+  Waiting waiting;
+  waiting.FolderFd = folderFd;
+  waiting.Name = std::move(name);
+  waiting.Fd = CreateLockedTemporary(folderFd, waiting.Temporary, error);
+  if (waiting.Fd < 0) {
     ::close(folderFd);
     return error;
   }
-  // Synced before the rename: a power loss must not leave an empty file
-  // under the old name.
-  const bool ok = WriteAll(fd, bytes) && TakeOverAttributes(fd, existed, old) && ::fsync(fd) == 0 &&
-                  ::renameat(folderFd, temporary.c_str(), folderFd, parts.Name.c_str()) == 0;
-  if (!ok) {
+  if (!WriteAll(waiting.Fd, bytes) || !TakeOverAttributes(waiting.Fd, existed, old)) {
     error = LastError();
-    ::unlinkat(folderFd, temporary.c_str(), 0);
+    ::unlinkat(folderFd, waiting.Temporary.c_str(), 0);
+    ::close(waiting.Fd);
+    ::close(folderFd);
+    return error;
   }
-  ::close(fd);
-  ::close(folderFd);
-  return error;
+  // The write-back starts now, while the caller prepares the next files;
+  // Commit then mostly finds the bytes on their way to the disk.
+  ::sync_file_range(waiting.Fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  waiting.Existed = existed;
+  waiting.Device = static_cast<std::uint64_t>(old.st_dev);
+  waiting.Inode = static_cast<std::uint64_t>(old.st_ino);
+  bytes_ += bytes.size();
+  waiting_.push_back(std::move(waiting));
+  return {};
+}
+
+std::error_code ReplacementBatch::Add(const std::string& path, std::string_view bytes) {
+  const FolderAndName parts = SplitPath(path);
+  if (parts.Name.empty()) return std::make_error_code(std::errc::is_a_directory);
+  const int folderFd = OpenPath(parts.Folder, O_PATH | O_DIRECTORY);
+  if (folderFd < 0) return LastError();
+  return Add(folderFd, parts.Name, bytes);
+}
+
+bool ReplacementBatch::Replaces(std::uint64_t device, std::uint64_t inode) const {
+  return std::any_of(waiting_.begin(), waiting_.end(), [&](const Waiting& waiting) {
+    return waiting.Existed && waiting.Device == device && waiting.Inode == inode;
+  });
+}
+
+std::vector<ReplacementBatch::Failure> ReplacementBatch::Commit() {
+  // A rename must never put bytes in place that are not on the disk yet.
+  // The journal commit the first sync waits for covers the other waiting
+  // files' new inodes, so their syncs find little left to do.
+  std::vector<Failure> failures;
+  for (std::size_t i = 0; i < waiting_.size(); ++i) {
+    Waiting& waiting = waiting_[i];
+    const bool ok =
+        ::fsync(waiting.Fd) == 0 && ::renameat(waiting.FolderFd, waiting.Temporary.c_str(),
+                                               waiting.FolderFd, waiting.Name.c_str()) == 0;
+    if (!ok) {
+      failures.push_back({i, LastError()});
+      ::unlinkat(waiting.FolderFd, waiting.Temporary.c_str(), 0);
+    }
+    ::close(waiting.Fd);
+    ::close(waiting.FolderFd);
+  }
+  waiting_.clear();
+  bytes_ = 0;
+  return failures;
+}
+
+std::error_code ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+  ReplacementBatch batch;
+  if (const std::error_code error = batch.Add(path, bytes)) return error;
+  const std::vector<ReplacementBatch::Failure> failures = batch.Commit();
+  return failures.empty() ? std::error_code() : failures.front().Error;
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
@@ -234,7 +335,7 @@ bool IsTemporaryFileName(std::string_view name) {
 }
 
 int RemoveStaleTemporaries(const std::string& folder) {
-  const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int folderFd = OpenPath(folder, O_RDONLY | O_DIRECTORY);
   if (folderFd < 0) return 0;
   DIR* dir = ::fdopendir(::dup(folderFd));
   if (dir == nullptr) {

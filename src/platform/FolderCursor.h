@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace veltrix {
@@ -21,7 +22,13 @@ class FolderCursor {
   FolderCursor& operator=(const FolderCursor&) = delete;
 
   // The size of the regular file (links followed), or -1 when there is none.
+  // Files past the system's path limit are reached too.
   std::int64_t FileSize(std::string_view relativePath);
+  // FileSize telling a file that is not there (-1 and `error` empty: no such
+  // file or folder, or something other than a regular file) from one the
+  // system could not check (-1 and `error` its reason: a name too long, a
+  // folder without search permission).
+  std::int64_t FileSize(std::string_view relativePath, std::error_code& error);
 
   // The whole regular file as ReadWholeFile reads it, in storage the cursor
   // keeps for the next read (the view lasts until then); nothing when it
@@ -42,6 +49,7 @@ class FolderCursor {
   std::string root_;
   std::string openFolder_;  // relative folder part, with its backslash
   int fd_ = -1;
+  int openError_ = 0;  // errno of a failed open
   bool opened_ = false;
   std::string readStorage_;
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/Files.h"
 #include "platform/FolderCursor.h"
@@ -23,7 +24,8 @@ int FolderCursor::FolderOf(std::string_view relativePath, std::string& name) {
   name.assign(slash == std::string_view::npos ? relativePath : relativePath.substr(slash + 1));
   if (!opened_ || folder != openFolder_) {
     if (fd_ >= 0) ::close(fd_);
-    fd_ = ::open(NativePath(root_, folder).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    fd_ = OpenPath(NativePath(root_, folder), O_PATH | O_DIRECTORY);
+    openError_ = fd_ < 0 ? errno : 0;
     openFolder_.assign(folder);
     opened_ = true;
   }
@@ -31,14 +33,28 @@ int FolderCursor::FolderOf(std::string_view relativePath, std::string& name) {
 }
 
 std::int64_t FolderCursor::FileSize(std::string_view relativePath) {
+  std::error_code ignored;
+  return FileSize(relativePath, ignored);
+}
+
+std::int64_t FolderCursor::FileSize(std::string_view relativePath, std::error_code& error) {
+  error.clear();
   std::string name;
   const int folder = FolderOf(relativePath, name);
+  int failure = openError_;
   struct stat info {};
-  if (folder < 0 || name.empty() || ::fstatat(folder, name.c_str(), &info, 0) != 0 ||
-      !S_ISREG(info.st_mode)) {
-    return -1;
+  if (folder >= 0 && !name.empty()) {
+    if (::fstatat(folder, name.c_str(), &info, 0) == 0) {
+      return S_ISREG(info.st_mode) ? static_cast<std::int64_t>(info.st_size) : -1;
+    }
+    failure = errno;
   }
-  return static_cast<std::int64_t>(info.st_size);
+  // A missing file or folder is simply not there; anything else kept the
+  // system from looking.
+  if (failure != 0 && failure != ENOENT && failure != ENOTDIR) {
+    error.assign(failure, std::generic_category());
+  }
+  return -1;
 }
 
 std::optional<std::string_view> FolderCursor::ReadFile(std::string_view relativePath) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/Files.h"
 #include "platform/FolderListing.h"
 
 namespace veltrix {
@@ -88,8 +89,7 @@ void SortListing(std::vector<FolderEntry>& entries) {
 }
 
 OpenedFolder::OpenedFolder(const std::string& path)
-    : handle_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
-      error_(handle_ < 0 ? errno : 0) {}
+    : handle_(OpenPath(path, O_RDONLY | O_DIRECTORY)), error_(handle_ < 0 ? errno : 0) {}
 
 OpenedFolder::~OpenedFolder() {
   if (handle_ >= 0) ::close(handle_);

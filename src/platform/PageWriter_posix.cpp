@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,27 +12,26 @@
 namespace veltrix {
 namespace {
 
+// A batch that bounds the open temporaries (two descriptors each) and the
+// bytes waiting unsynced, while one journal commit still covers many pages.
+constexpr std::size_t kBatchFiles = 128;
+constexpr std::size_t kBatchBytes = 16 << 20;
+
 // The canonical absolute path, or empty when it cannot be resolved.
 std::string RealPath(const std::string& path) {
   std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
   return real ? std::string(real.get()) : std::string();
 }
 
-bool IsInside(const std::string& path, const std::string& root) {
-  if (root == "/") return path.size() > 1 && path[0] == '/';
-  return path.size() > root.size() + 1 && path.compare(0, root.size(), root) == 0 &&
-         path[root.size()] == '/';
-}
-
 // The atomic rename only needs a writable folder, so a read-only page would
 // be replaced anyway; ask about the file itself. Root may write anything, so
 // for root a page without any write bit counts as read-only. For the owner
 // the owner bits decide (ACLs included); others ask the system.
-bool MayWrite(const std::string& path, const struct stat& info) {
+bool MayWrite(int folderFd, const std::string& name, const struct stat& info) {
   const uid_t user = ::geteuid();
   if (user == 0) return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
   if (info.st_uid == user) return (info.st_mode & S_IWUSR) != 0;
-  return ::access(path.c_str(), W_OK) == 0;
+  return ::faccessat(folderFd, name.c_str(), W_OK, 0) == 0;
 }
 
 PageWriteOutcome Skipped(SkipReason reason) { return {PageWriteResult::Skipped, reason, {}}; }
@@ -40,76 +40,168 @@ PageWriteOutcome Failed(int error) {
   return {PageWriteResult::Failed, SkipReason::NotRegularFile, {error, std::generic_category()}};
 }
 
-std::string FolderOf(const std::string& path) {
+void SplitPath(const std::string& path, std::string& folder, std::string& name) {
   const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  name = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 }  // namespace
 
 PageWriter::PageWriter(std::string allowedRoot) : allowedRoot_(std::move(allowedRoot)) {}
 
-// Rewriting a folder of pages asks for the same root and the same few
-// folders again and again; resolving each component every time costs a
-// system call per component and page.
-std::string PageWriter::RealFolder(const std::string& folder, ResolvedFolder& cache) {
-  struct stat info {};
-  if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return {};
-  if (cache.Path == folder && cache.Device == info.st_dev && cache.Inode == info.st_ino) {
-    return cache.Real;
+PageWriter::~PageWriter() { Commit(); }
+
+// Climbs from the folder through its parents: it lies inside the root when
+// the climb meets the root before the top of the tree. Unlike resolving the
+// folder's path to text, this works at any depth. The answer for the last
+// folder is kept, as a run writes the pages of a folder together.
+bool PageWriter::Inside(int folderFd, const struct stat& root, std::error_code& error) {
+  struct stat here {};
+  if (::fstat(folderFd, &here) != 0) {
+    error.assign(errno, std::generic_category());
+    return false;
   }
-  std::string real = RealPath(folder);
-  struct stat realInfo {};
-  if (real.empty() || ::stat(real.c_str(), &realInfo) != 0) return {};
-  cache = {folder, real, realInfo.st_dev, realInfo.st_ino};
-  return real;
+  FolderVerdict& last = lastFolder_;
+  if (last.Known && last.Device == here.st_dev && last.Inode == here.st_ino &&
+      last.RootDevice == root.st_dev && last.RootInode == root.st_ino) {
+    return last.Inside;
+  }
+  bool inside = false;
+  int climb = -1;  // the folder reached, once above the first
+  for (struct stat at = here;;) {
+    if (SameFile(at, root)) {
+      inside = true;
+      break;
+    }
+    const int parent =
+        ::openat(climb >= 0 ? climb : folderFd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    struct stat above {};
+    if (parent < 0 || ::fstat(parent, &above) != 0) {
+      error.assign(errno, std::generic_category());
+      if (parent >= 0) ::close(parent);
+      break;
+    }
+    if (climb >= 0) ::close(climb);
+    climb = parent;
+    if (SameFile(above, at)) break;  // the top: ".." leads to itself
+    at = above;
+  }
+  if (climb >= 0) ::close(climb);
+  if (error) return false;
+  last = {here.st_dev, root.st_dev, here.st_ino, root.st_ino, true, inside};
+  return inside;
 }
 
-// Where the bytes for `path` go (`target`), or why they do not.
-PageWriteOutcome PageWriter::Decide(const std::string& path, std::string& target) {
+// Where the bytes for `path` go, or why they do not.
+PageWriteOutcome PageWriter::Decide(const std::string& path, Destination& where) {
   if (allowedRoot_.empty() || path.empty()) return Skipped(SkipReason::OutsideFolder);
-  const std::string root = RealFolder(allowedRoot_, rootCache_);
-  if (root.empty()) return Failed(errno != 0 ? errno : ENOENT);
+  struct stat root {};
+  if (::stat(allowedRoot_.c_str(), &root) != 0) return Failed(errno);
 
+  SplitPath(path, where.Folder, where.Name);
+  where.FolderFd = OpenPath(where.Folder, O_PATH | O_DIRECTORY);
+  if (where.FolderFd < 0) return errno == ENOENT ? Skipped(SkipReason::Gone) : Failed(errno);
   struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0) {
+  if (::fstatat(where.FolderFd, where.Name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
     return errno == ENOENT ? Skipped(SkipReason::Gone) : Failed(errno);
   }
   if (S_ISLNK(info.st_mode)) {
-    target = RealPath(path);
-    if (target.empty()) return Skipped(SkipReason::NotRegularFile);  // dangling
-    if (::stat(target.c_str(), &info) != 0) return Failed(errno);
-  } else {
-    const std::string realFolder = RealFolder(FolderOf(path), folderCache_);
-    if (realFolder.empty()) return Failed(errno != 0 ? errno : ENOENT);
-    target = WithTrailingSeparator(realFolder) + path.substr(path.rfind('/') + 1);
+    // The file the link leads to is replaced, in its own folder.
+    where.Path = RealPath(path);
+    if (where.Path.empty()) {
+      return errno == ENAMETOOLONG ? Failed(errno) : Skipped(SkipReason::NotRegularFile);
+    }
+    ::close(where.FolderFd);
+    SplitPath(where.Path, where.Folder, where.Name);
+    where.FolderFd = OpenPath(where.Folder, O_PATH | O_DIRECTORY);
+    if (where.FolderFd < 0 || ::fstatat(where.FolderFd, where.Name.c_str(), &info, 0) != 0) {
+      return Failed(errno);
+    }
   }
-  if (!IsInside(target, root)) return Skipped(SkipReason::OutsideFolder);
+  std::error_code error;
+  if (!Inside(where.FolderFd, root, error)) {
+    return error ? PageWriteOutcome{PageWriteResult::Failed, SkipReason::NotRegularFile, error}
+                 : Skipped(SkipReason::OutsideFolder);
+  }
   if (!S_ISREG(info.st_mode)) return Skipped(SkipReason::NotRegularFile);
-  if (!MayWrite(target, info)) return Skipped(SkipReason::NoWritePermission);
+  if (!MayWrite(where.FolderFd, where.Name, info)) return Skipped(SkipReason::NoWritePermission);
   return {PageWriteResult::Written, SkipReason::NotRegularFile, {}};
 }
 
 PageWriteOutcome PageWriter::Write(const std::string& path, std::string_view bytes) {
-  errno = 0;
-  std::string target;
-  PageWriteOutcome outcome = Decide(path, target);
+  Destination where;
+  PageWriteOutcome outcome = Decide(path, where);
   if (outcome.Result == PageWriteResult::Written) {
-    const std::string folder = FolderOf(target);
-    if (sweptFolders_.insert(folder).second) RemoveStaleTemporaries(folder);
-    outcome.Error = ReplaceFileAtomically(target, bytes);
-    if (outcome.Error) outcome.Result = PageWriteResult::Failed;
+    if (sweptFolders_.insert(where.Folder).second) RemoveStaleTemporaries(where.Folder);
+    outcome.Error = batch_.Add(where.FolderFd, where.Name, bytes);
+    where.FolderFd = -1;  // the batch has it now
+    if (outcome.Error) {
+      outcome.Result = PageWriteResult::Failed;
+    } else {
+      waitingPages_.push_back(path);
+    }
   }
+  if (where.FolderFd >= 0) ::close(where.FolderFd);
   if (outcome.Result == PageWriteResult::Skipped) problems_.AddSkip(outcome.Skip);
   if (outcome.Result == PageWriteResult::Failed) {
     problems_.AddFailure(path, FileAction::Write, outcome.Error);
   }
+  if (batch_.Files() >= kBatchFiles || batch_.Bytes() >= kBatchBytes) Commit();
   return outcome;
+}
+
+bool PageWriter::Read(const std::string& path, std::string& bytes, std::error_code& error) {
+  error.clear();
+  const int fd = OpenPath(path, O_RDONLY | O_NONBLOCK);
+  if (fd < 0) {
+    error.assign(errno, std::generic_category());
+    return false;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    error.assign(errno, std::generic_category());
+    ::close(fd);
+    return false;
+  }
+  // A waiting page is known by the file it is, whatever path leads to it.
+  if (batch_.Replaces(static_cast<std::uint64_t>(info.st_dev),
+                      static_cast<std::uint64_t>(info.st_ino))) {
+    ::close(fd);
+    Commit();
+    return ReadWholeFile(path, bytes, error);
+  }
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    error = std::make_error_code(std::errc::not_supported);
+    return false;
+  }
+  errno = 0;
+  if (ReadOpenFile(fd, bytes)) return true;
+  error = errno != 0 ? std::error_code(errno, std::generic_category())
+                     : std::make_error_code(std::errc::io_error);
+  return false;
+}
+
+std::int64_t PageWriter::Commit() {
+  std::int64_t failed = 0;
+  for (const ReplacementBatch::Failure& failure : batch_.Commit()) {
+    problems_.AddFailure(waitingPages_[failure.Index], FileAction::Write, failure.Error);
+    ++failed;
+  }
+  waitingPages_.clear();
+  return failed;
 }
 
 PageWriteResult WritePageInPlace(const std::string& path, std::string_view bytes,
                                  const std::string& allowedRoot) {
-  return PageWriter(allowedRoot).Write(path, bytes).Result;
+  PageWriter writer(allowedRoot);
+  const PageWriteResult result = writer.Write(path, bytes).Result;
+  return writer.Commit() > 0 ? PageWriteResult::Failed : result;
 }
 
 }  // namespace veltrix

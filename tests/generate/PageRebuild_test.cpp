@@ -28,6 +28,13 @@ class PageRebuildTest : public ::testing::Test {
     run.IndexPageRelativePath = "toc.html";
     run.Output = OutputKind::SinglePage;
   }
+  // RebuildPage with the page put in place at once, for tests that read it.
+  bool Rebuild(const std::string& relativePath, std::int64_t position) {
+    const bool rebuilt =
+        RebuildPage(state.settings, state.project.ProjectFolder, run, writer, relativePath, position);
+    writer.Commit();
+    return rebuilt;
+  }
   // Writes the pages, makes them the PageList and rebuilds each.
   void RebuildAll(const std::vector<std::string>& pages) {
     run.PageList = pages;
@@ -35,9 +42,7 @@ class PageRebuildTest : public ::testing::Test {
       if (!std::filesystem::exists(folder.PathOf(pages[i])))
         folder.Write(pages[i], Page("<p>" + pages[i] + "</p>"));
     }
-    for (std::size_t i = 0; i < pages.size(); ++i)
-      RebuildPage(state.settings, state.project.ProjectFolder, run, writer, pages[i],
-                  static_cast<std::int64_t>(i));
+    for (std::size_t i = 0; i < pages.size(); ++i) Rebuild(pages[i], static_cast<std::int64_t>(i));
   }
 
   testing::PageFolder folder;
@@ -105,8 +110,7 @@ TEST_F(PageRebuildTest, LinkTargetsByPosition) {
   RebuildAll({"p0.htm", "p1.htm", "p2.htm"});
   folder.Write("toc.html", Page("index"));
   run.PageList = {"p0.htm", "p1.htm", "p2.htm"};
-  RebuildPage(state.settings, state.project.ProjectFolder, run, writer, "toc.html",
-              IndexPagePosition);
+  Rebuild("toc.html", IndexPagePosition);
   struct Case {
     const char* page;
     std::string links;
@@ -142,8 +146,7 @@ TEST_F(PageRebuildTest, PageTwoFoldersDown) {
   run.PageList = {"a\\b\\gone#1.htm", "a\\b\\p.htm", "x y.htm"};
   folder.Write("a/b/p.htm", Page("p"));
   folder.Write("x y.htm", Page("x"));
-  ASSERT_TRUE(
-      RebuildPage(state.settings, state.project.ProjectFolder, run, writer, "a\\b\\p.htm", 1));
+  ASSERT_TRUE(Rebuild("a\\b\\p.htm", 1));
   const std::string text = folder.Read("a/b/p.htm");
   EXPECT_NE(text.find("<A HREF=\"a/b/gone%231.htm\"><IMG SRC=\"../../toc_files/gn_p.gif\""),
             std::string::npos);
@@ -155,8 +158,7 @@ TEST_F(PageRebuildTest, PageTwoFoldersDown) {
 
   folder.Write("a/b/p.htm", Page("p"));
   run.PageList = {"a\\b\\p.htm"};
-  ASSERT_TRUE(
-      RebuildPage(state.settings, state.project.ProjectFolder, run, writer, "a\\b\\p.htm", 0));
+  ASSERT_TRUE(Rebuild("a\\b\\p.htm", 0));
   EXPECT_NE(folder.Read("a/b/p.htm")
                 .find("<A HREF=\"../../toc.html\"><IMG SRC=\"../../toc_files/gn_p.gif\""),
             std::string::npos);
@@ -173,7 +175,7 @@ TEST_F(PageRebuildTest, FramesLinksAndTrailingText) {
   folder.Write("p.htm", page);
   folder.Write("toc.html", page);
   run.PageList = {"p.htm"};
-  EXPECT_TRUE(RebuildPage(state.settings, state.project.ProjectFolder, run, writer, "p.htm", 0));
+  EXPECT_TRUE(Rebuild("p.htm", 0));
   std::string expected =
       Page("<p>ab</p>\r\n<a href=\"http://example.org/\" target=\"_blank\">e</a>");
   expected.resize(expected.size() - 2);  // the host's script and the line end before it go
@@ -181,12 +183,10 @@ TEST_F(PageRebuildTest, FramesLinksAndTrailingText) {
 
   // For the index page the two switches count as off: with no links either, nothing happens.
   folder.Age("toc.html");
-  EXPECT_FALSE(RebuildPage(state.settings, state.project.ProjectFolder, run, writer, "toc.html",
-                           IndexPagePosition));
+  EXPECT_FALSE(Rebuild("toc.html", IndexPagePosition));
   EXPECT_TRUE(folder.Aged("toc.html"));
   state.settings.AddLinksTop = true;
-  EXPECT_TRUE(RebuildPage(state.settings, state.project.ProjectFolder, run, writer, "toc.html",
-                          IndexPagePosition));
+  EXPECT_TRUE(Rebuild("toc.html", IndexPagePosition));
   const std::string index = folder.Read("toc.html");
   EXPECT_NE(index.find("<iframe src=\"ad.htm\"></iframe>"), std::string::npos);
   EXPECT_NE(index.find("target='x'"), std::string::npos);
@@ -226,14 +226,12 @@ TEST_F(PageRebuildTest, LeavesPagesAlone) {
     folder.Age("p.htm");
     folder.Age("notes.txt");
     run.PageList = c.pages;
-    EXPECT_FALSE(
-        RebuildPage(state.settings, state.project.ProjectFolder, run, writer, c.path, c.position))
-        << c.what;
+    EXPECT_FALSE(Rebuild(c.path, c.position)) << c.what;
     EXPECT_TRUE(folder.Aged("p.htm") && folder.Aged("notes.txt")) << c.what;
   }
   state.settings.DeleteIFrame = false;
   run.PageList = {"p.htm"};
-  EXPECT_FALSE(RebuildPage(state.settings, state.project.ProjectFolder, run, writer, "p.htm", 0));
+  EXPECT_FALSE(Rebuild("p.htm", 0));
   EXPECT_TRUE(folder.Aged("p.htm"));
 }
 
@@ -251,12 +249,10 @@ TEST_F(PageRebuildTest, LinksAndPermissions) {
   ::chmod(folder.PathOf("shared.htm").c_str(), 0640);
 
   run.PageList = {"in.htm", "out.htm", "locked.htm", "shared.htm"};
-  EXPECT_TRUE(RebuildPage(state.settings, state.project.ProjectFolder, run, writer, "in.htm", 0));
-  EXPECT_FALSE(RebuildPage(state.settings, state.project.ProjectFolder, run, writer, "out.htm", 1));
-  EXPECT_FALSE(
-      RebuildPage(state.settings, state.project.ProjectFolder, run, writer, "locked.htm", 2));
-  EXPECT_TRUE(
-      RebuildPage(state.settings, state.project.ProjectFolder, run, writer, "shared.htm", 3));
+  EXPECT_TRUE(Rebuild("in.htm", 0));
+  EXPECT_FALSE(Rebuild("out.htm", 1));
+  EXPECT_FALSE(Rebuild("locked.htm", 2));
+  EXPECT_TRUE(Rebuild("shared.htm", 3));
 
   EXPECT_TRUE(std::filesystem::is_symlink(folder.PathOf("in.htm")));
   EXPECT_EQ(CountOf(folder.Read("real/page.htm"), "<!--addtop-->"), 1);

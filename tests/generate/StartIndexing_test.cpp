@@ -7,6 +7,7 @@
 #include "app/CommandRefresh.h"
 #include "app/IndexingCommands.h"
 #include "base/Text.h"
+#include "support/DeepFolder.h"
 #include "support/RecordingUi.h"
 #include "support/TempFolder.h"
 
@@ -45,7 +46,9 @@ class StartIndexingTest : public ::testing::Test {
     Write("docs/setup.html", "<html>setup</html>");
   }
 
-  StartIndexingResult Run() { return StartIndexing(state_); }
+  StartIndexingResult Run(const StartIndexingOptions& options = {}) {
+    return StartIndexing(state_, options);
+  }
   std::string Folder() const { return state_.project.ProjectFolder; }
   // Write and Read in the project folder.
   void Write(const std::string& relative, const std::string& bytes) const {
@@ -218,29 +221,76 @@ TEST_F(StartIndexingTest, LeavesOutMissingFiles) {
   EXPECT_TRUE(Contains(Read("toc.html"), "<FRAME NAME=\"FILES\" SRC=\"\" "));
 }
 
-// Without a progress bar to move, entries are checked for existence by
-// folder listings instead of sizes: the same entries are left out and the
-// same page is written.
-TEST_F(StartIndexingTest, SameOutputWithoutProgressBar) {
+// Sizes per file or the index tree's kept answers: the same entries are
+// left out and the same page is written, also when the kept answers are
+// stale because an overwrite deleted the earlier files folder.
+TEST_F(StartIndexingTest, BothFileChecksLeaveOutTheSame) {
   state_.project.Entries.push_back("Gone", "gone.html", "10");
   state_.project.Entries.push_back("2docs\\Folder", "docs\\sub", "10");
   temp_.MakeFolder("project/docs/sub");
   fs::create_symlink(project_ / "intro.html", project_ / "docs" / "alias.html");
   state_.project.Entries.push_back("2docs\\Alias", "docs\\alias.html", "10");
+  state_.project.Entries.push_back("Old page", "toc_files\\old.html", "10");
   std::string pages[2];
-  for (bool shows : {true, false}) {
-    ui_.showsProgress = shows;
+  for (EntryFileCheck check : {EntryFileCheck::SizeEach, EntryFileCheck::KeptAnswers}) {
+    Write("toc.html", "an earlier index");
+    Write("toc_files/old.html", "an earlier page");
+    EXPECT_TRUE(state_.project.Index.FileChecks.Exists(Folder(), "toc_files\\old.html"));
     ui_.questions.clear();
-    EXPECT_EQ(Run().Outcome, IndexingOutcome::Done);
+    EXPECT_EQ(Run({.FileCheck = check}).Outcome, IndexingOutcome::Done);
     EXPECT_EQ(ui_.questions.back(),
               "Non-existing files will not be added to generated index. Continue?");
-    pages[shows] = Read("toc.html");
-    fs::remove(project_ / "toc.html");
+    pages[static_cast<int>(check)] = Read("toc.html");
   }
   EXPECT_EQ(pages[0], pages[1]);
+  EXPECT_FALSE(Contains(pages[0], "old.html"));
   EXPECT_TRUE(Contains(pages[0], "docs/alias.html"));
   EXPECT_FALSE(Contains(pages[0], "gone.html"));
   EXPECT_FALSE(Contains(pages[0], "docs/sub"));
+}
+
+// A page deeper than the system's path limit is checked, rebuilt and listed
+// like any other, by either file check, and no temporary stays beside it.
+TEST_F(StartIndexingTest, ReachesPagesPastThePathLimit) {
+  testing::DeepFolder deep(Folder(), 4200);
+  ASSERT_TRUE(deep.Made());
+  const std::string original =
+      "<html><head><title>Deep</title></head>\r\n<body>\r\n<p>deep</p>\r\n</body></html>\r\n";
+  deep.Write("deep.html", original);
+  state_.project.Entries.push_back("Deep", deep.Relative() + "deep.html", "10");
+  state_.settings.AddLinksTop = true;
+  for (EntryFileCheck check : {EntryFileCheck::SizeEach, EntryFileCheck::KeptAnswers}) {
+    ui_.questions.clear();
+    ui_.messages.clear();
+    fs::remove(project_ / "toc.html");
+    EXPECT_EQ(Run({.FileCheck = check}).Outcome, IndexingOutcome::Done);
+    EXPECT_TRUE(ui_.questions.empty());
+    EXPECT_TRUE(ui_.messages.empty()) << ui_.messages.front().text;
+    EXPECT_TRUE(Contains(Read("toc.html"), "/deep.html"));
+    EXPECT_TRUE(Contains(deep.Read("deep.html"), "<!--addtop-->"));
+    EXPECT_EQ(deep.Names(), std::vector<std::string>{"deep.html"});
+  }
+}
+
+// An entry the system cannot reach (here a name longer than any name may
+// be) is left out without the missing-files question and named with the
+// system's reason.
+TEST_F(StartIndexingTest, NamesEntryFilesOutOfReach) {
+  const std::string tooLong = std::string(300, 'n') + ".html";
+  state_.project.Entries.push_back("Long", "docs\\" + tooLong, "10");
+  for (EntryFileCheck check : {EntryFileCheck::SizeEach, EntryFileCheck::KeptAnswers}) {
+    ui_.questions.clear();
+    ui_.messages.clear();
+    fs::remove(project_ / "toc.html");
+    EXPECT_EQ(Run({.FileCheck = check}).Outcome, IndexingOutcome::Done);
+    EXPECT_TRUE(ui_.questions.empty());
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].text,
+              "Cannot read \"" + Folder() + "docs/" + tooLong + "\": File name too long");
+    EXPECT_EQ(ui_.messages[0].icon, MessageIcon::Error);
+    EXPECT_FALSE(Contains(Read("toc.html"), tooLong));
+    EXPECT_TRUE(Contains(Read("toc.html"), "docs/setup.html"));
+  }
 }
 
 // A confirmed stop saves nothing and restores the state; a stop declined

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "support/ChildProcess.h"
+#include "support/DeepFolder.h"
 #include "support/TempFolder.h"
 
 namespace veltrix {
@@ -24,8 +25,9 @@ std::size_t EntriesIn(const fs::path& folder) {
   return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
 }
 
-// A page name up to the system's limit fits, temporary included; a name or
-// path past the limits fails with the system's reason and leaves nothing.
+// A page name up to the system's limit fits, temporary included; a name past
+// it fails with the system's reason and leaves nothing; a path past the path
+// limit is reached.
 TEST(AtomicReplacement, NamesAndPathsAtTheLimits) {
   testing::TempFolder folder;
   const std::string longest(NAME_MAX - 5, 'n');
@@ -38,10 +40,44 @@ TEST(AtomicReplacement, NamesAndPathsAtTheLimits) {
   EXPECT_EQ(ReplaceFileAtomically(folder.Folder() + longest + "x.html", "new"),
             std::errc::filename_too_long);
 
-  std::string deep = folder.Folder();
-  while (deep.size() < PATH_MAX) deep += std::string(200, 'd') + "/";
-  EXPECT_EQ(ReplaceFileAtomically(deep + "p.htm", "new"), std::errc::filename_too_long);
   EXPECT_EQ(EntriesIn(folder.path()), 3u);
+
+  testing::DeepFolder deep(folder.Folder(), PATH_MAX);
+  ASSERT_TRUE(deep.Made());
+  deep.Write("p.htm", "old");
+  const std::string page = folder.Folder() + deep.Native() + "p.htm";
+  EXPECT_FALSE(ReplaceFileAtomically(page, "new"));
+  EXPECT_EQ(deep.Read("p.htm"), "new");
+  EXPECT_EQ(deep.Names(), std::vector<std::string>{"p.htm"});
+  EXPECT_EQ(ReplaceFileAtomically(folder.Folder() + deep.Native() + longest + "x.html", "new"),
+            std::errc::filename_too_long);
+}
+
+// Paths past the system's path limit are read, checked and opened as any
+// other; a missing one is missing, a name past the name limit is too long.
+TEST(OpenPath, PastThePathLimit) {
+  testing::TempFolder folder;
+  testing::DeepFolder deep(folder.Folder(), 2 * PATH_MAX);
+  ASSERT_TRUE(deep.Made());
+  deep.Write("p.htm", "deep bytes");
+  const std::string path = folder.Folder() + deep.Native();
+  std::string bytes;
+  std::error_code error;
+  EXPECT_TRUE(ReadWholeFile(path + "p.htm", bytes, error));
+  EXPECT_EQ(bytes, "deep bytes");
+  EXPECT_TRUE(FileExists(path + "p.htm"));
+  EXPECT_TRUE(DirectoryExists(path));
+  EXPECT_FALSE(FileExists(path));
+  EXPECT_FALSE(ReadWholeFile(path + "missing.htm", bytes, error));
+  EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+  EXPECT_FALSE(ReadWholeFile(path + std::string(NAME_MAX + 1, 'n'), bytes, error));
+  EXPECT_EQ(error, std::errc::filename_too_long);
+  const std::string oneLongName = folder.Folder() + std::string(PATH_MAX, 'n');
+  EXPECT_EQ(OpenPath(oneLongName, O_RDONLY), -1);
+  EXPECT_EQ(errno, ENAMETOOLONG);
+  // A link in the way is followed as the system follows it in a whole path.
+  fs::create_directory_symlink(folder.path(), folder.path() / "back");
+  EXPECT_TRUE(FileExists(folder.Folder() + "back/" + deep.Native() + "p.htm"));
 }
 
 // The old file's mode stays, and so do its owner and group when root

@@ -28,7 +28,6 @@ class RecordingUi : public Ui {
   std::int64_t progress = 0;
   std::int64_t progressMaximum = 0;
   bool waitCursor = false;
-  bool showsProgress = true;
   int processEventsCalls = 0;
   std::function<void()> onProcessEvents;
   // Dialog answers in order (an empty text cancels); once used up, dialogs cancel.
@@ -52,7 +51,6 @@ class RecordingUi : public Ui {
     progress = position;
     progressMaximum = maximum;
   }
-  bool ShowsProgress() const override { return showsProgress; }
   void SetWaitCursor(bool on) override { waitCursor = on; }
   void ProcessEvents() override {
     ++processEventsCalls;
