@@ -8,6 +8,8 @@
 namespace veltrix {
 
 void EmptyEntryLists(AppState& state) {
+  // The tree may stay on show after the lists are gone.
+  ResolveDimming(state.project);
   state.project.Entries.clear();
   for (EntryLists& snapshot : state.project.Undo.Snapshots) snapshot.clear();
 }
@@ -15,6 +17,7 @@ void EmptyEntryLists(AppState& state) {
 void ShowLoneRoot(AppState& state) {
   IndexTree& tree = state.project.Index;
   DisableItemCommands(state);
+  tree.UncheckedTopics.clear();
   tree.Root = std::make_unique<TreeItem>();
   ++state.project.Revisions.IndexTree;
   tree.Root->Text = state.project.RootCaption;
