@@ -50,8 +50,8 @@ std::string MakeSite(const fs::path& work) {
       for (int p = 0; p < Pages; ++p) {
         const std::string page = Name("page", p) + ".htm";
         if (!made) std::ofstream(site / Name("part", o) / Name("chapter", i) / page) << "x";
-        project += folder + "\\" + page + ",12,2" + Name("Section ", o) + "\\1" + Name("Chapter ", i) +
-                   "\\" + Name("Page ", p) + "\r\n";
+        project += folder + "\\" + page + ",12,2" + Name("Section ", o) + "\\1" +
+                   Name("Chapter ", i) + "\\" + Name("Page ", p) + "\r\n";
       }
     }
   }

@@ -40,6 +40,7 @@ TreeItem* FolderLookup::Find(const TreeItem* parent, std::string_view text) {
 }
 
 void FolderLookup::Added(TreeItem* child) {
+  if (parents_.empty()) return;  // a flat list never asks
   const auto known = parents_.find(child->Parent);
   if (known != parents_.end() && known->second.byText) {
     known->second.byText->try_emplace(child->Text, child);
@@ -194,7 +195,9 @@ void ExpandItem(AppState& state, TreeItem* item) {
     if (!next->HasChildren()) continue;
     next->Expanded = true;
     next->Picture = OpenFolderPicture(state, next->Picture);
-    for (const auto& child : next->Children) pending.push_back(child.get());
+    for (const auto& child : next->Children) {
+      if (child->HasChildren()) pending.push_back(child.get());
+    }
   }
 }
 

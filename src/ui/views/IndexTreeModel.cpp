@@ -14,7 +14,7 @@ IndexTreeModel::IndexTreeModel(veltrix::AppState& state, QObject* parent)
             ResolveDimming(state.project);
             return state.project.Index.Root.get();
           },
-                    [&state] { return state.project.Revisions.IndexTree; }, parent) {
+          [&state] { return state.project.Revisions.IndexTree; }, parent) {
   SetPictures(LoadIndexPictures(ToDisplay(state.ProgramFolder) + QStringLiteral("Images")));
 }
 
