@@ -75,6 +75,15 @@ double Milliseconds(const std::function<void()>& run) {
   return CpuMilliseconds() - start;
 }
 
+// A core call as the window makes it: the call, then the tree's view reads
+// the dimming, which checks the files the call left unchecked.
+double ShownMilliseconds(AppState& state, const std::function<void()>& run) {
+  return Milliseconds([&] {
+    run();
+    ResolveDimming(state.project);
+  });
+}
+
 // A command as the window runs it: the item selected first (by display
 // path, none when empty), then the command.
 struct Step {
@@ -138,7 +147,7 @@ void Round(const std::string& projectFile, const fs::path& work, std::vector<dou
     ++row;
   };
 
-  take(Milliseconds([&] {
+  take(ShownMilliseconds(state, [&] {
     LoadProject(state.project, state.settings, state.controls, state.strings, *state.ui,
                 projectFile);
   }));
@@ -146,12 +155,12 @@ void Round(const std::string& projectFile, const fs::path& work, std::vector<dou
   ::getrusage(RUSAGE_SELF, &usage);
   peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
   take(Milliseconds([&] { SaveProjectFile(state.project, (work / "saved.vtx").string()); }));
-  take(Milliseconds([&] {
+  take(ShownMilliseconds(state, [&] {
     state.project.Index.FileChecks.Forget();
     RebuildIndexTree(state.project, state.settings);
     ExpandFrom(state.project, state.settings, state.project.Index.Root.get());
   }));
-  take(Milliseconds([&] {
+  take(ShownMilliseconds(state, [&] {
     RebuildIndexTree(state.project, state.settings);
     ExpandFrom(state.project, state.settings, state.project.Index.Root.get());
   }));
@@ -164,7 +173,7 @@ void Round(const std::string& projectFile, const fs::path& work, std::vector<dou
       }
       UpdateSelection(state.project, state.settings, state.strings, *state.ui, item);
     }
-    take(Milliseconds([&] { step.command(state); }));
+    take(ShownMilliseconds(state, [&] { step.command(state); }));
   }
 }
 

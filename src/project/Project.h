@@ -63,6 +63,9 @@ struct IndexTree {
   TreeItem* Selected = nullptr;  // never dangles: cleared whenever items are freed
   ItemCommandFlags SelectionCommands;
   EntryFileChecks FileChecks;  // what the dimming found on disk, kept across rebuilds
+  // Entry i's topic item while its dimming is unchecked: from a rebuild
+  // until ResolveDimming (project/index/IndexTree.h); empty once checked.
+  std::vector<TreeItem*> UncheckedTopics;
 };
 
 // Views follow the core: every operation bumps the counter of each aspect it

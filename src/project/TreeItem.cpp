@@ -11,7 +11,14 @@ TreeItem::~TreeItem() {
   while (!pending.empty()) {
     std::unique_ptr<TreeItem> item = std::move(pending.back());
     pending.pop_back();
-    for (auto& child : item->Children) pending.push_back(std::move(child));
+    for (auto& child : item->Children) {
+      // A leaf has nothing to descend into: it goes at once.
+      if (child->Children.empty()) {
+        child.reset();
+      } else {
+        pending.push_back(std::move(child));
+      }
+    }
     item->Children.clear();
   }
 }

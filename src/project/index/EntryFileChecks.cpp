@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/Files.h"
+#include "platform/FolderListing.h"
+
 namespace veltrix {
 
 namespace {
@@ -29,21 +32,45 @@ void EntryFileChecks::UseFolder(const std::string& folder) {
   cursor_ = std::make_unique<FolderCursor>(folder);
 }
 
-EntryFileChecks::Answers& EntryFileChecks::AnswersFor(std::string_view part) {
+EntryFileChecks::Folder& EntryFileChecks::FolderFor(std::string_view part) {
   if (last_ != nullptr && part == lastPart_) return *last_;
   auto found = folders_.find(part);
-  if (found == folders_.end()) found = folders_.emplace(std::string(part), Answers()).first;
+  if (found == folders_.end()) found = folders_.emplace(std::string(part), Folder()).first;
   lastPart_ = found->first;
   last_ = &found->second;
   return found->second;
 }
 
+void EntryFileChecks::List(std::string_view part, Folder& known) {
+  known.listed = true;
+  Answers& answers = known.answers;
+  for (FolderEntry& entry : ListFolder(NativePath(folder_, part))) {
+    if (!entry.IsFolder) answers.emplace_back(std::move(entry.Name), true);
+  }
+  // A name asked about before keeps its answer; files are the same either
+  // way, since both find regular files with links followed.
+  std::stable_sort(answers.begin(), answers.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  answers.erase(std::unique(answers.begin(), answers.end(),
+                            [](const auto& a, const auto& b) { return a.first == b.first; }),
+                answers.end());
+}
+
 bool EntryFileChecks::Exists(const std::string& folder, std::string_view relative) {
   UseFolder(folder);
   const auto [part, name] = Split(relative);
-  Answers& answers = AnswersFor(part);
-  const auto at = std::lower_bound(answers.begin(), answers.end(), name, NameBefore);
+  Folder& known = FolderFor(part);
+  Answers& answers = known.answers;
+  auto at = std::lower_bound(answers.begin(), answers.end(), name, NameBefore);
   if (at != answers.end() && at->first == name) return at->second;
+  if (!known.listed) {
+    // One listing answers for every file of the folder at once.
+    List(part, known);
+    at = std::lower_bound(answers.begin(), answers.end(), name, NameBefore);
+    if (at != answers.end() && at->first == name) return at->second;
+  }
+  // Not listed: missing, or out of the listing's sight (an unreadable
+  // folder, a name holding a separator). The file decides.
   const bool exists = cursor_->FileSize(relative) >= 0;
   answers.emplace(at, std::string(name), exists);
   return exists;
@@ -64,9 +91,10 @@ void EntryFileChecks::Seed(const std::string& folder,
   for (const std::string& scanned : scannedFiles) {
     if (scanned.empty()) continue;
     const auto [part, name] = Split(std::string_view(scanned).substr(1));
-    AnswersFor(part).emplace_back(std::string(name), true);
+    FolderFor(part).answers.emplace_back(std::string(name), true);
   }
-  for (auto& [part, answers] : folders_) {
+  for (auto& [part, known] : folders_) {
+    Answers& answers = known.answers;
     std::sort(answers.begin(), answers.end());
     answers.erase(std::unique(answers.begin(), answers.end()), answers.end());
   }

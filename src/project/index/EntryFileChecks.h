@@ -10,14 +10,14 @@
 
 #include "platform/FolderCursor.h"
 
-// Whether entry files exist, as the index tree's dimming needs it. A file is
-// checked on disk the first time it is asked for (through a cursor that
-// keeps its folder open, as the entries of a folder come together) and the
-// answer is kept: rebuilding a large tree after an edit, Undo or Redo costs
-// no file-system call per entry. A scan that has just listed the files can
-// hand them over, so a new index checks nothing. Whoever may have changed
-// files on disk (a scan, creating or loading an index, writing output)
-// calls Forget or Seed.
+// Whether entry files exist, as the index tree's dimming needs it. The first
+// question about a folder lists it once; a name the listing does not hold
+// (a missing file, mostly) is checked on its own through a cursor that keeps
+// its folder open. Answers are kept: rebuilding a large tree after an edit,
+// Undo or Redo costs no file-system call per entry. A scan that has just
+// listed the files can hand them over. Whoever may have changed files on
+// disk (a scan, creating or loading an index, writing output) calls Forget
+// or Seed.
 namespace veltrix {
 
 class EntryFileChecks {
@@ -47,17 +47,23 @@ class EntryFileChecks {
     }
   };
   using Answers = std::vector<std::pair<std::string, bool>>;  // by name, sorted
+  struct Folder {
+    Answers answers;
+    bool listed = false;  // every file the folder's listing found is in answers
+  };
 
   void UseFolder(const std::string& folder);
-  Answers& AnswersFor(std::string_view part);
+  Folder& FolderFor(std::string_view part);
+  // Adds the files of the folder `part` as found, once.
+  void List(std::string_view part, Folder& known);
 
   std::string folder_;
   std::unique_ptr<FolderCursor> cursor_;
   // By the relative folder part, its backslash included.
-  std::unordered_map<std::string, Answers, Hash, std::equal_to<>> folders_;
+  std::unordered_map<std::string, Folder, Hash, std::equal_to<>> folders_;
   // The folder asked about last.
   std::string_view lastPart_;
-  Answers* last_ = nullptr;
+  Folder* last_ = nullptr;
 };
 
 }  // namespace veltrix

@@ -53,11 +53,10 @@ bool MakeTitlesUnique(EntryLists& lists, bool useName) {
   taken.Reserve(lists.size());
   bool changed = false;
   for (std::string& title : lists.EntryTitles) {
-    std::string unique = taken.Claim(std::string_view(title));
-    if (unique != title) {
-      title = std::move(unique);
-      changed = true;
-    }
+    // Most titles are free already: claiming one in place costs no copy.
+    if (taken.ClaimIfFree(title)) continue;
+    title = taken.Claim(std::string_view(title));
+    changed = true;
   }
   return changed;
 }

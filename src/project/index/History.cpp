@@ -1,7 +1,9 @@
 #include "project/index/History.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "i18n/StringSlots.h"
 #include "project/index/IndexSelection.h"
@@ -14,6 +16,19 @@ namespace {
 constexpr std::int64_t kRingSteps = 5;
 
 bool HoldsTitles(const EntryLists& lists) { return !lists.EntryTitles.empty(); }
+
+// `target` becomes a copy of `source`, its strings assigned in place so that
+// their storage serves again where it is large enough.
+void CopyReusing(EntryLists& target, const EntryLists& source) {
+  const auto copy = [](std::vector<std::string>& to, const std::vector<std::string>& from) {
+    if (to.size() > from.size()) to.resize(from.size());
+    for (std::size_t i = 0; i < to.size(); ++i) to[i] = from[i];
+    to.insert(to.end(), from.begin() + static_cast<std::ptrdiff_t>(to.size()), from.end());
+  };
+  copy(target.EntryTitles, source.EntryTitles);
+  copy(target.EntryPaths, source.EntryPaths);
+  copy(target.EntryImages, source.EntryImages);
+}
 
 // After the ring turns no item is selected, so the item commands go off.
 void RebuildAfterTurn(Project& project, const Settings& settings) {
@@ -34,11 +49,19 @@ void CountStep(Project& project, std::int64_t& own, std::int64_t& other) {
 }  // namespace
 
 void PushHistory(Project& project) {
+  // The lists are about to change: the dimming of the tree built from them
+  // is settled first, while each topic still matches its entry.
+  ResolveDimming(project);
   History& history = project.Undo;
   auto& snapshots = history.Snapshots;
   if (++history.UndoCount == 1) ++project.Revisions.Commands;
 
-  if (HoldsTitles(snapshots[3])) snapshots[3].clear();
+  // The oldest snapshot falls off; its strings are kept as storage for the
+  // copy of the current lists, so a large index is copied without an
+  // allocation per entry once the ring is full.
+  EntryLists spare;
+  if (HoldsTitles(snapshots[3])) spare = std::move(snapshots[3]);
+  snapshots[3].clear();
   // Shift each held snapshot one older; an empty one leaves a gap that moves
   // along with the others.
   for (std::size_t older = 3; older >= 1; --older) {
@@ -48,7 +71,10 @@ void PushHistory(Project& project) {
       newer.clear();
     }
   }
-  if (HoldsTitles(project.Entries)) snapshots[0] = project.Entries;
+  if (HoldsTitles(project.Entries)) {
+    CopyReusing(spare, project.Entries);
+    snapshots[0] = std::move(spare);
+  }
 }
 
 void Undo(Project& project, const Settings& settings, const InterfaceStrings& strings, Ui& ui) {

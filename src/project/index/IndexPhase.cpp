@@ -9,6 +9,8 @@
 namespace veltrix {
 
 void EmptyEntryLists(Project& project) {
+  // The tree may stay on show after the lists are gone.
+  ResolveDimming(project);
   project.Entries.clear();
   for (EntryLists& snapshot : project.Undo.Snapshots) snapshot.clear();
 }
@@ -16,6 +18,7 @@ void EmptyEntryLists(Project& project) {
 void ShowLoneRoot(Project& project, const Settings& settings) {
   IndexTree& tree = project.Index;
   DisableItemCommands(project);
+  tree.UncheckedTopics.clear();
   tree.Root = std::make_unique<TreeItem>();
   ++project.Revisions.IndexTree;
   tree.Root->Text = project.RootCaption;

@@ -40,6 +40,7 @@ TreeItem* FolderLookup::Find(const TreeItem* parent, std::string_view text) {
 }
 
 void FolderLookup::Added(TreeItem* child) {
+  if (parents_.empty()) return;  // a flat list never asks
   const auto known = parents_.find(child->Parent);
   if (known != parents_.end() && known->second.byText) {
     known->second.byText->try_emplace(child->Text, child);
@@ -73,13 +74,12 @@ TreeItem* FindOrAddFolderItem(const Settings& settings, TreeItem* parent, std::s
   return item;
 }
 
-TreeItem* InsertEntryItem(const Settings& settings, TreeItem* parent, std::string_view titlePath,
+namespace {
+
+// The last step of InsertEntryItem: `title` (no folder segments left) as a
+// new last child of `parent`.
+TreeItem* AppendEntryItem(const Settings& settings, TreeItem* parent, std::string_view title,
                           std::int64_t picture, bool topic, FolderLookup* lookup) {
-  for (std::size_t slash = titlePath.find('\\'); slash != std::string_view::npos;
-       slash = titlePath.find('\\')) {
-    parent = FindOrAddFolderItem(settings, parent, titlePath.substr(0, slash), lookup);
-    titlePath.remove_prefix(slash + 1);
-  }
   const bool useImage = settings.UseImage;
   std::int64_t itemPicture = 0;
   if (topic) {
@@ -87,14 +87,68 @@ TreeItem* InsertEntryItem(const Settings& settings, TreeItem* parent, std::strin
   } else {
     itemPicture = useImage ? parent->Picture : FolderPictureImageOff;
   }
-  TreeItem* item = parent->AppendChild(std::string(titlePath), itemPicture);
+  TreeItem* item = parent->AppendChild(std::string(title), itemPicture);
   if (!topic) item->FolderSet = parent->FolderSet;
   if (lookup != nullptr) lookup->Added(item);
   return item;
 }
 
+// The folder items the entry inserted last went through, with the segments
+// that led to each. Entries come in display order, so the next one mostly
+// shares its leading segments, and the same segment below the same parent
+// finds the same item again: children are only appended meanwhile, so the
+// first child of that text stays the first.
+class FolderChain {
+ public:
+  // The topic item for `titlePath` below `root`, as InsertEntryItem(root,
+  // titlePath, picture, topic) would add it. The chain keeps views into
+  // `titlePath` until the next call.
+  TreeItem* Insert(const Settings& settings, TreeItem* root, std::string_view titlePath,
+                   std::int64_t picture, FolderLookup& lookup) {
+    TreeItem* parent = root;
+    std::size_t depth = 0;
+    bool shared = true;
+    for (std::size_t slash = titlePath.find('\\'); slash != std::string_view::npos;
+         slash = titlePath.find('\\'), ++depth) {
+      const std::string_view segment = titlePath.substr(0, slash);
+      titlePath.remove_prefix(slash + 1);
+      if (shared && depth < segments_.size() && segments_[depth] == segment) {
+        parent = folders_[depth];
+        continue;
+      }
+      shared = false;
+      parent = FindOrAddFolderItem(settings, parent, segment, &lookup);
+      segments_.resize(depth);
+      folders_.resize(depth);
+      segments_.push_back(segment);
+      folders_.push_back(parent);
+    }
+    segments_.resize(depth);
+    folders_.resize(depth);
+    return AppendEntryItem(settings, parent, titlePath, picture, true, &lookup);
+  }
+
+ private:
+  std::vector<std::string_view> segments_;
+  std::vector<TreeItem*> folders_;
+};
+
+}  // namespace
+
+TreeItem* InsertEntryItem(const Settings& settings, TreeItem* parent, std::string_view titlePath,
+                          std::int64_t picture, bool topic, FolderLookup* lookup) {
+  for (std::size_t slash = titlePath.find('\\'); slash != std::string_view::npos;
+       slash = titlePath.find('\\')) {
+    parent = FindOrAddFolderItem(settings, parent, titlePath.substr(0, slash), lookup);
+    titlePath.remove_prefix(slash + 1);
+  }
+  return AppendEntryItem(settings, parent, titlePath, picture, topic, lookup);
+}
+
 void RebuildIndexTree(Project& project, const Settings& settings) {
   DisableItemCommands(project);
+  std::vector<TreeItem*>& unchecked = project.Index.UncheckedTopics;
+  unchecked.clear();
   project.Index.Root = std::make_unique<TreeItem>();
   ++project.Revisions.IndexTree;
   TreeItem* root = project.Index.Root.get();
@@ -104,17 +158,29 @@ void RebuildIndexTree(Project& project, const Settings& settings) {
 
   const EntryLists& entries = project.Entries;
   FolderLookup lookup;
+  FolderChain chain;
+  unchecked.reserve(entries.EntryTitles.size());
   for (std::size_t i = 0; i < entries.EntryTitles.size(); ++i) {
     // The lists are parallel; a short list reads as empty elements rather
     // than past its end.
     const std::string_view image =
         i < entries.EntryImages.size() ? std::string_view(entries.EntryImages[i]) : "";
+    unchecked.push_back(
+        chain.Insert(settings, root, entries.EntryTitles[i], ParsePictureNumber(image), lookup));
+  }
+}
+
+void ResolveDimming(Project& project) {
+  std::vector<TreeItem*>& unchecked = project.Index.UncheckedTopics;
+  if (unchecked.empty()) return;
+  const EntryLists& entries = project.Entries;
+  if (unchecked.size() != entries.EntryTitles.size()) return;
+  for (std::size_t i = 0; i < unchecked.size(); ++i) {
     const std::string_view path =
         i < entries.EntryPaths.size() ? std::string_view(entries.EntryPaths[i]) : "";
-    TreeItem* item = InsertEntryItem(settings, root, entries.EntryTitles[i],
-                                     ParsePictureNumber(image), true, &lookup);
-    if (!project.Index.FileChecks.Exists(project.ProjectFolder, path)) item->Dimmed = true;
+    if (!project.Index.FileChecks.Exists(project.ProjectFolder, path)) unchecked[i]->Dimmed = true;
   }
+  unchecked.clear();
 }
 
 namespace {
@@ -128,7 +194,9 @@ void ExpandItem(const Settings& settings, TreeItem* item) {
     if (!next->HasChildren()) continue;
     next->Expanded = true;
     next->Picture = OpenFolderPicture(settings, next->Picture);
-    for (const auto& child : next->Children) pending.push_back(child.get());
+    for (const auto& child : next->Children) {
+      if (child->HasChildren()) pending.push_back(child.get());
+    }
   }
 }
 

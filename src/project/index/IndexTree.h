@@ -57,13 +57,22 @@ class FolderLookup {
 
 // Replaces the whole index tree from the three lists: a bold root with
 // RootCaption and the root picture, then every entry in list order through
-// InsertEntryItem; an entry whose file (ProjectFolder + EntryPaths element)
-// does not exist is dimmed; what the file checks found is kept in the tree's
-// FileChecks, so a rebuild after an edit checks only files not asked about
-// before. Call ExpandFrom(root) afterwards. Does not change the tree's
-// enabled state. The selection is cleared and the item commands turned off;
+// InsertEntryItem. An entry whose file (ProjectFolder + EntryPaths element)
+// does not exist is dimmed, once ResolveDimming has run. Call
+// ExpandFrom(root) afterwards. Does not change the tree's enabled state. The
+// selection is cleared and the item commands turned off;
 // Revisions.IndexTree, IndexSelection and Commands move.
 void RebuildIndexTree(Project& project, const Settings& settings);
+
+// Dims the topics of the last rebuild whose files are missing. The files are
+// checked when something needs the answer, not at each rebuild: a view calls
+// this before it reads Dimmed, and PushHistory before the lists change (a
+// topic is matched to its entry by position). What the checks found is kept
+// in the tree's FileChecks, so after an edit only files never asked about
+// are looked up. Part of the rebuild that announced it, so it moves no
+// revision; nothing to do once done, or while the lists hold another number
+// of entries than the tree was built from (an entry set aside for a moment).
+void ResolveDimming(Project& project);
 
 // Expands `item`, its following siblings and all their descendants that have
 // children, giving each its open picture.

@@ -35,6 +35,9 @@ class UniqueTitles {
   std::string Claim(std::string_view text);
   // The same, keeping `text` itself when it is free already.
   std::string Claim(std::string&& text);
+  // Takes `text` when it is free and says so; leaves everything as it was
+  // when it is taken (Claim then gives its unique form).
+  bool ClaimIfFree(std::string_view text) { return Take(text); }
 
  private:
   // A copy of `text` that lives as long as this object.

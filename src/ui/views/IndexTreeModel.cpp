@@ -2,13 +2,19 @@
 
 #include <QDir>
 
+#include "project/index/IndexTree.h"
 #include "ui/views/ViewText.h"
 
 namespace veltrix::views {
 
 IndexTreeModel::IndexTreeModel(veltrix::AppState& state, QObject* parent)
-    : TreeItemModel([&state] { return state.project.Index.Root.get(); },
-                    [&state] { return state.project.Revisions.IndexTree; }, parent) {
+    : TreeItemModel(
+          [&state] {
+            // The view reads Dimmed: the files are checked when first shown.
+            ResolveDimming(state.project);
+            return state.project.Index.Root.get();
+          },
+          [&state] { return state.project.Revisions.IndexTree; }, parent) {
   SetPictures(LoadIndexPictures(ToDisplay(state.ProgramFolder) + QStringLiteral("Images")));
 }
 

@@ -1,6 +1,7 @@
 #include "project/index/EntryFileChecks.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -21,6 +22,8 @@ TEST(EntryFileChecksTest, AgreesWithAPlainCheckUntilForgotten) {
   temp.MakeFolder("docs/folder.htm");
   std::filesystem::create_symlink(temp.path() / "a.htm", temp.path() / "docs/link.htm");
   std::filesystem::create_symlink(temp.path() / "none.htm", temp.path() / "docs/dangling.htm");
+  std::filesystem::create_symlink(temp.path() / "docs", temp.path() / "docs/up.htm");
+  ASSERT_EQ(::mkfifo((temp.path() / "docs/pipe.htm").c_str(), 0600), 0);
   const std::string folder = temp.Folder();
   const char* paths[] = {"a.htm",
                          "A.HTM",
@@ -31,6 +34,8 @@ TEST(EntryFileChecksTest, AgreesWithAPlainCheckUntilForgotten) {
                          "docs\\folder.htm",
                          "docs\\link.htm",
                          "docs\\dangling.htm",
+                         "docs\\up.htm",
+                         "docs\\pipe.htm",
                          "nowhere\\x.htm",
                          "docs\\",
                          "docs\\..\\a.htm",

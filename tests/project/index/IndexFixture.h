@@ -9,6 +9,7 @@
 
 #include "app/AppState.h"
 #include "app/CommandRefresh.h"
+#include "project/index/IndexTree.h"
 #include "support/RecordingUi.h"
 #include "support/TempFolder.h"
 
@@ -50,10 +51,16 @@ class IndexFixture : public ::testing::Test {
     }
     return text + "}";
   }
-  std::string Tree() const { return Dump(state.project.Index.Root.get()); }
+  // The tree as a view sees it: the dimming checked first.
+  std::string Tree() {
+    ResolveDimming(state.project);
+    return Dump(state.project.Index.Root.get());
+  }
 
-  // The item reached from the root by child texts separated by "/".
-  TreeItem* At(std::string_view displayPath) const {
+  // The item reached from the root by child texts separated by "/", its
+  // tree's dimming checked as a view would.
+  TreeItem* At(std::string_view displayPath) {
+    ResolveDimming(state.project);
     TreeItem* item = state.project.Index.Root.get();
     while (!displayPath.empty() && item != nullptr) {
       const auto cut = displayPath.find('/');

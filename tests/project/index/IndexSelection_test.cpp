@@ -154,6 +154,7 @@ TEST_F(IndexSelectionTest, RebuildClearsTheSelection) {
 // Dimming answers are kept across rebuilds and asked afresh for a new index.
 TEST_F(IndexSelectionTest, FileChecksAreKeptUntilANewIndex) {
   Create({{"a", "a.htm"}, {"b", "b.htm"}}, false);
+  EXPECT_EQ(Tree(), "TOC:5{~a:12 ~b:12}");
   Touch("a.htm");
   RebuildIndexTree(project, settings);
   EXPECT_EQ(Tree(), "TOC:4{~a:12 ~b:12}");  // still as first found

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <random>
+#include <utility>
 
+#include "project/index/History.h"
 #include "project/index/IndexFixture.h"
 
 namespace veltrix {
@@ -112,6 +114,32 @@ TEST_F(IndexTreeTest, MissingFileIsDimmed) {
   state.project.Index.FileChecks.Forget();
   EXPECT_EQ(Rebuilt(), "TOC:4{d:0{here:12} ~gone:12 ~never:12}");
   EXPECT_EQ(state.project.Entries.size(), 3u);
+}
+
+// The files are checked when the dimming is first needed, not by the
+// rebuild; an edit settles it first, since it changes the lists the topics
+// are matched against by position.
+TEST_F(IndexTreeTest, DimmingIsCheckedWhenFirstNeeded) {
+  SetEntries({{"a", "a.htm"}, {"b", "b.htm"}}, false);
+  RebuildIndexTree(state.project, state.settings);
+  EXPECT_FALSE(state.project.Index.Root->Children[1]->Dimmed);  // not asked yet
+  Touch("a.htm");
+  EXPECT_EQ(Tree(), "TOC:4{a:12 ~b:12}");
+
+  // Settled before the history step, then the lists change under it.
+  SetEntries({{"a", "a.htm"}, {"b", "b.htm"}}, false);
+  RebuildIndexTree(state.project, state.settings);
+  PushHistory(state.project);
+  std::swap(state.project.Entries.EntryPaths[0], state.project.Entries.EntryPaths[1]);
+  EXPECT_EQ(Tree(), "TOC:4{a:12 ~b:12}");
+
+  // An entry set aside for a moment: asked again once the lists match.
+  RebuildIndexTree(state.project, state.settings);
+  state.project.Entries.EntryTitles.pop_back();
+  ResolveDimming(state.project);
+  EXPECT_FALSE(state.project.Index.Root->Children[0]->Dimmed);
+  state.project.Entries.EntryTitles.push_back("b");
+  EXPECT_EQ(Tree(), "TOC:4{~a:12 b:12}");
 }
 
 // ExpandFrom opens the item and its later siblings with all their folders,
