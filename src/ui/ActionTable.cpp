@@ -105,7 +105,7 @@ const ActionEntry& EntryOf(ActionId id) { return Entries[static_cast<std::size_t
 const std::array<MenuEntry, 5>& MenuEntries() { return Menus; }
 
 bool AwaitsDialog(ActionId id) {
-  return id == ActionId::Options || id == ActionId::ClearLinks;
+  return id == ActionId::ClearLinks;
 }
 
 }  // namespace veltrix::ui
