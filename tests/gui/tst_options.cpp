@@ -177,6 +177,24 @@ class OptionsTest : public QObject {
     QCOMPARE(settings.IndexFileName, std::string("contents"));
   }
 
+  // A language chosen in the list relabels the window after "OK"; its row
+  // text "Deutsch - German" stores the file's name.
+  void languageRelabelsTheWindow() {
+    WindowFixture fixture;
+    fixture.Start();
+    QVERIFY(
+        fixture.MenuAction("Options")->text().remove('&').startsWith(QStringLiteral("Options")));
+    QVERIFY(RunOptions(fixture, [&](QDialog& dialog) {
+      auto* list = In<QComboBox>(dialog, "languageList");
+      QCOMPARE(list->itemText(1), QStringLiteral("Deutsch - German"));
+      list->setCurrentIndex(1);
+      In<QPushButton>(dialog, "okButton")->click();
+    }));
+    QCOMPARE(fixture.State().settings.Language, std::string("Deutsch"));
+    QVERIFY(
+        fixture.MenuAction("Options")->text().remove('&').startsWith(QStringLiteral("Optionen")));
+  }
+
   // "Clear" empties the address bar list at once, kept after Cancel.
   void clearActsAtOnce() {
     WindowFixture fixture;
