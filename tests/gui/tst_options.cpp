@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QWhatsThis>
 
 #include "gui/WindowFixture.h"
 #include "support/FakeShellIntegration.h"
@@ -51,6 +52,8 @@ class OptionsTest : public QObject {
     QString hhcText;
     QString reverted;
     veltrix::Rgb swatch;
+    std::vector<veltrix::Rgb> offered;
+    QString picked;
     QVERIFY(RunOptions(fixture, [&](QDialog& dialog) {
       wasModal = fixture.State().ModalDialogOpen;
       hhcText = In<QLineEdit>(dialog, "hhcFileBox")->text();
@@ -63,6 +66,15 @@ class OptionsTest : public QObject {
       box->selectAll();
       QTest::keyClicks(box, "#ABCDEF");
       swatch = In<veltrix::ui::ColourSwatch>(dialog, "activeSwatch")->Colour();
+      // "...": the colour dialog opens on the last pick (black at first).
+      auto& options = static_cast<veltrix::ui::OptionsDialog&>(dialog);
+      options.DialogHooks().chooseColour = [&](veltrix::Rgb initial) {
+        offered.push_back(initial);
+        return std::optional<veltrix::Rgb>(veltrix::Rgb{0x12, 0xAB, 0x0F});
+      };
+      In<QPushButton>(dialog, "textColorBrowse")->click();
+      picked = In<QLineEdit>(dialog, "textColorBox")->text();
+      In<QPushButton>(dialog, "visitBrowse")->click();
       In<QPushButton>(dialog, "cancelButton")->click();
     }));
     QVERIFY(wasModal);
@@ -70,6 +82,8 @@ class OptionsTest : public QObject {
     QCOMPARE(hhcText, QStringLiteral("Table of contents"));
     QCOMPARE(reverted, QStringLiteral("#FF0000"));
     QVERIFY(swatch == (veltrix::Rgb{0xAB, 0xCD, 0xEF}));
+    QCOMPARE(picked, QStringLiteral("#12AB0F"));
+    QVERIFY(offered == (std::vector<veltrix::Rgb>{{0, 0, 0}, {0x12, 0xAB, 0x0F}}));
     QCOMPARE(QString::fromStdString(fixture.State().settings.Active), QStringLiteral("#FF0000"));
     QCOMPARE(fixture.State().settings.HhcFileName, std::string("Table of Contents"));
   }
@@ -221,6 +235,7 @@ class OptionsTest : public QObject {
     }
     QString afterTab, afterCtrlTab;
     int fontRow = -1, lastRow = -1;
+    bool whatsThisLeft = false;
     bool underline = false;
     QVERIFY(RunOptions(fixture, [&](QDialog& dialog) {
       QWidget* cancel = In<QWidget>(dialog, "cancelButton");
@@ -231,6 +246,9 @@ class OptionsTest : public QObject {
       QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
       afterCtrlTab = dialog.focusWidget()->objectName();
       QTest::keyClick(dialog.focusWidget(), Qt::Key_F1);
+      QWhatsThis::enterWhatsThisMode();  // the caption's "?"
+      QCoreApplication::processEvents();
+      whatsThisLeft = !QWhatsThis::inWhatsThisMode();
       auto* fontFace = In<QComboBox>(dialog, "fontFaceList");
       fontFace->setCurrentIndex(fontFace->count() - 1);
       QTest::keyClick(fontFace, Qt::Key_Down);
@@ -247,9 +265,11 @@ class OptionsTest : public QObject {
     QCOMPARE(fontRow, 0);
     QCOMPARE(lastRow, 14);
     QVERIFY(underline);
-    QCOMPARE(fixture.openedUrls.size(), 2);
+    QVERIFY(whatsThisLeft);
+    QCOMPARE(fixture.openedUrls.size(), 3);
     QVERIFY(fixture.openedUrls[0].endsWith(QStringLiteral("help/options-1.html")));
     QVERIFY(fixture.openedUrls[1].endsWith(QStringLiteral("help/options-2.html")));
+    QVERIFY(fixture.openedUrls[2].endsWith(QStringLiteral("help/options-2.html")));
   }
 };
 

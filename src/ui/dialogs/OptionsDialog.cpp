@@ -1,5 +1,6 @@
 #include "ui/dialogs/OptionsDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -83,6 +84,7 @@ OptionsDialog::OptionsDialog(OptionsDialogModel model, const InterfaceStrings& s
 
   // Every widget inside: the keys of the dialog act wherever the focus is.
   for (QWidget* widget : findChildren<QWidget*>()) widget->installEventFilter(this);
+  qApp->installEventFilter(this);  // the caption's "?" (see eventFilter)
   // Enter presses the button that has the focus and no other (see
   // eventFilter): no button is the default.
   for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
@@ -286,16 +288,6 @@ void OptionsDialog::showEvent(QShowEvent* event) {
   cancel_->setFocus(Qt::OtherFocusReason);
 }
 
-bool OptionsDialog::event(QEvent* event) {
-  // The caption's "?" opens the help of the page shown at once.
-  if (event->type() == QEvent::EnterWhatsThisMode) {
-    QWhatsThis::leaveWhatsThisMode();
-    if (hooks_.showHelp) hooks_.showHelp(HelpTopic(model_.Page));
-    return true;
-  }
-  return QDialog::event(event);
-}
-
 std::optional<OptionControl> OptionsDialog::StopOf(const QWidget* widget) const {
   for (std::size_t i = 0; i < OptionControlCount; ++i) {
     const QWidget* control = widgets_[i];
@@ -318,6 +310,21 @@ bool OptionsDialog::focusNextPrevChild(bool next) {
 }
 
 bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
+  // The caption's "?" starts the application's What's This mode: it is left
+  // at once (after the event) and the help of the page shown opens instead.
+  // The mode's start reaches many objects; the help opens once.
+  if (event->type() == QEvent::EnterWhatsThisMode && isVisible() && !helpPending_) {
+    helpPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          helpPending_ = false;
+          QWhatsThis::leaveWhatsThisMode();
+          if (hooks_.showHelp) hooks_.showHelp(HelpTopic(model_.Page));
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() == Qt::Key_F1) {

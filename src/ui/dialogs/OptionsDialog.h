@@ -62,7 +62,6 @@ class OptionsDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 
@@ -85,6 +84,7 @@ class OptionsDialog : public QDialog {
   OptionsDialogModel model_;
   Hooks hooks_;
   bool rendering_ = false;
+  bool helpPending_ = false;  // the caption's "?" was pressed; its help is on the way
   std::array<QWidget*, OptionControlCount> widgets_{};
 
   QTabWidget* tabs_ = nullptr;
