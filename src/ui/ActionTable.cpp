@@ -104,8 +104,4 @@ const ActionEntry& EntryOf(ActionId id) { return Entries[static_cast<std::size_t
 
 const std::array<MenuEntry, 5>& MenuEntries() { return Menus; }
 
-bool AwaitsDialog(ActionId id) {
-  return id == ActionId::Options;
-}
-
 }  // namespace veltrix::ui

@@ -69,10 +69,9 @@ void CommandActions::ApplyCaptions(const AppState& state) {
 void CommandActions::ApplyStates(const AppState& state) {
   for (const ActionEntry& entry : ActionEntries()) {
     if (!entry.command) continue;
-    const bool awaits = AwaitsDialog(entry.id);
-    Menu(entry.id)->setEnabled(!awaits && state.commands.MenuEnabled(*entry.command));
+    Menu(entry.id)->setEnabled(state.commands.MenuEnabled(*entry.command));
     if (QAction* button = Button(entry.id)) {
-      button->setEnabled(!awaits && state.commands.ToolbarEnabled(*entry.command));
+      button->setEnabled(state.commands.ToolbarEnabled(*entry.command));
     }
   }
 }

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "app/AppState.h"
+#include "app/ColourFields.h"
 #include "app/Startup.h"
+#include "platform/ShellIntegration.h"
 #include "project/FocusCycle.h"
 #include "ui/ActionTable.h"
 #include "ui/QtUi.h"
@@ -66,6 +68,10 @@ class MainWindow : public QMainWindow, private StartupHooks {
   // Hands dropped or named files to the project-file loader.
   void OpenDroppedFiles(const QStringList& paths);
 
+  // Where the Options dialog reads and changes the folder-menu entry; tests
+  // put a fake in place.
+  void SetShellIntegration(ShellIntegration* integration) { shellIntegration_ = integration; }
+
  private slots:
   // A view called the core itself: re-read what else changed.
   void ViewChangedCore();
@@ -99,6 +105,9 @@ class MainWindow : public QMainWindow, private StartupHooks {
   void EditItem();
   void ShowAbout();
   void ClearLinks();
+  // The Options dialog and its help (MainWindowOptions.cpp).
+  void ShowOptions();
+  void ShowOptionsHelp(int topic);
 
   QtUi ui_;
   views::QtShellServices shell_;
@@ -116,6 +125,8 @@ class MainWindow : public QMainWindow, private StartupHooks {
   views::IndexTreeView* indexTree_ = nullptr;
   std::uint64_t seenCaptions_ = 0;
   bool placed_ = false;  // index.ini gave the window its place
+  ShellIntegration* shellIntegration_ = &PlatformShellIntegration();
+  ColourMemory optionColours_;  // the Options dialog's colour fields, for the program's life
 };
 
 }  // namespace veltrix::ui

@@ -111,6 +111,9 @@ void MainWindow::Execute(ActionId id) {
     case ActionId::About:
       ShowAbout();
       break;
+    case ActionId::Options:
+      ShowOptions();
+      break;
     case ActionId::ShowNextTip:
       ShowTipOfTheDay();
       break;

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "app/OptionRules.h"
@@ -72,6 +73,24 @@ int main(int argc, char** argv) {
   window.Run(ActionId::EditItem);
   grabAs("8-about");
   window.Run(ActionId::About);
+  // The Options dialog, each of its pages in turn; the navigation links on
+  // and graphical, so their controls show enabled.
+  window.Dialogs().dialogDriver = [&output](QDialog& dialog) {
+    auto* pages = dialog.findChild<QTabWidget*>(QStringLiteral("optionsPages"));
+    for (int page = 0; pages != nullptr && page < pages->count(); ++page) {
+      pages->setCurrentIndex(page);
+      if (page == 2) {
+        for (const char* box : {"topBox", "graphBox"}) {
+          if (auto* button = dialog.findChild<QAbstractButton*>(QLatin1String(box))) {
+            button->click();
+          }
+        }
+      }
+      Save(dialog, output, QStringLiteral("10-options-%1").arg(page + 1));
+    }
+    dialog.reject();
+  };
+  window.Run(ActionId::Options);
   window.Dialogs().dialogDriver = nullptr;
 
   veltrix::ui::TipDialog tip(veltrix::ReadTipsFile(VELTRIX_RESOURCES_DIR "/tips.tps"),

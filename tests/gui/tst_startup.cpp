@@ -121,7 +121,7 @@ class StartUpTest : public QObject {
     QVERIFY(!button("ReopenFolder") && !button("CreateIndexingProject"));
     QVERIFY(!enabled("StartIndexing") && !enabled("SaveProject") && !enabled("Undo"));
     QVERIFY(enabled("LoadProject") && enabled("Exit"));
-    QVERIFY(!enabled("Options") && !button("Options"));  // its dialog comes later
+    QVERIFY(enabled("Options") && button("Options"));
 
     fixture.Window().Dialogs().QueueAnswer({true, fixture.Site()});
     QVERIFY(fixture.Trigger(fixture.MenuAction("SelectFolder")));
