@@ -229,7 +229,7 @@ class OptionsTest : public QObject {
     WindowFixture fixture;
     fixture.Start();
     QDir().mkpath(fixture.ProgramFolder() + "help");
-    for (const char* name : {"help/options-1.html", "help/options-2.html"}) {
+    for (const char* name : {"help/06-options-general.html", "help/07-options-appearance.html"}) {
       QFile page(fixture.ProgramFolder() + name);
       QVERIFY(page.open(QIODevice::WriteOnly));
     }
@@ -267,9 +267,9 @@ class OptionsTest : public QObject {
     QVERIFY(underline);
     QVERIFY(whatsThisLeft);
     QCOMPARE(fixture.openedUrls.size(), 3);
-    QVERIFY(fixture.openedUrls[0].endsWith(QStringLiteral("help/options-1.html")));
-    QVERIFY(fixture.openedUrls[1].endsWith(QStringLiteral("help/options-2.html")));
-    QVERIFY(fixture.openedUrls[2].endsWith(QStringLiteral("help/options-2.html")));
+    QVERIFY(fixture.openedUrls[0].endsWith(QStringLiteral("help/06-options-general.html")));
+    QVERIFY(fixture.openedUrls[1].endsWith(QStringLiteral("help/07-options-appearance.html")));
+    QVERIFY(fixture.openedUrls[2].endsWith(QStringLiteral("help/07-options-appearance.html")));
   }
 };
 
