@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/Files.h"
 #include "base/Text.h"
+#include "platform/Files.h"
 
 namespace veltrix {
 namespace {

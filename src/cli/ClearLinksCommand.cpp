@@ -14,7 +14,8 @@ int RunClearLinks(CliContext& context) {
   AppState state(context.ui);
   const std::string folder = NormalisedFolder(context.options.argument);
   if (!DirectoryExists(folder)) {
-    context.ui.ShowMessage(InsertName(state.strings[Slot::FolderDoesNotExist], folder), MessageIcon::Error);
+    context.ui.ShowMessage(InsertName(state.strings[Slot::FolderDoesNotExist], folder),
+                           MessageIcon::Error);
     return ExitError;
   }
   const bool stopRequested = false;  // the command line has no Stop button

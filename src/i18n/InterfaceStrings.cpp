@@ -3,6 +3,8 @@
 namespace veltrix {
 namespace {
 
+// One slot a line, numbered as language files number them.
+// clang-format off
 constexpr std::string_view kEnglish[150] = {
     "Table of Contents",  // 001
     "&File",  // 002
@@ -155,6 +157,7 @@ constexpr std::string_view kEnglish[150] = {
     "Start",  // 149
     "Stop",  // 150
 };
+// clang-format on
 
 const std::string kEmpty;
 

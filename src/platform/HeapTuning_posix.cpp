@@ -1,10 +1,10 @@
-#include "platform/HeapTuning.h"
-
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
+
+#include "platform/HeapTuning.h"
 
 #if defined(__GLIBC__)
 #if __GLIBC_PREREQ(2, 33)  // mallinfo2

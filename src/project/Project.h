@@ -32,7 +32,7 @@ inline bool IsHhcKind(OutputKind kind) {
 enum class TypeBox { Html, Images, Media, Text, Others, AllTypes, Count };
 
 struct TypeBoxes {
-  std::array<bool, static_cast<std::size_t>(TypeBox::Count)> Checked{true, false, false,
+  std::array<bool, static_cast<std::size_t>(TypeBox::Count)> Checked{true,  false, false,
                                                                      false, false, false};
   bool& operator[](TypeBox box) { return Checked[static_cast<std::size_t>(box)]; }
   bool operator[](TypeBox box) const { return Checked[static_cast<std::size_t>(box)]; }
@@ -41,7 +41,7 @@ struct TypeBoxes {
 // Enabled state of the option controls beside the views.
 struct ControlStates {
   std::array<bool, static_cast<std::size_t>(TypeBox::Count)> TypeBoxes{true, true, true,
-                                                                      true, true, true};
+                                                                       true, true, true};
   bool FilterButton = false;  // follows "All Types Files"
   bool IndexingRadios = true;
   bool OutputRadios = true;
@@ -78,9 +78,9 @@ struct ViewRevisions {
   std::uint64_t FolderTree = 0;
   std::uint64_t FileList = 0;
   std::uint64_t AddressBar = 0;
-  std::uint64_t Options = 0;    // type boxes, indexing type, output kind and their enabled states
-  std::uint64_t Commands = 0;   // menu and toolbar enabled states
-  std::uint64_t Captions = 0;   // interface language
+  std::uint64_t Options = 0;   // type boxes, indexing type, output kind and their enabled states
+  std::uint64_t Commands = 0;  // menu and toolbar enabled states
+  std::uint64_t Captions = 0;  // interface language
 };
 
 // The folder tree of the selection phase: one item per folder.

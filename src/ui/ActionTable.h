@@ -91,5 +91,4 @@ const std::array<MenuEntry, 5>& MenuEntries();
 inline constexpr std::array<int, 7> ToolbarSeparators{2, 4, 8, 13, 16, 19, 21};
 inline constexpr int ToolbarPositions = 23;
 
-
 }  // namespace veltrix::ui

@@ -1,4 +1,3 @@
-#include "app/AppState.h"
 #include "generate/PageRebuild.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/AppState.h"
 #include "generate/PageRebuildTestFolder.h"
 
 namespace veltrix {
@@ -30,8 +30,8 @@ class PageRebuildTest : public ::testing::Test {
   }
   // RebuildPage with the page put in place at once, for tests that read it.
   bool Rebuild(const std::string& relativePath, std::int64_t position) {
-    const bool rebuilt =
-        RebuildPage(state.settings, state.project.ProjectFolder, run, writer, relativePath, position);
+    const bool rebuilt = RebuildPage(state.settings, state.project.ProjectFolder, run, writer,
+                                     relativePath, position);
     writer.Commit();
     return rebuilt;
   }

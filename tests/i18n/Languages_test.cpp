@@ -1,4 +1,3 @@
-#include "app/AppState.h"
 #include "i18n/Languages.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +6,7 @@
 #include <random>
 #include <set>
 
+#include "app/AppState.h"
 #include "i18n/LanguageFile.h"
 #include "platform/Files.h"
 #include "settings/SettingsTestFolder.h"

@@ -52,8 +52,10 @@ TEST(HeapTuningTest, HeapStaysUsableAndLargeBlocksGetHugePageAdvice) {
     int failures = 0;
     for (std::size_t size : {16u, 4096u, 1u << 20, 8u << 20, 40u << 20}) {
       auto* block = static_cast<char*>(std::malloc(size));
-      if (block == nullptr) ++failures;
-      else block[size - 1] = 1;
+      if (block == nullptr)
+        ++failures;
+      else
+        block[size - 1] = 1;
       if (size == (8u << 20) && expectAdvice &&
           !AdvisedForHugePages(reinterpret_cast<std::uintptr_t>(block + size - 1))) {
         failures += 10;

@@ -23,11 +23,11 @@ TEST(NaturalCompare, Cases) {
       {"a1", "b2", 0},                  // different prefixes
       {"ab1", "a1", 0},                 // prefixes of different length
       {"a10b", "a9b", 1},
-      {"x1y2", "x1y3", -1},             // equal first numbers: the rest decides
-      {"x1y2", "x1z1", 0},              // the rests' prefixes differ
-      {"x1", "x1y2", 0},                // one rest empty
+      {"x1y2", "x1y3", -1},  // equal first numbers: the rest decides
+      {"x1y2", "x1z1", 0},   // the rests' prefixes differ
+      {"x1", "x1y2", 0},     // one rest empty
       {"x1.htm", "x1.htm", 0},
-      {"007", "7", 0},                  // equal by value
+      {"007", "7", 0},                                                // equal by value
       {"n99999999999999999999999", "n100000000000000000000000", -1},  // no overflow
       {"1a", "2a", -1},
   };
@@ -45,9 +45,9 @@ std::vector<std::string> InsertAll(const std::vector<std::string>& names) {
 // Listing order page1, page10, page2 comes out in number order; names that
 // cannot be compared keep the order they arrived in.
 TEST(NaturalInsert, OrdersNumbersKeepsTheRest) {
-  EXPECT_EQ(InsertAll({"page1.htm", "page10.htm", "page2.htm", "index.htm", "about.htm"}),
-            (std::vector<std::string>{"page1.htm", "page2.htm", "page10.htm", "index.htm",
-                                      "about.htm"}));
+  EXPECT_EQ(
+      InsertAll({"page1.htm", "page10.htm", "page2.htm", "index.htm", "about.htm"}),
+      (std::vector<std::string>{"page1.htm", "page2.htm", "page10.htm", "index.htm", "about.htm"}));
   // Different first characters never move past each other.
   EXPECT_EQ(InsertAll({"b10", "B2", "b3"}), (std::vector<std::string>{"b3", "b10", "B2"}));
   // Digits count as one first-character class.

@@ -1,10 +1,10 @@
-#include "app/AppState.h"
 #include "projectfile/ProjectFileWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "app/AppState.h"
 #include "platform/Files.h"
 #include "support/TempFolder.h"
 

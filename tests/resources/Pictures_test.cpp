@@ -33,7 +33,8 @@ GifFacts ReadGif(const fs::path& path) {
   GifFacts facts;
   std::ifstream in(path, std::ios::binary);
   if (!in) return facts;
-  std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
   if (b.size() < 13) return facts;
   facts.readable = true;
   facts.signature.assign(b.begin(), b.begin() + 6);
@@ -44,9 +45,10 @@ GifFacts ReadGif(const fs::path& path) {
   while (at + 1 < b.size() && b[at] == 0x21) {
     const unsigned char label = b[at + 1];
     at += 2;
-    if (label == 0xF9 && at + 1 < b.size() && b[at] >= 1 && (b[at + 1] & 0x01)) facts.transparent = true;
+    if (label == 0xF9 && at + 1 < b.size() && b[at] >= 1 && (b[at + 1] & 0x01))
+      facts.transparent = true;
     while (at < b.size() && b[at] != 0) at += b[at] + 1u;  // data sub-blocks
-    ++at;                                                   // block terminator
+    ++at;                                                  // block terminator
   }
   return facts;
 }

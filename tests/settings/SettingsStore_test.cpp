@@ -1,4 +1,3 @@
-#include "app/AppState.h"
 #include "settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +6,7 @@
 #include <functional>
 #include <random>
 
+#include "app/AppState.h"
 #include "platform/UserFolders.h"
 #include "settings/IndexIni.h"
 #include "settings/SettingKeys.h"

@@ -33,8 +33,7 @@ FileTypesDialog::FileTypesDialog(const std::vector<FileTypeRow>& rows,
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
   list_->setAllColumnsShowFocus(true);
-  list_->setHeaderLabels(
-      {ToQString(strings[Slot::Filter]), ToQString(strings[Slot::ColumnName])});
+  list_->setHeaderLabels({ToQString(strings[Slot::Filter]), ToQString(strings[Slot::ColumnName])});
   list_->header()->setStretchLastSection(true);
   list_->setColumnWidth(0, 60);
   list_->setMinimumSize(233, 217);
