@@ -1,5 +1,7 @@
 #include "app/OptionsLists.h"
 
+#include "settings/SettingLists.h"
+
 namespace veltrix {
 
 const std::vector<std::string>& EncodingRows() {
@@ -36,38 +38,32 @@ const std::vector<std::string>& EncodingRows() {
   return rows;
 }
 
+namespace {
+
+// The dialog's rows of a list the settings know: one source for both.
+std::vector<std::string> RowsOf(std::span<const std::string_view> list) {
+  return {list.begin(), list.end()};
+}
+
+}  // namespace
+
 const std::vector<std::string>& FontFaceRows() {
-  static const std::vector<std::string> rows{"Arial, sans-serif",
-                                             "\"Arial Black\", sans-serif",
-                                             "\"Arial Narrow\", sans-serif",
-                                             "\"Comic Sans MS\", sans-serif",
-                                             "\"MS Sans Serif\", sans-serif",
-                                             "Helvetica, sans-serif",
-                                             "Tahoma, sans-serif",
-                                             "\"Trebuchet MS\", sans-serif",
-                                             "Verdana, sans-serif",
-                                             "\"Bookman Old Style\", serif",
-                                             "Times, serif",
-                                             "\"Times New Roman\", serif",
-                                             "Sylfaen, serif",
-                                             "Courier, monospace",
-                                             "\"Courier New\", monospace"};
+  static const std::vector<std::string> rows = RowsOf(FontNameList());
   return rows;
 }
 
 const std::vector<std::string>& HeadingSizeRows() {
-  static const std::vector<std::string> rows{"12", "14", "16", "18", "20", "22", "24"};
+  static const std::vector<std::string> rows = RowsOf(HeadingFontSizeList());
   return rows;
 }
 
 const std::vector<std::string>& TextSizeRows() {
-  static const std::vector<std::string> rows{"8",  "9",  "10", "11", "12",
-                                             "13", "14", "16", "18", "20"};
+  static const std::vector<std::string> rows = RowsOf(TextSizeList());
   return rows;
 }
 
 const std::vector<std::string>& FrameWidthRows() {
-  static const std::vector<std::string> rows{"15", "20", "25", "30", "35"};
+  static const std::vector<std::string> rows = RowsOf(FrameWidthList());
   return rows;
 }
 
