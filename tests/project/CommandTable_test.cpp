@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,9 @@ struct PhaseCase {
   CommandInputs inputs;
   std::string enabled;
 };
+
+// Failure messages and test lists show a case by its name, not its bytes.
+void PrintTo(const PhaseCase& phase, std::ostream* out) { *out << phase.name; }
 
 class CommandTableTest : public ::testing::TestWithParam<PhaseCase> {};
 
