@@ -100,6 +100,9 @@ class MainWindow : public QMainWindow, private StartupHooks {
   // After a command: re-read the core and honour a close that waited.
   void Finished();
   void StoreGeometry();
+  // Opens `page` of the help (a file name in help/), or the help as a whole
+  // when it has no such page; false when there is no help at all.
+  bool OpenHelp(const QString& page = {});
   void ShowHelpTopics();
   // The small dialogs (MainWindowDialogs.cpp).
   void EditItem();

@@ -1,6 +1,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 #include <string_view>
 
 #include "app/FolderCommands.h"
@@ -136,14 +137,22 @@ void MainWindow::Execute(ActionId id) {
   }
 }
 
-void MainWindow::ShowHelpTopics() {
-  // The compiled help file when a program takes it, else the same pages as
-  // HTML in the browser; the message only when neither is there.
+bool MainWindow::OpenHelp(const QString& page) {
+  // The page itself when the help has it; else the compiled help file when a
+  // program takes it, else the help's contents page in the browser.
   const QString folder = PathToQString(state_.ProgramFolder);
-  const QString compiled = folder + QStringLiteral("index.chm");
-  if (QFileInfo::exists(compiled) && ui_.openUrl(QUrl::fromLocalFile(compiled))) return;
-  const QString pages = folder + QStringLiteral("help/index.html");
-  if (QFileInfo::exists(pages) && ui_.openUrl(QUrl::fromLocalFile(pages))) return;
+  QStringList candidates;
+  if (!page.isEmpty()) candidates << folder + QStringLiteral("help/") + page;
+  candidates << folder + QStringLiteral("index.chm") << folder + QStringLiteral("help/index.html");
+  for (const QString& help : candidates) {
+    if (QFileInfo::exists(help) && ui_.openUrl(QUrl::fromLocalFile(help))) return true;
+  }
+  return false;
+}
+
+void MainWindow::ShowHelpTopics() {
+  // The message only when there is no help at all.
+  if (OpenHelp()) return;
   ui_.ShowMessage(InsertName(state_.strings[Slot::FileNotFound], "index.chm"), MessageIcon::Error);
 }
 

@@ -1,5 +1,4 @@
 #include <QColorDialog>
-#include <QFileInfo>
 
 #include "app/AddressBarCommands.h"
 #include "app/ApplyOptions.h"
@@ -61,19 +60,10 @@ void MainWindow::ShowOptions() {
 }
 
 void MainWindow::ShowOptionsHelp(int topic) {
-  // The page's own help when the help pages have one, else the help as Help
-  // Topics opens it; nothing at all without help.
+  // The page's own help; nothing at all without help.
   static const char* const pages[] = {"06-options-general.html", "07-options-appearance.html",
                                       "08-options-processing.html"};
-  const QString folder = PathToQString(state_.ProgramFolder);
-  if (topic >= 1 && topic <= 3) {
-    const QString page = folder + QStringLiteral("help/") + QLatin1String(pages[topic - 1]);
-    if (QFileInfo::exists(page) && ui_.openUrl(QUrl::fromLocalFile(page))) return;
-  }
-  for (const QString& help :
-       {folder + QStringLiteral("index.chm"), folder + QStringLiteral("help/index.html")}) {
-    if (QFileInfo::exists(help) && ui_.openUrl(QUrl::fromLocalFile(help))) return;
-  }
+  OpenHelp(topic >= 1 && topic <= 3 ? QLatin1String(pages[topic - 1]) : QString());
 }
 
 }  // namespace veltrix::ui
