@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "generate/StyleSheet.h"
+#include "project/OutputNames.h"
 #include "project/Project.h"
 #include "settings/Settings.h"
 
@@ -20,9 +21,9 @@ class IndexDocuments {
   // Writes the heads: the page up to its top list (with the style block,
   // which records the folder pictures it names), the HHC up to its top list
   // and, for the HHC with page, the index page's own HHC entry.
-  // `imagePrefix` is the files folder's address seen from the index page.
-  IndexDocuments(const Settings& settings, OutputKind output, std::string_view rootCaption,
-                 std::string imagePrefix);
+  // `names` gives the kind, the index page's own name and its files
+  // folder's address.
+  IndexDocuments(const Settings& settings, const OutputNames& names, std::string_view rootCaption);
 
   // Appends entry `titlePath` (folder segments, each a picture digit, a name
   // and a backslash, then the title) for file `relativePath` with picture

@@ -16,6 +16,7 @@
 #include "platform/FolderCursor.h"
 #include "platform/OutputFiles.h"
 #include "platform/PageWriter.h"
+#include "project/OutputNames.h"
 
 namespace veltrix {
 
@@ -91,7 +92,8 @@ bool ConfirmStop(const IndexingRun& state) {
 
 // What the planning step settles for one run and the later steps use.
 struct RunPlan {
-  std::string pageName;  // the index page's name in the project folder
+  explicit RunPlan(const IndexingRun& state) : names(state.settings, state.project.Output) {}
+  OutputNames names;  // what the run writes, from the names PrepareOutputNames left
   RebuildRun rebuild;
   // Per entry: its weight in the progress (its file's size, or 1 when
   // progress counts entries), or -1 when the file is missing (left out).
@@ -104,13 +106,6 @@ struct RunPlan {
   std::optional<PageWriter> writer;
 };
 
-// The index page's name: "-index.html" after the frameset's name, else the
-// index file's name.
-std::string IndexPageName(const Settings& s, OutputKind kind) {
-  return kind == OutputKind::Frameset ? s.FramesetFileName + "-index.html"
-                                      : s.IndexFileName + ".html";
-}
-
 // Plan and questions, after the overwrite questions: sets aside an index page
 // listed among the entries, finds the entry files (progress weights and
 // PageList) and asks whether to go on without the missing ones. False when
@@ -120,10 +115,9 @@ bool PlanRun(const IndexingRun& state, const StartIndexingOptions& options, RunP
   const Settings& s = state.settings;
   Project& project = state.project;
   const OutputKind kind = project.Output;
-  plan.pageName = IndexPageName(s, kind);
   if (IsPageKind(kind) && (s.AddLinksTop || s.AddLinksBottom)) {
     const std::vector<std::string>& paths = project.Entries.EntryPaths;
-    const auto found = std::find(paths.begin(), paths.end(), plan.pageName);
+    const auto found = std::find(paths.begin(), paths.end(), plan.names.IndexPage);
     if (found != paths.end()) {
       plan.setAside.emplace(project.Entries, static_cast<std::size_t>(found - paths.begin()));
     }
@@ -132,10 +126,10 @@ bool PlanRun(const IndexingRun& state, const StartIndexingOptions& options, RunP
   const EntryLists& entries = project.Entries;
   state.ui->SetWaitCursor(true);
   RebuildRun& run = plan.rebuild;
-  run.IndexFileName = s.IndexFileName;
+  run.IndexFileName = plan.names.PictureBase;
+  run.IndexPageRelativePath = plan.names.IndexPage;
   run.Output = kind;
   run.HtmlBoxChecked = project.Types[TypeBox::Html];
-  if (kind != OutputKind::Hhc) run.IndexPageRelativePath = plan.pageName;
   plan.sizes.assign(entries.size(), -1);
   bool someMissing = false;
   FolderCursor cursor(project.ProjectFolder);
@@ -216,21 +210,22 @@ bool WalkEntries(const IndexingRun& state, RunPlan& plan, IndexDocuments& docume
 bool SaveDocuments(const IndexingRun& state, RunPlan& plan, IndexDocuments& documents,
                    StartIndexingResult& result) {
   WriteProblems& problems = plan.writer->Problems();
-  const Settings& s = state.settings;
+  const OutputNames& names = plan.names;
   const std::string& folder = state.project.ProjectFolder;
   documents.Finish();
   bool pageSaved = false;
   if (documents.HasPage()) {
-    Save(state, folder + plan.pageName, documents.Page(), result, problems);
+    Save(state, folder + names.IndexPage, documents.Page(), result, problems);
     pageSaved = result.UnsavedFiles.empty();
   }
   if (documents.HasHhc()) {
-    Save(state, folder + s.HhcFileName + ".hhc", documents.Hhc(), result, problems);
+    Save(state, folder + names.Hhc, documents.Hhc(), result, problems);
   }
-  if (state.project.Output == OutputKind::Frameset) {
-    Save(state, folder + s.FramesetFileName + ".html",
-         BuildFramesetPage(s, state.project.RootCaption, documents.FirstEntryLink()), result,
-         problems);
+  if (!names.FramesetPage.empty()) {
+    Save(state, folder + names.FramesetPage,
+         BuildFramesetPage(state.settings, names, state.project.RootCaption,
+                           documents.FirstEntryLink()),
+         result, problems);
   }
   return pageSaved;
 }
@@ -245,11 +240,9 @@ void CopyRunPictures(const IndexingRun& state, RunPlan& plan, const IndexDocumen
   if (!s.UseImage && !(!s.BgImage.empty() && FileExists(s.BgImage)) && !s.AddGraphicalLinks) {
     return;
   }
-  const std::string baseName =
-      kind == OutputKind::Frameset ? s.FramesetFileName + "-index" : s.IndexFileName;
-  CopyPictures(state.settings, state.project, state.ProgramFolder, baseName,
+  CopyPictures(state.settings, state.project, state.ProgramFolder, plan.names.FilesFolder,
                documents.NeededPictures(), plan.writer->Problems());
-  const std::string filesFolder = state.project.ProjectFolder + baseName + "_files";
+  const std::string filesFolder = state.project.ProjectFolder + plan.names.FilesFolder;
   if (DirectoryExists(filesFolder)) result.WrittenFiles.push_back(filesFolder + NativeSeparator());
 }
 
@@ -258,7 +251,7 @@ void CopyRunPictures(const IndexingRun& state, RunPlan& plan, const IndexDocumen
 void RebuildIndexPage(const IndexingRun& state, RunPlan& plan) {
   if (!IsPageKind(state.project.Output)) return;
   RebuildPage(state.settings, state.project.ProjectFolder, plan.rebuild, *plan.writer,
-              plan.pageName, IndexPagePosition);
+              plan.names.IndexPage, IndexPagePosition);
   plan.writer->Commit();
 }
 
@@ -266,15 +259,8 @@ void RebuildIndexPage(const IndexingRun& state, RunPlan& plan) {
 // is on (through the Ui: the window opens it, the command line never does).
 void FinishRun(const IndexingRun& state, const RunPlan& plan, StartIndexingResult& result) {
   const Settings& s = state.settings;
-  const std::string& folder = state.project.ProjectFolder;
-  const OutputKind kind = state.project.Output;
-  if (IsPageKind(kind)) {
-    state.OutputFile = folder + s.IndexFileName + ".html";
-  } else if (kind == OutputKind::Frameset) {
-    state.OutputFile = folder + s.FramesetFileName + ".html";
-  } else {
-    state.OutputFile.clear();
-  }
+  const std::string& outputFile = plan.names.OutputFile;
+  state.OutputFile = outputFile.empty() ? std::string() : state.project.ProjectFolder + outputFile;
   const bool outputExists = !state.OutputFile.empty() && FileExists(state.OutputFile);
   ReportWriteProblems(*state.ui, plan.writer->Problems());
   if (outputExists && s.AutoBrowse) state.ui->OpenOutput(state.OutputFile);
@@ -319,25 +305,19 @@ void DeleteFilesFolder(const IndexingRun& state, const std::string& filesFolder)
 }  // namespace
 
 bool ConfirmOverwrites(const IndexingRun& state, const std::string& folder) {
-  const Settings& s = state.settings;
-  const OutputKind kind = state.project.Output;
-  if (IsPageKind(kind) && FileExists(folder + s.IndexFileName + ".html")) {
-    if (!AskOverwrite(state, s.IndexFileName + ".html")) return false;
-    DeleteFilesFolder(state, folder + s.IndexFileName + "_files");
+  const OutputNames names(state.settings, state.project.Output);
+  if (!names.IndexPage.empty() && FileExists(folder + names.IndexPage)) {
+    // The frameset's index page is named with its whole path in the question.
+    const bool frameset = !names.FramesetPage.empty();
+    if (!AskOverwrite(state, frameset ? folder + names.IndexPage : names.IndexPage)) return false;
+    DeleteFilesFolder(state, folder + names.FilesFolder);
   }
-  if (kind == OutputKind::Frameset) {
-    const std::string indexPage = folder + s.FramesetFileName + "-index.html";
-    if (FileExists(indexPage)) {
-      if (!AskOverwrite(state, indexPage)) return false;
-      DeleteFilesFolder(state, folder + s.FramesetFileName + "-index_files");
-    }
-    if (FileExists(folder + s.FramesetFileName + ".html")) {
-      if (!AskOverwrite(state, s.FramesetFileName + ".html")) return false;
-      DeleteFilesFolder(state, folder + s.FramesetFileName + "_files");
-    }
+  if (!names.FramesetPage.empty() && FileExists(folder + names.FramesetPage)) {
+    if (!AskOverwrite(state, names.FramesetPage)) return false;
+    DeleteFilesFolder(state, folder + names.FramesetFilesFolder);
   }
-  if (IsHhcKind(kind) && FileExists(folder + s.HhcFileName + ".hhc")) {
-    if (!AskOverwrite(state, s.HhcFileName + ".hhc")) return false;
+  if (!names.Hhc.empty() && FileExists(folder + names.Hhc)) {
+    if (!AskOverwrite(state, names.Hhc)) return false;
   }
   return true;
 }
@@ -351,7 +331,7 @@ StartIndexingResult StartIndexing(const IndexingRun& state, const StartIndexingO
   if (!options.OutputChecked && !ConfirmOverwrites(state, state.project.ProjectFolder)) {
     return result;
   }
-  RunPlan plan;
+  RunPlan plan(state);
   plan.writer.emplace(state.project.ProjectFolder);
   if (!PlanRun(state, options, plan)) return result;
 
@@ -359,12 +339,7 @@ StartIndexingResult StartIndexing(const IndexingRun& state, const StartIndexingO
   state.GenerationStopRequested = false;
   std::optional<GeneratingState> generating(std::in_place, state);
 
-  const Settings& s = state.settings;
-  const OutputKind kind = state.project.Output;
-  const std::string imagePrefix = kind == OutputKind::Frameset
-                                      ? s.FramesetFileName + "-index_files/"
-                                      : s.IndexFileName + "_files/";
-  IndexDocuments documents(s, kind, state.project.RootCaption, imagePrefix);
+  IndexDocuments documents(state.settings, plan.names, state.project.RootCaption);
   documents.Reserve(state.project.Entries.size(), plan.entryBytes);
 
   if (!WalkEntries(state, plan, documents, result)) {
