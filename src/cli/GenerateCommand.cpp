@@ -80,13 +80,12 @@ int Generate(CliContext& context, AppState& state, const StartIndexingOptions& o
   return context.ui.ReportedError() ? ExitError : ExitDone;
 }
 
-// The overwrite questions for `folder`, asked before the scan and the title
-// reading so a No costs nothing. ExitDone to go on.
-int AskBeforeTheWork(CliContext& context, AppState& state) {
-  const std::string folder = NormalisedFolder(context.options.argument);
-  if (!DirectoryExists(folder)) return ExitDone;  // OpenFolderArgument reports it
-  if (!PrepareOutputNames(IndexingRunOf(state))) return ExitError;
-  if (!ConfirmOverwrites(IndexingRunOf(state), folder)) {
+// The overwrite questions for the project folder, asked once the scan and
+// the selection have passed their checks (a run that cannot go ahead asks
+// nothing) and before the title reading, so a No costs little. Nothing is
+// deleted here: the run deletes `replaced` once every question is answered.
+int AskBeforeTheWork(CliContext& context, AppState& state, std::vector<std::string>& replaced) {
+  if (!ConfirmOverwrites(IndexingRunOf(state), state.project.ProjectFolder, replaced)) {
     return context.ui.AnsweredNo() ? ExitAnsweredNo : ExitError;
   }
   return ExitDone;
@@ -115,9 +114,11 @@ int RunGenerate(CliContext& context) {
                 << " is a file; generate takes a folder or a .vtx project file\n";
     return ExitError;
   }
-  if (const int code = AskBeforeTheWork(context, state); code != ExitDone) return code;
+  if (!PrepareOutputNames(IndexingRunOf(state))) return ExitError;
   if (const int code = OpenFolderArgument(context, state); code != ExitDone) return code;
   if (const int code = RequireSelectedFiles(context, state); code != ExitDone) return code;
+  std::vector<std::string> replaced;
+  if (const int code = AskBeforeTheWork(context, state, replaced); code != ExitDone) return code;
 
   CreateIndexingProject(state);
   if (!state.project.IndexExists || state.project.Entries.empty()) {
@@ -127,7 +128,9 @@ int RunGenerate(CliContext& context) {
     return ExitError;
   }
   return Generate(context, state,
-                  {.OutputChecked = true, .FileCheck = EntryFileCheck::KeptAnswers});
+                  {.OutputChecked = true,
+                   .ReplacedFilesFolders = std::move(replaced),
+                   .FileCheck = EntryFileCheck::KeptAnswers});
 }
 
 }  // namespace veltrix::cli

@@ -126,13 +126,4 @@ bool RebuildPage(const Settings& settings, const std::string& projectFolder, con
   return writer.Write(path, text).Result == PageWriteResult::Written;
 }
 
-void ReportWriteProblems(Ui& ui, const WriteProblems& problems) {
-  if (const std::string failures = problems.FailureText(); !failures.empty()) {
-    ui.ShowMessage(failures, MessageIcon::Error);
-  }
-  if (const std::string skipped = problems.SkipSummary(); !skipped.empty()) {
-    ui.ShowMessage(skipped, MessageIcon::Warning);
-  }
-}
-
 }  // namespace veltrix

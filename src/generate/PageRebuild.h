@@ -64,10 +64,4 @@ void ApplyPageEdits(std::string& text, const PageEdits& edits);
 bool RebuildPage(const Settings& settings, const std::string& projectFolder, const RebuildRun& run,
                  PageWriter& writer, const std::string& relativePath, std::int64_t position);
 
-// Tells the person what a run of page writes could not do: the files that
-// failed, each with the system's reason, as one error message; the pages
-// skipped on purpose as one warning naming how many and why. Nothing when
-// all went well.
-void ReportWriteProblems(Ui& ui, const WriteProblems& problems);
-
 }  // namespace veltrix

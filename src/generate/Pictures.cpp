@@ -59,7 +59,7 @@ void CopyPictures(const Settings& settings, const Project& project,
 
   const std::string files = WithTrailingSeparator(project.ProjectFolder + std::string(filesFolder));
   RemoveSymbolicLink(files);
-  if (!CreateFolders(files)) {
+  if (!CreateFolder(files)) {
     problems.AddFailure(files, FileAction::Write, std::error_code(errno, std::generic_category()));
     return;
   }

@@ -5,12 +5,14 @@
 #include <optional>
 
 #include "base/Extension.h"
+#include "base/Text.h"
 #include "generate/Frameset.h"
 #include "generate/IndexDocuments.h"
 #include "generate/Masks.h"
 #include "generate/OutputFolder.h"
 #include "generate/PageRebuild.h"
 #include "generate/Pictures.h"
+#include "generate/WriteReport.h"
 #include "i18n/StringSlots.h"
 #include "platform/Files.h"
 #include "platform/FolderCursor.h"
@@ -101,6 +103,10 @@ struct RunPlan {
   std::int64_t total = 1;  // progress total
   std::size_t entryBytes = 0;
   std::optional<SetAsideEntry> setAside;
+  // The earlier output's files folders the overwrite questions gave up,
+  // deleted once every question has been answered: entries inside them
+  // count as missing already.
+  std::vector<std::string> replacedFilesFolders;
   // One writer for the run's pages: it sweeps each folder once and keeps
   // what could not be written for the report at the end.
   std::optional<PageWriter> writer;
@@ -134,8 +140,18 @@ bool PlanRun(const IndexingRun& state, const StartIndexingOptions& options, RunP
   bool someMissing = false;
   FolderCursor cursor(project.ProjectFolder);
   const bool bySize = options.FileCheck == EntryFileCheck::SizeEach;
+  std::vector<std::string> doomedFolders;  // relative, ending in a backslash
+  for (const std::string& folder : plan.replacedFilesFolders) {
+    if (StartsWith(folder, project.ProjectFolder))
+      doomedFolders.push_back(folder.substr(project.ProjectFolder.size()) + '\\');
+  }
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string& path = entries.EntryPaths[i];
+    if (std::any_of(doomedFolders.begin(), doomedFolders.end(),
+                    [&path](const std::string& folder) { return StartsWith(path, folder); })) {
+      someMissing = true;
+      continue;
+    }
     std::int64_t weight = 1;
     // A file the kept answers miss is looked at again, to tell a missing
     // file from one out of reach.
@@ -262,10 +278,16 @@ void FinishRun(const IndexingRun& state, const RunPlan& plan, StartIndexingResul
   const std::string& outputFile = plan.names.OutputFile;
   state.OutputFile = outputFile.empty() ? std::string() : state.project.ProjectFolder + outputFile;
   const bool outputExists = !state.OutputFile.empty() && FileExists(state.OutputFile);
-  ReportWriteProblems(*state.ui, plan.writer->Problems());
+  ReportWriteProblems(*state.ui, state.strings, plan.writer->Problems());
   if (outputExists && s.AutoBrowse) state.ui->OpenOutput(state.OutputFile);
   result.Outcome = IndexingOutcome::Done;
   result.CloseProgram = s.CloseProgram;
+}
+
+// A name the run joins to the project folder must stay one plain name in it:
+// a separator or a ".." part would write, and delete, outside the folder.
+bool IsPlainOutputName(std::string_view name) {
+  return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && name != "..";
 }
 
 }  // namespace
@@ -282,7 +304,7 @@ bool PrepareOutputNames(const IndexingRun& state) {
        {Name{s.IndexFileName, IsPageKind(kind), Slot::IndexFileNameMissing},
         Name{s.FramesetFileName, kind == OutputKind::Frameset, Slot::FramesetFileNameMissing},
         Name{s.HhcFileName, IsHhcKind(kind), Slot::HhcFileNameMissing}}) {
-    if (name.needed && name.value.empty()) {
+    if (name.needed && !IsPlainOutputName(name.value)) {
       state.ui->ShowMessage(state.strings[name.missingMessage], MessageIcon::Error);
       return false;
     }
@@ -291,30 +313,18 @@ bool PrepareOutputNames(const IndexingRun& state) {
   return true;
 }
 
-namespace {
-
-// Deletes an earlier run's files folder; files the index tree knew there
-// are gone, so its kept answers go too.
-void DeleteFilesFolder(const IndexingRun& state, const std::string& filesFolder) {
-  if (DirectoryExists(filesFolder) || IsSymbolicLink(filesFolder)) {
-    state.project.Index.FileChecks.Forget();
-  }
-  DeleteFolderTree(filesFolder);
-}
-
-}  // namespace
-
-bool ConfirmOverwrites(const IndexingRun& state, const std::string& folder) {
+bool ConfirmOverwrites(const IndexingRun& state, const std::string& folder,
+                       std::vector<std::string>& replacedFilesFolders) {
   const OutputNames names(state.settings, state.project.Output);
   if (!names.IndexPage.empty() && FileExists(folder + names.IndexPage)) {
     // The frameset's index page is named with its whole path in the question.
     const bool frameset = !names.FramesetPage.empty();
     if (!AskOverwrite(state, frameset ? folder + names.IndexPage : names.IndexPage)) return false;
-    DeleteFilesFolder(state, folder + names.FilesFolder);
+    replacedFilesFolders.push_back(folder + names.FilesFolder);
   }
   if (!names.FramesetPage.empty() && FileExists(folder + names.FramesetPage)) {
     if (!AskOverwrite(state, names.FramesetPage)) return false;
-    DeleteFilesFolder(state, folder + names.FramesetFilesFolder);
+    replacedFilesFolders.push_back(folder + names.FramesetFilesFolder);
   }
   if (!names.Hhc.empty() && FileExists(folder + names.Hhc)) {
     if (!AskOverwrite(state, names.Hhc)) return false;
@@ -322,18 +332,37 @@ bool ConfirmOverwrites(const IndexingRun& state, const std::string& folder) {
   return true;
 }
 
+namespace {
+
+// Deletes the earlier run's files folders; files the index tree knew there
+// are gone, so its kept answers go too.
+void DeleteReplacedFilesFolders(const IndexingRun& state, const std::vector<std::string>& folders) {
+  for (const std::string& filesFolder : folders) {
+    if (DirectoryExists(filesFolder) || IsSymbolicLink(filesFolder)) {
+      state.project.Index.FileChecks.Forget();
+    }
+    DeleteFolderTree(filesFolder);
+  }
+}
+
+}  // namespace
+
 StartIndexingResult StartIndexing(const IndexingRun& state, const StartIndexingOptions& options) {
   StartIndexingResult result;
   if (state.Busy) return result;
   if (!options.OutputChecked && !PrepareOutputNames(state)) return result;
 
   result.Outcome = IndexingOutcome::Declined;
-  if (!options.OutputChecked && !ConfirmOverwrites(state, state.project.ProjectFolder)) {
+  RunPlan plan(state);
+  plan.replacedFilesFolders = options.ReplacedFilesFolders;
+  if (!options.OutputChecked &&
+      !ConfirmOverwrites(state, state.project.ProjectFolder, plan.replacedFilesFolders)) {
     return result;
   }
-  RunPlan plan(state);
   plan.writer.emplace(state.project.ProjectFolder);
   if (!PlanRun(state, options, plan)) return result;
+  // Every question has been answered Yes: only now does anything go.
+  DeleteReplacedFilesFolders(state, plan.replacedFilesFolders);
 
   state.ui->SetProgress(0, 100);
   state.GenerationStopRequested = false;
@@ -345,7 +374,7 @@ StartIndexingResult StartIndexing(const IndexingRun& state, const StartIndexingO
   if (!WalkEntries(state, plan, documents, result)) {
     generating.reset();
     state.ui->SetWaitCursor(false);
-    ReportWriteProblems(*state.ui, plan.writer->Problems());
+    ReportWriteProblems(*state.ui, state.strings, plan.writer->Problems());
     result.Outcome = IndexingOutcome::Stopped;
     return result;
   }
