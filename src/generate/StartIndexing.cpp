@@ -5,12 +5,14 @@
 #include <optional>
 
 #include "base/Extension.h"
+#include "generate/ChmBuild.h"
 #include "generate/Frameset.h"
 #include "generate/IndexDocuments.h"
 #include "generate/Masks.h"
 #include "generate/OutputFolder.h"
 #include "generate/PageRebuild.h"
 #include "generate/Pictures.h"
+#include "i18n/LanguageCodes.h"
 #include "i18n/StringSlots.h"
 #include "platform/Files.h"
 #include "platform/FolderCursor.h"
@@ -91,7 +93,9 @@ bool ConfirmStop(const IndexingRun& state) {
 
 // What the planning step settles for one run and the later steps use.
 struct RunPlan {
-  std::string pageName;  // the index page's name in the project folder
+  std::string pageName;     // the index page's name in the project folder
+  std::string imagePrefix;  // the files folder's address seen from the index page
+  std::string languageTag;  // the interface language, for the modern page
   RebuildRun rebuild;
   // Per entry: its weight in the progress (its file's size, or 1 when
   // progress counts entries), or -1 when the file is missing (left out).
@@ -102,6 +106,7 @@ struct RunPlan {
   // One writer for the run's pages: it sweeps each folder once and keeps
   // what could not be written for the report at the end.
   std::optional<PageWriter> writer;
+  std::string chm;  // the CHM compiled, when there is one
 };
 
 // The index page's name: "-index.html" after the frameset's name, else the
@@ -109,6 +114,33 @@ struct RunPlan {
 std::string IndexPageName(const Settings& s, OutputKind kind) {
   return kind == OutputKind::Frameset ? s.FramesetFileName + "-index.html"
                                       : s.IndexFileName + ".html";
+}
+
+// The modern page's context: the run's kind, caption, pictures and language.
+ModernPageContext ModernContext(const IndexingRun& state, const RunPlan& plan) {
+  return {state.project.Output, state.project.RootCaption, plan.imagePrefix, plan.languageTag};
+}
+
+// The help project and CHM of an HHC run with Chm on: the entry files, and
+// for the HHC with page the index page, which is then the default topic.
+void BuildRunChm(const IndexingRun& state, RunPlan& plan, IndexDocuments& documents,
+                 StartIndexingResult& result) {
+  const Settings& s = state.settings;
+  if (!s.Chm || !documents.HasHhc()) return;
+  ChmJob job;
+  job.ProjectFolder = state.project.ProjectFolder;
+  job.BaseName = s.HhcFileName;
+  job.Project.Title = state.project.RootCaption;
+  job.Project.Language = InterfaceLanguageCode(s, state.ProgramFolder);
+  if (documents.HasPage()) job.Project.Files.push_back(plan.pageName);
+  const std::vector<std::string>& files = documents.HelpFiles();
+  job.Project.Files.insert(job.Project.Files.end(), files.begin(), files.end());
+  if (!job.Project.Files.empty()) job.Project.DefaultTopic = job.Project.Files.front();
+  job.Keywords = std::move(documents.HelpKeywords());
+  ChmOutcome chm = BuildChm(std::move(job), *state.ui, plan.writer->Problems());
+  result.WrittenFiles.insert(result.WrittenFiles.end(), chm.WrittenFiles.begin(),
+                             chm.WrittenFiles.end());
+  plan.chm = std::move(chm.Chm);
 }
 
 // Plan and questions, after the overwrite questions: sets aside an index page
@@ -228,9 +260,11 @@ bool SaveDocuments(const IndexingRun& state, RunPlan& plan, IndexDocuments& docu
     Save(state, folder + s.HhcFileName + ".hhc", documents.Hhc(), result, problems);
   }
   if (state.project.Output == OutputKind::Frameset) {
-    Save(state, folder + s.FramesetFileName + ".html",
-         BuildFramesetPage(s, state.project.RootCaption, documents.FirstEntryLink()), result,
-         problems);
+    const std::string frameset =
+        s.IndexStyle == IndexPageStyle::Modern
+            ? BuildModernFramesetPage(s, ModernContext(state, plan), documents.FirstEntryLink())
+            : BuildFramesetPage(s, state.project.RootCaption, documents.FirstEntryLink());
+    Save(state, folder + s.FramesetFileName + ".html", frameset, result, problems);
   }
   return pageSaved;
 }
@@ -268,7 +302,9 @@ void FinishRun(const IndexingRun& state, const RunPlan& plan, StartIndexingResul
   const Settings& s = state.settings;
   const std::string& folder = state.project.ProjectFolder;
   const OutputKind kind = state.project.Output;
-  if (IsPageKind(kind)) {
+  if (!plan.chm.empty()) {
+    state.OutputFile = plan.chm;
+  } else if (IsPageKind(kind)) {
     state.OutputFile = folder + s.IndexFileName + ".html";
   } else if (kind == OutputKind::Frameset) {
     state.OutputFile = folder + s.FramesetFileName + ".html";
@@ -361,10 +397,12 @@ StartIndexingResult StartIndexing(const IndexingRun& state, const StartIndexingO
 
   const Settings& s = state.settings;
   const OutputKind kind = state.project.Output;
-  const std::string imagePrefix = kind == OutputKind::Frameset
-                                      ? s.FramesetFileName + "-index_files/"
-                                      : s.IndexFileName + "_files/";
-  IndexDocuments documents(s, kind, state.project.RootCaption, imagePrefix);
+  plan.imagePrefix = kind == OutputKind::Frameset ? s.FramesetFileName + "-index_files/"
+                                                  : s.IndexFileName + "_files/";
+  if (s.IndexStyle == IndexPageStyle::Modern) {
+    plan.languageTag = InterfaceLanguageCode(s, state.ProgramFolder).Tag;
+  }
+  IndexDocuments documents(s, kind, state.project.RootCaption, plan.imagePrefix, plan.languageTag);
   documents.Reserve(state.project.Entries.size(), plan.entryBytes);
 
   if (!WalkEntries(state, plan, documents, result)) {
@@ -378,6 +416,7 @@ StartIndexingResult StartIndexing(const IndexingRun& state, const StartIndexingO
   const bool pageSaved = SaveDocuments(state, plan, documents, result);
   CopyRunPictures(state, plan, documents, result);
   if (pageSaved) RebuildIndexPage(state, plan);
+  BuildRunChm(state, plan, documents, result);
 
   plan.setAside.reset();
   generating.reset();

@@ -1,0 +1,186 @@
+#include "generate/ModernIndexPage.h"
+
+#include "generate/IndexPage.h"
+#include "generate/ModernPageScript.h"
+#include "generate/ModernPageStyle.h"
+#include "project/DisplayText.h"
+
+namespace veltrix {
+namespace {
+
+// Texts of the page's own controls. They are English in every language for
+// now: the interface strings have no slots for them.
+constexpr std::string_view kFilterLabel = "Filter";
+constexpr std::string_view kExpandAll = "Expand all";
+constexpr std::string_view kCollapseAll = "Collapse all";
+constexpr std::string_view kPageFrameTitle = "Page";
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+// A link address for a page that declares UTF-8: a path whose bytes are not
+// UTF-8 keeps them as %XX, so the link reaches the file of exactly that name.
+void AppendAddress(std::string& out, std::string_view relativePath, const PageCharset& charset) {
+  const std::string address = LinkAddress(relativePath);
+  if (!charset.ConvertsToUtf8 || IsValidUtf8(address)) {
+    out += address;
+    return;
+  }
+  for (const char c : address) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      out += c;
+    } else {
+      out += '%';
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    }
+  }
+}
+
+std::string LanguageOf(const ModernPageContext& context) {
+  return context.LanguageTag.empty() ? std::string("en") : context.LanguageTag;
+}
+
+}  // namespace
+
+ModernIndexPage::ModernIndexPage(const Settings& settings, ModernPageContext context)
+    : settings_(settings), context_(std::move(context)), charset_(ModernPageCharset(settings)) {
+  if (settings_.UseImage) {
+    AddNeeded(2 * settings_.ImageFolders + 2);
+    AddNeeded(2 * settings_.ImageFolders + 1);
+    AddNeeded(settings_.ImageTopics + 9);
+  }
+}
+
+void ModernIndexPage::AddNeeded(std::int64_t picture) {
+  const std::string text = std::to_string(picture);
+  for (const std::string& known : neededPictures_) {
+    if (known == text) return;
+  }
+  neededPictures_.push_back(text);
+}
+
+void ModernIndexPage::AppendText(std::string_view bytes) { AppendPageText(body_, bytes, charset_); }
+
+// The list item and the tree item's opening attributes; the first tree item
+// is the tree's one tab stop.
+void ModernIndexPage::OpenItem(bool folder) {
+  body_ += folder ? "<li role=\"none\"><span role=\"treeitem\""
+                  : "<li role=\"none\"><a role=\"treeitem\"";
+  body_ += hadItem_ ? " tabindex=\"-1\"" : " tabindex=\"0\"";
+  hadItem_ = true;
+}
+
+void ModernIndexPage::OpenFolder(std::string_view name, std::int64_t ownSet) {
+  const std::string group = "g" + std::to_string(++folderCount_);
+  OpenItem(true);
+  body_ += settings_.UseDropList ? " aria-expanded=\"false\"" : " aria-expanded=\"true\"";
+  body_ += " aria-owns=\"" + group + "\">";
+  if (settings_.UseImage) {
+    if (ownSet >= 0 && ownSet != settings_.ImageFolders) {
+      body_ += "<i style=\"--c:" + ModernPictureUrl(context_.ImagePrefix, 2 * ownSet + 1) +
+               ";--o:" + ModernPictureUrl(context_.ImagePrefix, 2 * ownSet + 2) + "\"></i>";
+      AddNeeded(2 * ownSet + 2);
+      AddNeeded(2 * ownSet + 1);
+    } else {
+      body_ += "<i></i>";
+    }
+  }
+  scratch_.clear();
+  AppendTitleText(scratch_, name);
+  AppendText(scratch_);
+  body_ += "</span>\r\n<ul role=\"group\" id=\"" + group + "\">\r\n";
+  ++openFolders_;
+}
+
+void ModernIndexPage::CloseFolder() {
+  if (openFolders_ == 0) return;
+  --openFolders_;
+  body_ += "</ul></li>\r\n";
+}
+
+void ModernIndexPage::AddEntry(std::string_view title, bool fromFileName,
+                               std::string_view relativePath, std::int64_t picture) {
+  OpenItem(false);
+  body_ += " href=\"";
+  AppendAddress(body_, relativePath, charset_);
+  body_ += context_.Output == OutputKind::Frameset ? "\" target=\"FILES\">" : "\">";
+  if (settings_.UseImage) {
+    if (picture == settings_.ImageTopics + 8) {
+      body_ += "<i></i>";
+    } else {
+      body_ +=
+          "<i style=\"background-image:" + ModernPictureUrl(context_.ImagePrefix, picture + 1) +
+          "\"></i>";
+    }
+  }
+  scratch_.clear();
+  if (fromFileName) {
+    AppendTitleText(scratch_, title);
+  } else {
+    AppendTitleMarkup(scratch_, title);
+  }
+  AppendText(scratch_);
+  body_ += "</a></li>\r\n";
+}
+
+std::string ModernIndexPage::Finish() {
+  while (openFolders_ > 0) CloseFolder();
+  std::string caption;
+  AppendPageText(caption, context_.RootCaption, charset_);
+
+  std::string page;
+  page.reserve(body_.size() + 16384);
+  page += "<!DOCTYPE html>\r\n<html lang=\"" + LanguageOf(context_) + "\">\r\n<head>\r\n";
+  page += "<meta charset=\"" + charset_.Name + "\">\r\n";
+  page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n";
+  page += "<meta name=\"generator\" content=\"Veltrix\">\r\n";
+  page += "<title>" + caption + "</title>\r\n";
+  page += ModernPageHeadScript();
+  page += ModernPageStyle(settings_, context_.ImagePrefix);
+  page += "</head>\r\n<body>\r\n<nav aria-label=\"";
+  AppendEscapedTitle(page, caption);
+  page += "\">\r\n<h1>" + caption + "</h1>\r\n";
+  page += "<div class=\"bar\" hidden>";
+  page += "<input type=\"search\" id=\"q\" aria-label=\"" + std::string(kFilterLabel) +
+          "\" placeholder=\"" + std::string(kFilterLabel) +
+          "\" autocomplete=\"off\" spellcheck=\"false\" aria-controls=\"toc\">";
+  page += "<button type=\"button\" id=\"ex\">" + std::string(kExpandAll) + "</button>";
+  page += "<button type=\"button\" id=\"co\">" + std::string(kCollapseAll) + "</button>";
+  page += "</div>\r\n<p id=\"count\" class=\"vh\" role=\"status\"></p>\r\n";
+  page += "<ul id=\"toc\" role=\"tree\" aria-label=\"";
+  AppendEscapedTitle(page, caption);
+  page += "\">\r\n";
+  page += body_;
+  page += "</ul>\r\n</nav>\r\n";
+  page += ModernPageScript();
+  page += "</body>\r\n</html>\r\n";
+  body_.clear();
+  body_.shrink_to_fit();
+  return page;
+}
+
+std::string BuildModernFramesetPage(const Settings& settings, const ModernPageContext& context,
+                                    std::string_view firstEntryLink) {
+  const PageCharset charset = ModernPageCharset(settings);
+  std::string caption;
+  AppendPageText(caption, context.RootCaption, charset);
+  std::string page;
+  page += "<!DOCTYPE html>\r\n<html lang=\"" + LanguageOf(context) + "\">\r\n<head>\r\n";
+  page += "<meta charset=\"" + charset.Name + "\">\r\n";
+  page += "<meta name=\"generator\" content=\"Veltrix\">\r\n";
+  page += "<title>" + caption + "</title>\r\n</head>\r\n";
+  page += "<frameset cols=\"" + settings.FrameWidthText + "%,*\">\r\n";
+  page += "<frame name=\"INDEX\" title=\"";
+  AppendEscapedTitle(page, caption);
+  page += "\" src=\"";
+  AppendLinkAddress(page, settings.FramesetFileName + "-index.html");
+  page += "#";
+  page += firstEntryLink;
+  page += "\">\r\n<frame name=\"FILES\" title=\"" + std::string(kPageFrameTitle) + "\" src=\"";
+  page += firstEntryLink;
+  page += "\">\r\n</frameset>\r\n</html>\r\n";
+  return page;
+}
+
+}  // namespace veltrix
