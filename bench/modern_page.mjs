@@ -1,5 +1,6 @@
-// Times classic.html and modern.html of FOLDER in headless chromium (see
-// modern_page.sh). Usage: node modern_page.mjs FOLDER NODE_FOLDER RUNS
+// Times modern.html of FOLDER against floor.html, written here, in headless
+// chromium (see modern_page.sh). Usage: node modern_page.mjs FOLDER NODE_FOLDER RUNS
+import fs from 'node:fs';
 import path from 'node:path';
 import { fileUrl, launch, loadPackages } from '../tests/browser/lib.mjs';
 
@@ -18,16 +19,31 @@ async function interactive(page, file) {
   }, 0))));
 }
 
-const page = await browser.context.newPage();
-const classic = [], modern = [];
-for (let run = 0; run < runs + 1; run++) {
-  const c = await interactive(page, 'classic.html');
-  const m = await interactive(page, 'modern.html');
-  if (run > 0) { classic.push(c); modern.push(m); }  // the first pair warms the caches
+// The floor: every page of the corpus in nested closed <details>.
+function floorList(folder, relative) {
+  let html = '';
+  const names = fs.readdirSync(path.join(folder, relative), { withFileTypes: true })
+    .sort((a, b) => Number(b.isDirectory()) - Number(a.isDirectory()) || a.name.localeCompare(b.name));
+  for (const entry of names) {
+    const child = relative ? `${relative}/${entry.name}` : entry.name;
+    if (entry.isDirectory()) html += `<li><details><summary>${entry.name}</summary><ul>${floorList(folder, child)}</ul></details>\n`;
+    else if (/\.html?$/.test(entry.name) && !['modern.html', 'floor.html', 'toc.html'].includes(entry.name)) html += `<li><a href="${encodeURI(child)}">${entry.name}</a>\n`;
+  }
+  return html;
 }
-const ratios = classic.map((c, i) => modern[i] / c);
-console.log(`interactive: modern ${median(modern).toFixed(0)} ms, classic ${median(classic).toFixed(0)} ms, ` +
-  `modern/classic ${median(ratios).toFixed(2)} (median of ${runs}; goal: modern under 300 ms)`);
+fs.writeFileSync(path.join(folder, 'floor.html'),
+  `<!DOCTYPE html><html lang="en"><meta charset="utf-8"><title>floor</title><ul>${floorList(folder, '')}</ul></html>\n`);
+
+const page = await browser.context.newPage();
+const floor = [], modern = [];
+for (let run = 0; run < runs + 1; run++) {
+  const f = await interactive(page, 'floor.html');
+  const m = await interactive(page, 'modern.html');
+  if (run > 0) { floor.push(f); modern.push(m); }  // the first pair warms the caches
+}
+const ratios = floor.map((f, i) => modern[i] / f);
+console.log(`interactive: modern ${median(modern).toFixed(0)} ms, floor ${median(floor).toFixed(0)} ms, ` +
+  `modern/floor ${median(ratios).toFixed(2)} (median of ${runs}; goal: modern under 300 ms)`);
 
 // The filter: each keystroke of a few queries, input to the next frame.
 const entries = await page.locator('#toc a[role=treeitem]').count();

@@ -66,7 +66,8 @@ ChmOutcome BuildChm(ChmJob job, Ui& ui, WriteProblems& problems) {
   }
   ui.SetStatus(ChmStatusPanel, "Compiling " + chmName + " ...");
   const std::string chmPath = job.ProjectFolder + chmName;
-  const ProgramOutcome run = RunProgram(compiler, {job.BaseName + ".hhp"}, job.ProjectFolder,
+  // "./" keeps a name that starts with "-" from being read as an option.
+  const ProgramOutcome run = RunProgram(compiler, {"./" + job.BaseName + ".hhp"}, job.ProjectFolder,
                                         [&ui] { ui.ProcessEvents(); });
   if (!run.Started || run.ExitCode != 0 || ReportsError(run.Output) || !FileExists(chmPath)) {
     ui.SetStatus(ChmStatusPanel, chmName + " was not compiled");

@@ -35,6 +35,7 @@ void IndexDocuments::Reserve(std::size_t entryCount, std::size_t entryBytes) {
   // the folder lines it may open; generous, but a single allocation.
   const std::size_t perEntry = 112 + 2 * imagePrefix_.size();
   const std::size_t tail = 4096;
+  if (modern_) modern_->ExpectEntries(entryCount);
   if (HasPage() && !modern_)
     page_.reserve(page_.size() + entryBytes + entryCount * perEntry + tail);
   if (HasHhc()) hhc_.reserve(hhc_.size() + entryBytes + entryCount * 160 + tail);

@@ -35,6 +35,16 @@ class ModernIndexPage {
  public:
   ModernIndexPage(const Settings& settings, ModernPageContext context);
 
+  // Above this many entries a click-to-open page writes closed folders'
+  // items as script data, put in place when a folder first opens (or the
+  // filter, expand all, printing or the current page needs them), so a large
+  // page is interactive at once. Such a page needs script to show them.
+  static constexpr std::size_t LazyEntryCount = 1000;
+
+  // The number of entries to come, before the first one: decides whether
+  // folders are filled lazily.
+  void ExpectEntries(std::size_t entryCount);
+
   // Opens folder `name` (a folder segment without its picture digit); `ownSet`
   // is its own picture set (0-3), or -1 for the default set.
   void OpenFolder(std::string_view name, std::int64_t ownSet);
@@ -54,9 +64,18 @@ class ModernIndexPage {
   const std::vector<std::string>& NeededPictures() const { return neededPictures_; }
 
  private:
+  // A lazily filled folder's items, waiting for the script data.
+  struct LazyGroup {
+    std::int64_t Parent = 0;  // the number of the folder holding it; 0 the tree
+    std::int64_t Number = 0;  // its group is "g" + Number
+    std::string Html;
+  };
+
   void AddNeeded(std::int64_t picture);
   void OpenItem(bool folder);
   void AppendText(std::string_view bytes);
+  std::string& Out();  // where the current level's items go
+  void AppendLazyGroups(std::string& page) const;
 
   const Settings& settings_;
   ModernPageContext context_;
@@ -64,9 +83,12 @@ class ModernIndexPage {
   std::string body_;
   std::string scratch_;  // one title at a time, escaped before conversion
   std::vector<std::string> neededPictures_;
-  std::int64_t openFolders_ = 0;
+  std::vector<LazyGroup> groups_;
+  // Per open folder: its place in groups_, or -1 when written in place.
+  std::vector<std::int64_t> openFolders_;
   std::int64_t folderCount_ = 0;
   bool hadItem_ = false;
+  bool lazy_ = false;
 };
 
 // The frameset page that goes with a modern index page: HTML5, the frames

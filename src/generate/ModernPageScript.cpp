@@ -32,7 +32,34 @@ constexpr std::string_view kTreeScript = R"js(<script>
   function group(it) { var n = it.nextElementSibling; return n && n.tagName === 'UL' ? n : null; }
   function isFolder(it) { return it.hasAttribute('aria-expanded'); }
   function isOpen(it) { return it.getAttribute('aria-expanded') === 'true'; }
-  function setOpen(it, open) { if (isFolder(it) && isOpen(it) !== open) it.setAttribute('aria-expanded', open ? 'true' : 'false'); }
+  function setOpen(it, open) {
+    if (!isFolder(it) || isOpen(it) === open) return;
+    if (open) fill(group(it));
+    it.setAttribute('aria-expanded', open ? 'true' : 'false');
+  }
+  // A large page keeps closed folders' items in VB until they are needed.
+  var lazy = window.VB || null, parents = window.VP || [];
+  function fill(g) {
+    var k = g && lazy ? +g.id.slice(1) : 0;
+    if (k && lazy[k]) { g.innerHTML = lazy[k]; lazy[k] = null; }
+  }
+  function fillAll() {
+    if (!lazy) return;
+    for (var k = 1; k < lazy.length; k++) if (lazy[k]) fill(d.getElementById('g' + k));
+    lazy = null;
+  }
+  // Fills the folders down to the one whose data holds `href`.
+  function fillTowards(href) {
+    if (!lazy) return;
+    for (var k = 1; k < lazy.length; k++) {
+      if (lazy[k] && lazy[k].indexOf('href="' + href + '"') >= 0) {
+        var chain = [];
+        for (var f = k; f; f = parents[f]) chain.unshift(f);
+        for (var i = 0; i < chain.length; i++) fill(d.getElementById('g' + chain[i]));
+        return;
+      }
+    }
+  }
   function firstShown(ul) { for (var li = ul.firstElementChild; li; li = li.nextElementSibling) if (!li.hidden) return li; return null; }
   function lastShown(ul) { for (var li = ul.lastElementChild; li; li = li.previousElementSibling) if (!li.hidden) return li; return null; }
   function parentItem(it) { var ul = it.parentNode.parentNode; return ul === tree ? null : item(ul.parentNode); }
@@ -74,14 +101,22 @@ constexpr std::string_view kTreeScript = R"js(<script>
     return null;
   }
   function showHash() {
-    var wanted = plain(location.hash.slice(1));
-    if (wanted) markCurrent(findLink(function (a) { return plain(a.getAttribute('href')) === wanted; }), true);
+    var raw = location.hash.slice(1), wanted = plain(raw);
+    if (!wanted) return;
+    var test = function (a) { return plain(a.getAttribute('href')) === wanted; };
+    var it = findLink(test);
+    if (!it) { fillTowards(raw); if (wanted !== raw) fillTowards(wanted); it = findLink(test); }
+    if (!it) { fillAll(); it = findLink(test); }
+    markCurrent(it, true);
   }
   // The content frame's page, where the browser lets the index frame see it.
   function showFramePage(frame) {
     try {
       var url = frame.contentWindow.location.href.split('#')[0];
-      markCurrent(findLink(function (a) { return a.href.split('#')[0] === url; }), true);
+      var test = function (a) { return a.href.split('#')[0] === url; };
+      var it = findLink(test);
+      if (!it) { fillAll(); it = findLink(test); }
+      markCurrent(it, true);
     } catch (e) { /* another origin: clicks still mark the page */ }
   }
   function watchFrame() {
@@ -138,6 +173,7 @@ constexpr std::string_view kTreeScript = R"js(<script>
   });
 
   function setAll(open) {
+    if (open) fillAll();
     var folders = tree.querySelectorAll('[aria-expanded]');
     for (var i = 0; i < folders.length; i++) setOpen(folders[i], open);
   }
@@ -152,6 +188,7 @@ constexpr std::string_view kTreeScript = R"js(<script>
   // with its label in lower case and its parent's position.
   var index = null, savedOpen = null, marked = [];
   function buildIndex() {
+    fillAll();
     var lis = tree.getElementsByTagName('li'), n = lis.length, i;
     index = { n: n, li: new Array(n), it: new Array(n), text: new Array(n), parent: new Int32Array(n),
       folder: new Uint8Array(n), match: new Uint8Array(n), inherit: new Uint8Array(n), below: new Uint8Array(n) };
@@ -237,6 +274,7 @@ constexpr std::string_view kTreeScript = R"js(<script>
     else if (e.key === 'ArrowDown' || e.key === 'Enter') { var top = first(); if (top) { focusItem(top); e.preventDefault(); } }
   });
 
+  window.addEventListener('beforeprint', fillAll);
   window.addEventListener('hashchange', showHash);
   showHash();
   watchFrame();

@@ -16,6 +16,7 @@
 #include "i18n/StringSlots.h"
 #include "platform/Files.h"
 #include "platform/FolderCursor.h"
+#include "platform/FolderListing.h"
 #include "platform/OutputFiles.h"
 #include "platform/PageWriter.h"
 
@@ -132,7 +133,17 @@ void BuildRunChm(const IndexingRun& state, RunPlan& plan, IndexDocuments& docume
   job.BaseName = s.HhcFileName;
   job.Project.Title = state.project.RootCaption;
   job.Project.Language = InterfaceLanguageCode(s, state.ProgramFolder);
-  if (documents.HasPage()) job.Project.Files.push_back(plan.pageName);
+  if (documents.HasPage()) {
+    job.Project.Files.push_back(plan.pageName);
+    // The page's pictures are named in its style sheet, where chmcmd's own
+    // scan of the pages does not look.
+    const std::string filesFolder = WithoutExtension(plan.pageName) + "_files";
+    std::vector<FolderEntry> pictures = ListFolder(job.ProjectFolder + filesFolder);
+    SortListing(pictures);
+    for (const FolderEntry& picture : pictures) {
+      if (!picture.IsFolder) job.Project.Files.push_back(filesFolder + "\\" + picture.Name);
+    }
+  }
   const std::vector<std::string>& files = documents.HelpFiles();
   job.Project.Files.insert(job.Project.Files.end(), files.begin(), files.end());
   if (!job.Project.Files.empty()) job.Project.DefaultTopic = job.Project.Files.front();

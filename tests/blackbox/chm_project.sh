@@ -3,7 +3,8 @@
 # - the sample site's .hhp and .hhk are written beside the HHC, chmcmd compiles
 #   them, and chmls lists every file the HHC names (HHC alone and HHC with
 #   page, whose index page is listed too);
-# - names with blanks and non-ASCII letters in nested folders survive;
+# - names with blanks and non-ASCII letters in nested folders survive, and an
+#   HHC name starting with "-" is not taken for an option of chmcmd;
 # - without --chm nothing beyond the HHC is written;
 # - a missing chmcmd is named with how to install it, a failing one with its
 #   own lines, and both exit 1; --chm without an HHC output is a usage error.
@@ -26,7 +27,7 @@ source "$(dirname "$0")/lib/sample_site.sh"
 # Every Local of the HHC, as chmls lists it ("/" + the path with "/").
 expect_listed() {
   local site=$1 chm=$2 listing
-  listing=$(chmls list "$chm")
+  listing=$(chmls list "$chm" 2>/dev/null)
   local count=0
   while IFS= read -r local; do
     count=$((count + 1))
@@ -44,12 +45,14 @@ for ext in hhp hhk chm; do
 done
 grep -q '^Contents file=Table of Contents.hhc' "$work/site/Table of Contents.hhp" || fail "the .hhp names no contents file"
 expect_listed "$work/site" "$work/site/Table of Contents.chm"
-chmls list "$work/site/Table of Contents.chm" | grep -qF '/Table of Contents.hhk' || fail "the keyword index is not in the CHM"
+chmls list "$work/site/Table of Contents.chm" 2>/dev/null | grep -qF '/Table of Contents.hhk' || fail "the keyword index is not in the CHM"
 
 # HHC with page: the index page is in the project and the CHM.
 copy_sample_site "$repo" "$work/page"
 "$cli" generate "$work/page" --output hhc+page --chm --yes --quiet || fail "hhc+page --chm failed"
-chmls list "$work/page/Table of Contents.chm" | grep -qF '/toc.html' || fail "the index page is not in the CHM"
+listing=$(chmls list "$work/page/Table of Contents.chm" 2>/dev/null)
+grep -qF '/toc.html' <<<"$listing" || fail "the index page is not in the CHM"
+grep -qE '/toc_files/[0-9]+\.gif' <<<"$listing" || fail "the index page's pictures are not in the CHM"
 expect_listed "$work/page" "$work/page/Table of Contents.chm"
 
 # Blanks, non-ASCII letters, nested folders.
@@ -60,6 +63,10 @@ printf '<html><head><title>Deep</title></head><body>d</body></html>\n' >"$site/t
 printf '<html><head><title>Plain</title></head><body>p</body></html>\n' >"$site/plain/p.html"
 "$cli" generate "$site" --output hhc --chm --titles title --yes --quiet || fail "names: --chm failed"
 expect_listed "$site" "$site/Table of Contents.chm"
+
+# An HHC name that looks like an option of chmcmd is still a file name.
+"$cli" generate "$site" --output hhc --chm --set "HhcFileName=-h" --yes --quiet || fail "-h: --chm failed"
+[[ -f "$site/-h.chm" ]] || fail "-h.chm not compiled"
 
 # Options off: the HHC alone, byte for byte as before.
 copy_sample_site "$repo" "$work/off"

@@ -122,8 +122,15 @@ try {
   if (shots) await page.screenshot({ path: path.join(shots, 'modern-phone.png'), fullPage: true });
   await page.setViewportSize({ width: 1280, height: 720 });
 
-  // 2,000 entries.
+  // 2,000 entries: closed folders are filled when first needed.
   await page.goto(fileUrl(large));
+  checks.ok(await page.locator('#toc a[role=treeitem]').count() < 2000, 'a large page starts with its folders unfilled');
+  await page.locator(folder).first().click();
+  checks.ok(await page.locator('#g1 > li > a[role=treeitem]').count() === 50 && await visible(page, '#g1 a[role=treeitem]'),
+    'opening a folder fills it');
+  await page.goto(fileUrl(large) + '#part031/page017.html');
+  checks.ok(await page.locator('#toc a[href="part031/page017.html"]').getAttribute('aria-current') === 'page',
+    '"#" + entry finds an entry of an unfilled folder');
   violations = await seriousViolations(page, axeSource);
   checks.ok(violations.length === 0, 'axe: no serious or critical finding (2,000 entries)', JSON.stringify(violations));
   await page.locator('#q').fill('topic 37-4');

@@ -93,6 +93,39 @@ TEST(ModernIndexPage, NestsFoldersAsGroupsWithOneTabStop) {
   EXPECT_NE(open.find("aria-expanded=\"true\""), std::string::npos);
 }
 
+// A large click-to-open page leaves closed groups empty and carries their
+// items as script data that cannot end its script element; the parents say
+// which folder holds which.
+TEST(ModernIndexPage, LargePagesFillFoldersLazily) {
+  Settings settings = Modern();
+  settings.UseImage = false;
+  IndexDocuments documents(settings, OutputKind::SinglePage, "Guide", "toc_files/", "en");
+  documents.Reserve(ModernIndexPage::LazyEntryCount + 1, 0);
+  documents.AddEntry("2a\\2b\\x</script><!--", "a\\b\\x.htm", "10");
+  documents.AddEntry("2a\\Y", "a\\y.htm", "10");
+  documents.AddEntry("Top", "top.htm", "10");
+  documents.Finish();
+  const std::string page = documents.Page();
+  EXPECT_EQ(
+      Tree(page),
+      "<li role=\"none\"><span role=\"treeitem\" tabindex=\"0\" aria-expanded=\"false\" "
+      "aria-owns=\"g1\">a</span>\r\n<ul role=\"group\" id=\"g1\"></ul></li>\r\n"
+      "<li role=\"none\"><a role=\"treeitem\" tabindex=\"-1\" href=\"top.htm\">Top</a></li>\r\n");
+  const std::size_t data = page.find("<script>var VB=[\"\",\r\n");
+  ASSERT_NE(data, std::string::npos);
+  const std::string script = page.substr(data, page.find("</script>", data) - data);
+  EXPECT_EQ(script,
+            "<script>var VB=[\"\",\r\n"
+            "\"\\x3cli role=\\\"none\\\">\\x3cspan role=\\\"treeitem\\\" tabindex=\\\"-1\\\" "
+            "aria-expanded=\\\"false\\\" aria-owns=\\\"g2\\\">b\\x3c/span>\\r\\n"
+            "\\x3cul role=\\\"group\\\" id=\\\"g2\\\">\\x3c/ul>\\x3c/li>\\r\\n"
+            "\\x3cli role=\\\"none\\\">\\x3ca role=\\\"treeitem\\\" tabindex=\\\"-1\\\" "
+            "href=\\\"a/y.htm\\\">Y\\x3c/a>\\x3c/li>\\r\\n\",\r\n"
+            "\"\\x3cli role=\\\"none\\\">\\x3ca role=\\\"treeitem\\\" tabindex=\\\"-1\\\" "
+            "href=\\\"a/b/x.htm\\\">x\\x3c/script>\\x3c!--\\x3c/a>\\x3c/li>\\r\\n\"],\r\n"
+            "VP=[0,0,1]");
+}
+
 // The same pictures as the classic page: the folder set's pictures by style
 // (a folder's own set as variables), the default topic picture by style, an
 // entry's own picture inline; the files folder gets what the page names.
