@@ -13,6 +13,7 @@
 #include "generate/StartIndexing.h"
 #include "i18n/StringSlots.h"
 #include "platform/Files.h"
+#include "project/OutputNames.h"
 #include "projectfile/ProjectFileReader.h"
 
 namespace veltrix::cli {
@@ -27,7 +28,7 @@ bool IsProjectFileSource(const std::string& source) {
 // or frameset, or the HHC when that is the only output.
 std::string WrittenOutput(const AppState& state) {
   if (!state.OutputFile.empty()) return state.OutputFile;
-  return state.project.ProjectFolder + state.settings.HhcFileName + ".hhc";
+  return state.project.ProjectFolder + OutputNames(state.settings, state.project.Output).Hhc;
 }
 
 // "wrote toc.html, toc_files/ in FOLDER; rebuilt N pages": the written paths

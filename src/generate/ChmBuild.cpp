@@ -49,11 +49,8 @@ std::string ChmCompilerMissingText() {
 
 ChmOutcome BuildChm(ChmJob job, Ui& ui, WriteProblems& problems) {
   ChmOutcome outcome;
-  const std::string chmName = job.BaseName + ".chm";
-  job.Project.CompiledFile = chmName;
-  job.Project.ContentsFile = job.BaseName + ".hhc";
-  job.Project.IndexFile = job.BaseName + ".hhk";
-  const std::string hhpPath = job.ProjectFolder + job.BaseName + ".hhp";
+  const std::string chmName = job.Project.CompiledFile;
+  const std::string hhpPath = job.ProjectFolder + job.Hhp;
   const bool saved = SaveFile(job.ProjectFolder + job.Project.IndexFile,
                               BuildHelpIndex(std::move(job.Keywords)), outcome, problems) &&
                      SaveFile(hhpPath, BuildHelpProject(job.Project), outcome, problems);
@@ -67,8 +64,8 @@ ChmOutcome BuildChm(ChmJob job, Ui& ui, WriteProblems& problems) {
   ui.SetStatus(ChmStatusPanel, "Compiling " + chmName + " ...");
   const std::string chmPath = job.ProjectFolder + chmName;
   // "./" keeps a name that starts with "-" from being read as an option.
-  const ProgramOutcome run = RunProgram(compiler, {"./" + job.BaseName + ".hhp"}, job.ProjectFolder,
-                                        [&ui] { ui.ProcessEvents(); });
+  const ProgramOutcome run =
+      RunProgram(compiler, {"./" + job.Hhp}, job.ProjectFolder, [&ui] { ui.ProcessEvents(); });
   if (!run.Started || run.ExitCode != 0 || ReportsError(run.Output) || !FileExists(chmPath)) {
     ui.SetStatus(ChmStatusPanel, chmName + " was not compiled");
     std::string message = "chmcmd could not compile " + chmName;

@@ -13,12 +13,12 @@ namespace veltrix {
 inline constexpr int ChmStatusPanel = 1;
 
 // What a run hands over for its HTML Help project: the project folder (ending
-// in the separator), the HHC's name without extension, and the project's
-// contents and keywords.
+// in the separator), the project file's name (OutputNames::Hhp), the project
+// (with its compiled, contents and index file names) and its keywords.
 struct ChmJob {
   std::string ProjectFolder;
-  std::string BaseName;  // HhcFileName: "<BaseName>.hhc", ".hhp", ".hhk", ".chm"
-  HelpProject Project;   // CompiledFile, ContentsFile and IndexFile are filled in
+  std::string Hhp;
+  HelpProject Project;
   std::vector<HelpKeyword> Keywords;
 };
 
@@ -27,7 +27,7 @@ struct ChmOutcome {
   std::string Chm;                        // the compiled file; empty when none was made
 };
 
-// Writes "<BaseName>.hhp" and "<BaseName>.hhk" beside the HHC (atomically;
+// Writes the project file and the keyword index (Project.IndexFile) beside the HHC (atomically;
 // failures go to `problems`), then compiles the CHM with chmcmd in the project
 // folder, the status bar panel ChmStatusPanel saying so, `ui` running its
 // events while it works. When chmcmd is not installed, or reports an error

@@ -11,21 +11,20 @@ namespace veltrix {
 
 std::int64_t EntryPictureNumber(std::string_view image) { return ParsePictureNumber(image); }
 
-IndexDocuments::IndexDocuments(const Settings& settings, OutputKind output,
-                               std::string_view rootCaption, std::string imagePrefix,
-                               std::string languageTag)
-    : settings_(settings), output_(output), imagePrefix_(std::move(imagePrefix)) {
+IndexDocuments::IndexDocuments(const Settings& settings, const OutputNames& names,
+                               std::string_view rootCaption, std::string languageTag)
+    : settings_(settings), output_(names.Kind), imagePrefix_(names.ImagePrefix) {
   if (HasPage() && settings_.IndexStyle == IndexPageStyle::Modern) {
     modern_.emplace(settings_, ModernPageContext{output_, std::string(rootCaption), imagePrefix_,
                                                  std::move(languageTag)});
   } else if (HasPage()) {
-    const std::string style = BuildStyleBlock(settings_, output_, imagePrefix_, neededPictures_);
+    const std::string style = BuildStyleBlock(settings_, imagePrefix_, neededPictures_);
     page_ = IndexPageHead(settings_, rootCaption, style);
   }
   if (HasHhc()) {
     AppendHhcHead(hhc_);
     if (output_ == OutputKind::HhcAndPage) {
-      AppendHhcRootEntry(hhc_, rootCaption, settings_.IndexFileName, settings_.ImageTopics);
+      AppendHhcRootEntry(hhc_, rootCaption, names.IndexPage, settings_.ImageTopics);
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "generate/HelpProject.h"
 #include "generate/ModernIndexPage.h"
 #include "generate/StyleSheet.h"
+#include "project/OutputNames.h"
 #include "project/Project.h"
 #include "settings/Settings.h"
 
@@ -23,11 +24,11 @@ class IndexDocuments {
   // Writes the heads: the page up to its top list (with the style block,
   // which records the folder pictures it names), the HHC up to its top list
   // and, for the HHC with page, the index page's own HHC entry.
-  // `imagePrefix` is the files folder's address seen from the index page.
-  // With IndexStyle modern the page is a ModernIndexPage in language
-  // `languageTag` (its head is written by Finish).
-  IndexDocuments(const Settings& settings, OutputKind output, std::string_view rootCaption,
-                 std::string imagePrefix, std::string languageTag = {});
+  // `names` gives the kind, the index page's own name and its files
+  // folder's address. With IndexStyle modern the page is a ModernIndexPage
+  // in language `languageTag` (its head is written by Finish).
+  IndexDocuments(const Settings& settings, const OutputNames& names, std::string_view rootCaption,
+                 std::string languageTag = {});
 
   // Appends entry `titlePath` (folder segments, each a picture digit, a name
   // and a backslash, then the title) for file `relativePath` with picture

@@ -226,7 +226,8 @@ void ModernIndexPage::AppendLazyGroups(std::string& page) const {
   page += "]</script>\r\n";
 }
 
-std::string BuildModernFramesetPage(const Settings& settings, const ModernPageContext& context,
+std::string BuildModernFramesetPage(const Settings& settings, const OutputNames& names,
+                                    const ModernPageContext& context,
                                     std::string_view firstEntryLink) {
   const PageCharset charset = ModernPageCharset(settings);
   std::string caption;
@@ -240,7 +241,7 @@ std::string BuildModernFramesetPage(const Settings& settings, const ModernPageCo
   page += "<frame name=\"INDEX\" title=\"";
   AppendEscapedTitle(page, caption);
   page += "\" src=\"";
-  AppendLinkAddress(page, settings.FramesetFileName + "-index.html");
+  AppendLinkAddress(page, names.IndexPage);
   page += "#";
   page += firstEntryLink;
   page += "\">\r\n<frame name=\"FILES\" title=\"" + std::string(kPageFrameTitle) + "\" src=\"";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "generate/PageCharset.h"
+#include "project/OutputNames.h"
 #include "project/Project.h"
 #include "settings/Settings.h"
 
@@ -94,7 +95,8 @@ class ModernIndexPage {
 // The frameset page that goes with a modern index page: HTML5, the frames
 // titled, the index frame told the first page ("#" + `firstEntryLink`) so it
 // highlights it.
-std::string BuildModernFramesetPage(const Settings& settings, const ModernPageContext& context,
+std::string BuildModernFramesetPage(const Settings& settings, const OutputNames& names,
+                                    const ModernPageContext& context,
                                     std::string_view firstEntryLink);
 
 }  // namespace veltrix

@@ -18,12 +18,13 @@ struct RebuildRun {
   // Relative paths (backslashes) of the entries that are pages, in entry
   // order: the Previous/Next order of the navigation links.
   std::vector<std::string> PageList;
-  std::string IndexFileName;  // base name of the index page, without ".html"
+  // Base name of the index page and its files folder (OutputNames::PictureBase).
+  std::string IndexFileName;
   OutputKind Output = OutputKind::SinglePage;
   bool HtmlBoxChecked = true;  // the HTML file-type box (earlier blocks go regardless)
-  // Relative path of the index page this run writes (for example "toc.html").
-  // A Previous/Next target equal to it gets its "../" prefix even before the
-  // file exists.
+  // Relative path of the index page this run writes (for example "toc.html"),
+  // the Contents target. A Previous/Next target equal to it gets its "../"
+  // prefix even before the file exists.
   std::string IndexPageRelativePath;
 };
 

@@ -19,6 +19,7 @@
 #include "platform/FolderListing.h"
 #include "platform/OutputFiles.h"
 #include "platform/PageWriter.h"
+#include "project/OutputNames.h"
 
 namespace veltrix {
 
@@ -94,8 +95,8 @@ bool ConfirmStop(const IndexingRun& state) {
 
 // What the planning step settles for one run and the later steps use.
 struct RunPlan {
-  std::string pageName;     // the index page's name in the project folder
-  std::string imagePrefix;  // the files folder's address seen from the index page
+  explicit RunPlan(const IndexingRun& state) : names(state.settings, state.project.Output) {}
+  OutputNames names;        // what the run writes, from the names PrepareOutputNames left
   std::string languageTag;  // the interface language, for the modern page
   RebuildRun rebuild;
   // Per entry: its weight in the progress (its file's size, or 1 when
@@ -110,38 +111,33 @@ struct RunPlan {
   std::string chm;  // the CHM compiled, when there is one
 };
 
-// The index page's name: "-index.html" after the frameset's name, else the
-// index file's name.
-std::string IndexPageName(const Settings& s, OutputKind kind) {
-  return kind == OutputKind::Frameset ? s.FramesetFileName + "-index.html"
-                                      : s.IndexFileName + ".html";
-}
-
 // The modern page's context: the run's kind, caption, pictures and language.
 ModernPageContext ModernContext(const IndexingRun& state, const RunPlan& plan) {
-  return {state.project.Output, state.project.RootCaption, plan.imagePrefix, plan.languageTag};
+  return {plan.names.Kind, state.project.RootCaption, plan.names.ImagePrefix, plan.languageTag};
 }
 
 // The help project and CHM of an HHC run with Chm on: the entry files, and
 // for the HHC with page the index page, which is then the default topic.
 void BuildRunChm(const IndexingRun& state, RunPlan& plan, IndexDocuments& documents,
                  StartIndexingResult& result) {
-  const Settings& s = state.settings;
-  if (!s.Chm || !documents.HasHhc()) return;
+  const OutputNames& names = plan.names;
+  if (!state.settings.Chm || !documents.HasHhc()) return;
   ChmJob job;
   job.ProjectFolder = state.project.ProjectFolder;
-  job.BaseName = s.HhcFileName;
+  job.Hhp = names.Hhp;
+  job.Project.CompiledFile = names.Chm;
+  job.Project.ContentsFile = names.Hhc;
+  job.Project.IndexFile = names.Hhk;
   job.Project.Title = state.project.RootCaption;
-  job.Project.Language = InterfaceLanguageCode(s, state.ProgramFolder);
+  job.Project.Language = InterfaceLanguageCode(state.settings, state.ProgramFolder);
   if (documents.HasPage()) {
-    job.Project.Files.push_back(plan.pageName);
+    job.Project.Files.push_back(names.IndexPage);
     // The page's pictures are named in its style sheet, where chmcmd's own
     // scan of the pages does not look.
-    const std::string filesFolder = WithoutExtension(plan.pageName) + "_files";
-    std::vector<FolderEntry> pictures = ListFolder(job.ProjectFolder + filesFolder);
+    std::vector<FolderEntry> pictures = ListFolder(job.ProjectFolder + names.FilesFolder);
     SortListing(pictures);
     for (const FolderEntry& picture : pictures) {
-      if (!picture.IsFolder) job.Project.Files.push_back(filesFolder + "\\" + picture.Name);
+      if (!picture.IsFolder) job.Project.Files.push_back(names.FilesFolder + "\\" + picture.Name);
     }
   }
   const std::vector<std::string>& files = documents.HelpFiles();
@@ -163,10 +159,9 @@ bool PlanRun(const IndexingRun& state, const StartIndexingOptions& options, RunP
   const Settings& s = state.settings;
   Project& project = state.project;
   const OutputKind kind = project.Output;
-  plan.pageName = IndexPageName(s, kind);
   if (IsPageKind(kind) && (s.AddLinksTop || s.AddLinksBottom)) {
     const std::vector<std::string>& paths = project.Entries.EntryPaths;
-    const auto found = std::find(paths.begin(), paths.end(), plan.pageName);
+    const auto found = std::find(paths.begin(), paths.end(), plan.names.IndexPage);
     if (found != paths.end()) {
       plan.setAside.emplace(project.Entries, static_cast<std::size_t>(found - paths.begin()));
     }
@@ -175,10 +170,10 @@ bool PlanRun(const IndexingRun& state, const StartIndexingOptions& options, RunP
   const EntryLists& entries = project.Entries;
   state.ui->SetWaitCursor(true);
   RebuildRun& run = plan.rebuild;
-  run.IndexFileName = s.IndexFileName;
+  run.IndexFileName = plan.names.PictureBase;
+  run.IndexPageRelativePath = plan.names.IndexPage;
   run.Output = kind;
   run.HtmlBoxChecked = project.Types[TypeBox::Html];
-  if (kind != OutputKind::Hhc) run.IndexPageRelativePath = plan.pageName;
   plan.sizes.assign(entries.size(), -1);
   bool someMissing = false;
   FolderCursor cursor(project.ProjectFolder);
@@ -259,23 +254,25 @@ bool WalkEntries(const IndexingRun& state, RunPlan& plan, IndexDocuments& docume
 bool SaveDocuments(const IndexingRun& state, RunPlan& plan, IndexDocuments& documents,
                    StartIndexingResult& result) {
   WriteProblems& problems = plan.writer->Problems();
-  const Settings& s = state.settings;
+  const OutputNames& names = plan.names;
   const std::string& folder = state.project.ProjectFolder;
   documents.Finish();
   bool pageSaved = false;
   if (documents.HasPage()) {
-    Save(state, folder + plan.pageName, documents.Page(), result, problems);
+    Save(state, folder + names.IndexPage, documents.Page(), result, problems);
     pageSaved = result.UnsavedFiles.empty();
   }
   if (documents.HasHhc()) {
-    Save(state, folder + s.HhcFileName + ".hhc", documents.Hhc(), result, problems);
+    Save(state, folder + names.Hhc, documents.Hhc(), result, problems);
   }
-  if (state.project.Output == OutputKind::Frameset) {
+  if (!names.FramesetPage.empty()) {
     const std::string frameset =
-        s.IndexStyle == IndexPageStyle::Modern
-            ? BuildModernFramesetPage(s, ModernContext(state, plan), documents.FirstEntryLink())
-            : BuildFramesetPage(s, state.project.RootCaption, documents.FirstEntryLink());
-    Save(state, folder + s.FramesetFileName + ".html", frameset, result, problems);
+        state.settings.IndexStyle == IndexPageStyle::Modern
+            ? BuildModernFramesetPage(state.settings, names, ModernContext(state, plan),
+                                      documents.FirstEntryLink())
+            : BuildFramesetPage(state.settings, names, state.project.RootCaption,
+                                documents.FirstEntryLink());
+    Save(state, folder + names.FramesetPage, frameset, result, problems);
   }
   return pageSaved;
 }
@@ -290,11 +287,9 @@ void CopyRunPictures(const IndexingRun& state, RunPlan& plan, const IndexDocumen
   if (!s.UseImage && !(!s.BgImage.empty() && FileExists(s.BgImage)) && !s.AddGraphicalLinks) {
     return;
   }
-  const std::string baseName =
-      kind == OutputKind::Frameset ? s.FramesetFileName + "-index" : s.IndexFileName;
-  CopyPictures(state.settings, state.project, state.ProgramFolder, baseName,
+  CopyPictures(state.settings, state.project, state.ProgramFolder, plan.names.FilesFolder,
                documents.NeededPictures(), plan.writer->Problems());
-  const std::string filesFolder = state.project.ProjectFolder + baseName + "_files";
+  const std::string filesFolder = state.project.ProjectFolder + plan.names.FilesFolder;
   if (DirectoryExists(filesFolder)) result.WrittenFiles.push_back(filesFolder + NativeSeparator());
 }
 
@@ -303,7 +298,7 @@ void CopyRunPictures(const IndexingRun& state, RunPlan& plan, const IndexDocumen
 void RebuildIndexPage(const IndexingRun& state, RunPlan& plan) {
   if (!IsPageKind(state.project.Output)) return;
   RebuildPage(state.settings, state.project.ProjectFolder, plan.rebuild, *plan.writer,
-              plan.pageName, IndexPagePosition);
+              plan.names.IndexPage, IndexPagePosition);
   plan.writer->Commit();
 }
 
@@ -311,17 +306,9 @@ void RebuildIndexPage(const IndexingRun& state, RunPlan& plan) {
 // is on (through the Ui: the window opens it, the command line never does).
 void FinishRun(const IndexingRun& state, const RunPlan& plan, StartIndexingResult& result) {
   const Settings& s = state.settings;
-  const std::string& folder = state.project.ProjectFolder;
-  const OutputKind kind = state.project.Output;
-  if (!plan.chm.empty()) {
-    state.OutputFile = plan.chm;
-  } else if (IsPageKind(kind)) {
-    state.OutputFile = folder + s.IndexFileName + ".html";
-  } else if (kind == OutputKind::Frameset) {
-    state.OutputFile = folder + s.FramesetFileName + ".html";
-  } else {
-    state.OutputFile.clear();
-  }
+  // A compiled CHM is what the person opens; otherwise the page or frameset.
+  const std::string& outputFile = plan.chm.empty() ? plan.names.OutputFile : plan.names.Chm;
+  state.OutputFile = outputFile.empty() ? std::string() : state.project.ProjectFolder + outputFile;
   const bool outputExists = !state.OutputFile.empty() && FileExists(state.OutputFile);
   ReportWriteProblems(*state.ui, plan.writer->Problems());
   if (outputExists && s.AutoBrowse) state.ui->OpenOutput(state.OutputFile);
@@ -366,25 +353,19 @@ void DeleteFilesFolder(const IndexingRun& state, const std::string& filesFolder)
 }  // namespace
 
 bool ConfirmOverwrites(const IndexingRun& state, const std::string& folder) {
-  const Settings& s = state.settings;
-  const OutputKind kind = state.project.Output;
-  if (IsPageKind(kind) && FileExists(folder + s.IndexFileName + ".html")) {
-    if (!AskOverwrite(state, s.IndexFileName + ".html")) return false;
-    DeleteFilesFolder(state, folder + s.IndexFileName + "_files");
+  const OutputNames names(state.settings, state.project.Output);
+  if (!names.IndexPage.empty() && FileExists(folder + names.IndexPage)) {
+    // The frameset's index page is named with its whole path in the question.
+    const bool frameset = !names.FramesetPage.empty();
+    if (!AskOverwrite(state, frameset ? folder + names.IndexPage : names.IndexPage)) return false;
+    DeleteFilesFolder(state, folder + names.FilesFolder);
   }
-  if (kind == OutputKind::Frameset) {
-    const std::string indexPage = folder + s.FramesetFileName + "-index.html";
-    if (FileExists(indexPage)) {
-      if (!AskOverwrite(state, indexPage)) return false;
-      DeleteFilesFolder(state, folder + s.FramesetFileName + "-index_files");
-    }
-    if (FileExists(folder + s.FramesetFileName + ".html")) {
-      if (!AskOverwrite(state, s.FramesetFileName + ".html")) return false;
-      DeleteFilesFolder(state, folder + s.FramesetFileName + "_files");
-    }
+  if (!names.FramesetPage.empty() && FileExists(folder + names.FramesetPage)) {
+    if (!AskOverwrite(state, names.FramesetPage)) return false;
+    DeleteFilesFolder(state, folder + names.FramesetFilesFolder);
   }
-  if (IsHhcKind(kind) && FileExists(folder + s.HhcFileName + ".hhc")) {
-    if (!AskOverwrite(state, s.HhcFileName + ".hhc")) return false;
+  if (!names.Hhc.empty() && FileExists(folder + names.Hhc)) {
+    if (!AskOverwrite(state, names.Hhc)) return false;
   }
   return true;
 }
@@ -398,7 +379,7 @@ StartIndexingResult StartIndexing(const IndexingRun& state, const StartIndexingO
   if (!options.OutputChecked && !ConfirmOverwrites(state, state.project.ProjectFolder)) {
     return result;
   }
-  RunPlan plan;
+  RunPlan plan(state);
   plan.writer.emplace(state.project.ProjectFolder);
   if (!PlanRun(state, options, plan)) return result;
 
@@ -406,14 +387,10 @@ StartIndexingResult StartIndexing(const IndexingRun& state, const StartIndexingO
   state.GenerationStopRequested = false;
   std::optional<GeneratingState> generating(std::in_place, state);
 
-  const Settings& s = state.settings;
-  const OutputKind kind = state.project.Output;
-  plan.imagePrefix = kind == OutputKind::Frameset ? s.FramesetFileName + "-index_files/"
-                                                  : s.IndexFileName + "_files/";
-  if (s.IndexStyle == IndexPageStyle::Modern) {
-    plan.languageTag = InterfaceLanguageCode(s, state.ProgramFolder).Tag;
+  if (state.settings.IndexStyle == IndexPageStyle::Modern) {
+    plan.languageTag = InterfaceLanguageCode(state.settings, state.ProgramFolder).Tag;
   }
-  IndexDocuments documents(s, kind, state.project.RootCaption, plan.imagePrefix, plan.languageTag);
+  IndexDocuments documents(state.settings, plan.names, state.project.RootCaption, plan.languageTag);
   documents.Reserve(state.project.Entries.size(), plan.entryBytes);
 
   if (!WalkEntries(state, plan, documents, result)) {

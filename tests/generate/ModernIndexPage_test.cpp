@@ -20,7 +20,7 @@ Settings Modern() {
 
 std::string Page(const Settings& settings, const std::vector<Entry>& entries,
                  OutputKind output = OutputKind::SinglePage, const std::string& language = "de") {
-  IndexDocuments documents(settings, output, "Guide", "toc_files/", language);
+  IndexDocuments documents(settings, OutputNames(settings, output), "Guide", language);
   for (const Entry& e : entries) documents.AddEntry(e.title, e.path, e.image);
   documents.Finish();
   return documents.Page();
@@ -99,7 +99,7 @@ TEST(ModernIndexPage, NestsFoldersAsGroupsWithOneTabStop) {
 TEST(ModernIndexPage, LargePagesFillFoldersLazily) {
   Settings settings = Modern();
   settings.UseImage = false;
-  IndexDocuments documents(settings, OutputKind::SinglePage, "Guide", "toc_files/", "en");
+  IndexDocuments documents(settings, OutputNames(settings, OutputKind::SinglePage), "Guide", "en");
   documents.Reserve(ModernIndexPage::LazyEntryCount + 1, 0);
   documents.AddEntry("2a\\2b\\x</script><!--", "a\\b\\x.htm", "10");
   documents.AddEntry("2a\\Y", "a\\y.htm", "10");
@@ -133,7 +133,7 @@ TEST(ModernIndexPage, PicturesFollowTheSettings) {
   Settings settings = Modern();
   settings.ImageFolders = 2;  // folder pictures 5 and 6
   settings.ImageTopics = 2;   // topic picture 11; an entry picture 10 is the default
-  IndexDocuments documents(settings, OutputKind::SinglePage, "Guide", "toc_files/", "en");
+  IndexDocuments documents(settings, OutputNames(settings, OutputKind::SinglePage), "Guide", "en");
   documents.AddEntry("0own\\A", "own\\a.htm", "12");
   documents.AddEntry("B", "b.htm", "10");
   documents.Finish();
@@ -205,8 +205,9 @@ TEST(ModernIndexPage, SettingsTextsStayInsideTheirRules) {
 TEST(ModernIndexPage, FramesetTitlesItsFrames) {
   Settings settings = Modern();
   settings.FramesetFileName = "my toc";
+  const OutputNames names(settings, OutputKind::Frameset);
   const std::string page = BuildModernFramesetPage(
-      settings, {OutputKind::Frameset, "Guide", "my toc-index_files/", "fr"}, "docs/a%23b.htm");
+      settings, names, {OutputKind::Frameset, "Guide", names.ImagePrefix, "fr"}, "docs/a%23b.htm");
   EXPECT_EQ(page,
             "<!DOCTYPE html>\r\n<html lang=\"fr\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
             "<meta name=\"generator\" content=\"Veltrix\">\r\n<title>Guide</title>\r\n</head>\r\n"
