@@ -30,6 +30,7 @@ enum OptionGroup : unsigned {
   YesOption = 1u << 5,         // --yes
   QuietOption = 1u << 6,       // --quiet
   OutputFileOption = 1u << 7,  // -o (required)
+  PageOptions = 1u << 8,       // --style, --chm
 };
 
 struct CommandEntry {
@@ -50,11 +51,12 @@ constexpr std::array<CommandEntry, 5> kCommands{{
      "the folder to index", kProjectOptions | QuietOption | OutputFileOption, RunCreate},
     {"generate", "SOURCE a folder (open, create, start indexing) or a .vtx (load, start indexing)",
      "SOURCE", "a folder or a .vtx project file",
-     kProjectOptions | LinkOptions | CaptionOption | YesOption | QuietOption, RunGenerate},
+     kProjectOptions | LinkOptions | PageOptions | CaptionOption | YesOption | QuietOption,
+     RunGenerate},
     {"clear-links", "remove earlier navigation blocks below FOLDER; print how many pages changed",
      "FOLDER", "the folder whose pages are cleared", QuietOption, RunClearLinks},
     {"settings", "list every key --set accepts, with the value in force and its default", nullptr,
-     nullptr, SettingOptions | TitleOptions | LinkOptions | QuietOption, RunSettings},
+     nullptr, SettingOptions | TitleOptions | LinkOptions | PageOptions | QuietOption, RunSettings},
 }};
 
 // Every option a command may take, by the group that brings it.
@@ -71,6 +73,7 @@ constexpr OptionEntry kOptionWords[] = {
     {"--set", SettingOptions, true},      {"--links", LinkOptions, true},
     {"--link-style", LinkOptions, true},  {"--caption", CaptionOption, true},
     {"--yes", YesOption, false},          {"--quiet", QuietOption, false},
+    {"--style", PageOptions, true},       {"--chm", PageOptions, false},
     {"-o", OutputFileOption, true},
 };
 
@@ -121,6 +124,15 @@ void AddOptions(CLI::App& sub, unsigned groups, CliOptions& options) {
         ->type_name("WHERE");
     sub.add_option("--link-style", options.linkStyle, "text|buttons (default text)")
         ->type_name("STYLE");
+  }
+  if (groups & PageOptions) {
+    sub.add_option("--style", options.style,
+                   "classic|modern: the index page of the Parts or the HTML5 tree page "
+                   "(IndexStyle; default classic)")
+        ->type_name("STYLE");
+    sub.add_flag("--chm", options.chm,
+                 "with an HHC output also write its .hhp and .hhk and compile the CHM with "
+                 "chmcmd (Chm)");
   }
   if (groups & CaptionOption) {
     sub.add_option("--caption", options.caption,

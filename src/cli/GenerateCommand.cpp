@@ -49,6 +49,11 @@ std::string Summary(const AppState& state, const StartIndexingResult& result) {
 // The run takes the index tree's kept answers for its entry files: the scan
 // or the load has just looked at them.
 int Generate(CliContext& context, AppState& state, const StartIndexingOptions& options) {
+  if (context.options.chm && !IsHhcKind(state.project.Output)) {
+    context.err << "veltrix-cli: --chm compiles an HHC output; add --output hhc or hhc+page\n"
+                << "Run 'veltrix-cli --help' for usage.\n";
+    return ExitUsage;
+  }
   // The window finds its pictures beside itself; here a wrong --program-folder
   // would silently give an index page with missing pictures.
   const bool needsPictures = state.settings.UseImage || state.settings.AddGraphicalLinks;

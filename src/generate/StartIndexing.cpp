@@ -6,6 +6,7 @@
 
 #include "base/Extension.h"
 #include "base/Text.h"
+#include "generate/ChmBuild.h"
 #include "generate/Frameset.h"
 #include "generate/IndexDocuments.h"
 #include "generate/Masks.h"
@@ -13,9 +14,11 @@
 #include "generate/PageRebuild.h"
 #include "generate/Pictures.h"
 #include "generate/WriteReport.h"
+#include "i18n/LanguageCodes.h"
 #include "i18n/StringSlots.h"
 #include "platform/Files.h"
 #include "platform/FolderCursor.h"
+#include "platform/FolderListing.h"
 #include "platform/OutputFiles.h"
 #include "platform/PageWriter.h"
 #include "project/OutputNames.h"
@@ -95,7 +98,8 @@ bool ConfirmStop(const IndexingRun& state) {
 // What the planning step settles for one run and the later steps use.
 struct RunPlan {
   explicit RunPlan(const IndexingRun& state) : names(state.settings, state.project.Output) {}
-  OutputNames names;  // what the run writes, from the names PrepareOutputNames left
+  OutputNames names;        // what the run writes, from the names PrepareOutputNames left
+  std::string languageTag;  // the interface language, for the modern page
   RebuildRun rebuild;
   // Per entry: its weight in the progress (its file's size, or 1 when
   // progress counts entries), or -1 when the file is missing (left out).
@@ -110,7 +114,47 @@ struct RunPlan {
   // One writer for the run's pages: it sweeps each folder once and keeps
   // what could not be written for the report at the end.
   std::optional<PageWriter> writer;
+  std::string chm;  // the CHM compiled, when there is one
 };
+
+// The modern page's context: the run's kind, caption, pictures and language.
+ModernPageContext ModernContext(const IndexingRun& state, const RunPlan& plan) {
+  return {plan.names.Kind, state.project.RootCaption, plan.names.ImagePrefix, plan.languageTag};
+}
+
+// The help project and CHM of an HHC run with Chm on: the entry files, and
+// for the HHC with page the index page, which is then the default topic.
+void BuildRunChm(const IndexingRun& state, RunPlan& plan, IndexDocuments& documents,
+                 StartIndexingResult& result) {
+  const OutputNames& names = plan.names;
+  if (!state.settings.Chm || !documents.HasHhc()) return;
+  ChmJob job;
+  job.ProjectFolder = state.project.ProjectFolder;
+  job.Hhp = names.Hhp;
+  job.Project.CompiledFile = names.Chm;
+  job.Project.ContentsFile = names.Hhc;
+  job.Project.IndexFile = names.Hhk;
+  job.Project.Title = state.project.RootCaption;
+  job.Project.Language = InterfaceLanguageCode(state.settings, state.ProgramFolder);
+  if (documents.HasPage()) {
+    job.Project.Files.push_back(names.IndexPage);
+    // The page's pictures are named in its style sheet, where chmcmd's own
+    // scan of the pages does not look.
+    std::vector<FolderEntry> pictures = ListFolder(job.ProjectFolder + names.FilesFolder);
+    SortListing(pictures);
+    for (const FolderEntry& picture : pictures) {
+      if (!picture.IsFolder) job.Project.Files.push_back(names.FilesFolder + "\\" + picture.Name);
+    }
+  }
+  const std::vector<std::string>& files = documents.HelpFiles();
+  job.Project.Files.insert(job.Project.Files.end(), files.begin(), files.end());
+  if (!job.Project.Files.empty()) job.Project.DefaultTopic = job.Project.Files.front();
+  job.Keywords = std::move(documents.HelpKeywords());
+  ChmOutcome chm = BuildChm(std::move(job), *state.ui, plan.writer->Problems());
+  result.WrittenFiles.insert(result.WrittenFiles.end(), chm.WrittenFiles.begin(),
+                             chm.WrittenFiles.end());
+  plan.chm = std::move(chm.Chm);
+}
 
 // Plan and questions, after the overwrite questions: sets aside an index page
 // listed among the entries, finds the entry files (progress weights and
@@ -238,10 +282,13 @@ bool SaveDocuments(const IndexingRun& state, RunPlan& plan, IndexDocuments& docu
     Save(state, folder + names.Hhc, documents.Hhc(), result, problems);
   }
   if (!names.FramesetPage.empty()) {
-    Save(state, folder + names.FramesetPage,
-         BuildFramesetPage(state.settings, names, state.project.RootCaption,
-                           documents.FirstEntryLink()),
-         result, problems);
+    const std::string frameset =
+        state.settings.IndexStyle == IndexPageStyle::Modern
+            ? BuildModernFramesetPage(state.settings, names, ModernContext(state, plan),
+                                      documents.FirstEntryLink())
+            : BuildFramesetPage(state.settings, names, state.project.RootCaption,
+                                documents.FirstEntryLink());
+    Save(state, folder + names.FramesetPage, frameset, result, problems);
   }
   return pageSaved;
 }
@@ -275,7 +322,8 @@ void RebuildIndexPage(const IndexingRun& state, RunPlan& plan) {
 // is on (through the Ui: the window opens it, the command line never does).
 void FinishRun(const IndexingRun& state, const RunPlan& plan, StartIndexingResult& result) {
   const Settings& s = state.settings;
-  const std::string& outputFile = plan.names.OutputFile;
+  // A compiled CHM is what the person opens; otherwise the page or frameset.
+  const std::string& outputFile = plan.chm.empty() ? plan.names.OutputFile : plan.names.Chm;
   state.OutputFile = outputFile.empty() ? std::string() : state.project.ProjectFolder + outputFile;
   const bool outputExists = !state.OutputFile.empty() && FileExists(state.OutputFile);
   ReportWriteProblems(*state.ui, state.strings, plan.writer->Problems());
@@ -368,7 +416,10 @@ StartIndexingResult StartIndexing(const IndexingRun& state, const StartIndexingO
   state.GenerationStopRequested = false;
   std::optional<GeneratingState> generating(std::in_place, state);
 
-  IndexDocuments documents(state.settings, plan.names, state.project.RootCaption);
+  if (state.settings.IndexStyle == IndexPageStyle::Modern) {
+    plan.languageTag = InterfaceLanguageCode(state.settings, state.ProgramFolder).Tag;
+  }
+  IndexDocuments documents(state.settings, plan.names, state.project.RootCaption, plan.languageTag);
   documents.Reserve(state.project.Entries.size(), plan.entryBytes);
 
   if (!WalkEntries(state, plan, documents, result)) {
@@ -382,6 +433,7 @@ StartIndexingResult StartIndexing(const IndexingRun& state, const StartIndexingO
   const bool pageSaved = SaveDocuments(state, plan, documents, result);
   CopyRunPictures(state, plan, documents, result);
   if (pageSaved) RebuildIndexPage(state, plan);
+  BuildRunChm(state, plan, documents, result);
 
   plan.setAside.reset();
   generating.reset();

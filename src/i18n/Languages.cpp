@@ -56,6 +56,11 @@ std::string LanguagesFolder(const std::string& programFolder) {
   return programFolder + "Languages" + NativeSeparator();
 }
 
+std::string LanguageFilePath(const std::string& programFolder, std::string_view language) {
+  if (!IsPlainFileName(language)) return {};
+  return LanguagesFolder(programFolder) + std::string(language) + std::string(kExtension);
+}
+
 void ScanLanguageFiles(LanguageState& languages, Settings& settings,
                        const std::string& programFolder) {
   ScanLanguageFiles(languages, settings, programFolder, ReadInstallerLanguage());

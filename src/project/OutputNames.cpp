@@ -32,6 +32,8 @@ OutputNames::OutputNames(const Settings& s, OutputKind kind) : Kind(kind) {
   if (IsHhcKind(kind) && !s.HhcFileName.empty()) {
     Hhc = s.HhcFileName + ".hhc";
     Hhp = s.HhcFileName + ".hhp";
+    Hhk = s.HhcFileName + ".hhk";
+    Chm = s.HhcFileName + ".chm";
   }
 }
 
@@ -44,7 +46,7 @@ OutputNames OutputNames::ForNextRun(const Settings& settings, OutputKind kind) {
 }
 
 bool OutputNames::IsOwnOutput(std::string_view relativePath) const {
-  for (const std::string* file : {&IndexPage, &FramesetPage, &Hhc, &Hhp}) {
+  for (const std::string* file : {&IndexPage, &FramesetPage, &Hhc, &Hhp, &Hhk, &Chm}) {
     if (!file->empty() && relativePath == *file) return true;
   }
   return InFolder(relativePath, FilesFolder) || InFolder(relativePath, FramesetFilesFolder);

@@ -28,10 +28,13 @@ struct OutputNames {
   std::string IndexPage;
   // The frameset page, FramesetFileName + ".html" (frameset only).
   std::string FramesetPage;
-  // The HHC, HhcFileName + ".hhc", and the project file beside it,
-  // HhcFileName + ".hhp" (HHC kinds only).
+  // The HHC, HhcFileName + ".hhc", and beside it the help project,
+  // HhcFileName + ".hhp", its keyword index ".hhk" and the compiled help
+  // ".chm" (HHC kinds only; the last three are written with Chm on).
   std::string Hhc;
   std::string Hhp;
+  std::string Hhk;
+  std::string Chm;
   // The base name of the index page's files folder: IndexFileName, or
   // FramesetFileName + "-index" for the frameset.
   std::string PictureBase;

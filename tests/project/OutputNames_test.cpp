@@ -33,6 +33,9 @@ TEST_P(OutputNamesTest, NamesEachFileOfTheKind) {
   EXPECT_EQ(names.FramesetPage, c.framesetPage);
   EXPECT_EQ(names.Hhc, c.hhc);
   EXPECT_EQ(names.Hhp, c.hhp);
+  // The help project's keyword index and compiled file go with it.
+  EXPECT_EQ(names.Hhk, *c.hhp != '\0' ? "Help.hhk" : "");
+  EXPECT_EQ(names.Chm, *c.hhp != '\0' ? "Help.chm" : "");
   EXPECT_EQ(names.FilesFolder, c.filesFolder);
   EXPECT_EQ(names.FramesetFilesFolder, c.framesetFilesFolder);
   EXPECT_EQ(names.ImagePrefix, c.imagePrefix);
