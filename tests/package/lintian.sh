@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# lintian on the Debian package: every tag is shown, an error fails.
+# Usage: bash lintian.sh DEB
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+need lintian
+lintian --fail-on error --no-tag-display-limit "$1"
