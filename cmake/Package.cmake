@@ -34,13 +34,14 @@ set(CPACK_PACKAGE_VENDOR "The Veltrix developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "navigable table of contents for a folder of web pages")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Veltrix walks a folder of web files and builds a table of contents for the pages you\n"
-    "pick: a collapsible HTML index page, a frameset or an HTML Help contents file. Each\n"
-    "entry is titled by its file name, the page's TITLE or its first heading, and\n"
-    "Previous/Contents/Next links can be added to every page.\n"
+    "Veltrix walks a folder of web files and builds a table of contents for the\n"
+    "pages you pick: a collapsible HTML index page, a frameset or an HTML Help\n"
+    "contents file. Each entry is titled by its file name, the page's TITLE or\n"
+    "its first heading, and Previous/Contents/Next links can be added to every\n"
+    "page.\n"
     "\n"
-    "The package holds the desktop program (veltrix) and the command-line program for\n"
-    "build scripts (veltrix-cli).")
+    "The package holds the desktop program (veltrix) and the command-line\n"
+    "program for build scripts (veltrix-cli).")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -11,6 +11,7 @@ repo=$2
 version=$3
 source "$(dirname "$0")/lib.sh"
 need dpkg-deb appstreamcli
+need_package "$deb"
 
 work=$(mktemp -d)
 trap 'kill "${gui:-}" 2>/dev/null || true; rm -rf "$work"' EXIT

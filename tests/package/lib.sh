@@ -15,6 +15,15 @@ need() {
   done
 }
 
+# need_package DEB: the package package.deb built; without it (that test
+# skipped for want of a tool) this one skips too, except under CI.
+need_package() {
+  [[ -f $1 ]] && return
+  [[ -n ${VELTRIX_CI:-} ]] && fail "no package $1"
+  echo "SKIP: no package $1 (package.deb did not build it)"
+  exit 77
+}
+
 fail() {
   echo "FAIL: $*" >&2
   exit 1

@@ -4,4 +4,5 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 need lintian
-lintian --fail-on error --no-tag-display-limit "$1"
+need_package "$1"
+lintian --fail-on error --tag-display-limit 0 "$1"
