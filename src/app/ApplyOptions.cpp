@@ -123,7 +123,7 @@ void ApplyPriority(AppState& state, PriorityChoice choice, const OptionsServices
 
 }  // namespace
 
-std::string ProgramPath(const AppState& state) { return state.ProgramFolder + "veltrix"; }
+std::string ProgramPath(const AppState& state) { return state.ProgramFile; }
 
 std::string LanguageOfRow(const OptionsDialogModel& model, const LanguageState& languages) {
   const std::int64_t row = model.LanguageRow;

@@ -7,12 +7,9 @@
 #include <iostream>
 #include <ostream>
 
+#include "base/Version.h"
 #include "cli/CliContext.h"
 #include "cli/CommandWords.h"
-
-#ifndef VELTRIX_VERSION
-#define VELTRIX_VERSION "unknown"
-#endif
 
 namespace veltrix::cli {
 namespace {
@@ -160,7 +157,7 @@ int CheckCommandWord(const std::vector<std::string>& args, std::ostream& out, st
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
     if (word == "--version") {
-      out << "veltrix-cli " << VELTRIX_VERSION << '\n';
+      out << "veltrix-cli " << ProgramVersion() << '\n';
       return ExitDone;
     }
     if (word == "--program-folder") {
