@@ -56,24 +56,6 @@ constexpr std::array<CommandEntry, 5> kCommands{{
      nullptr, SettingOptions | TitleOptions | LinkOptions | PageOptions | QuietOption, RunSettings},
 }};
 
-// Every option a command may take, by the group that brings it.
-struct OptionEntry {
-  std::string_view name;
-  OptionGroup group;
-  bool takesValue;  // the next word is its value unless given as NAME=VALUE
-};
-
-constexpr OptionEntry kOptionWords[] = {
-    {"--types", SelectionOptions, true},  {"--indexing", SelectionOptions, true},
-    {"--select", SelectionOptions, true}, {"--output", SelectionOptions, true},
-    {"--titles", TitleOptions, true},     {"--settings", SettingOptions, true},
-    {"--set", SettingOptions, true},      {"--links", LinkOptions, true},
-    {"--link-style", LinkOptions, true},  {"--caption", CaptionOption, true},
-    {"--yes", YesOption, false},          {"--quiet", QuietOption, false},
-    {"--style", PageOptions, true},       {"--chm", PageOptions, false},
-    {"-o", OutputFileOption, true},
-};
-
 constexpr std::array<std::string_view, kCommands.size()> CommandNames() {
   std::array<std::string_view, kCommands.size()> names{};
   for (std::size_t i = 0; i < kCommands.size(); ++i) names[i] = kCommands[i].name;
@@ -174,14 +156,11 @@ int CheckCommandWord(const std::vector<std::string>& args, std::ostream& out, st
   return -1;
 }
 
-// "--yes is taken only by generate": the option and the commands whose
-// groups hold it, nothing else of the command line.
-std::string RefusedOptionMessage(const OptionEntry& option) {
-  std::vector<std::string_view> takers;
-  for (const CommandEntry& command : kCommands) {
-    if (command.options & option.group) takers.emplace_back(command.name);
-  }
-  std::string message = std::string(option.name) + " is taken only by ";
+// "--yes is taken only by generate": the option and the commands that
+// take it, nothing else of the command line.
+std::string RefusedOptionMessage(std::string_view option,
+                                 const std::vector<std::string_view>& takers) {
+  std::string message = std::string(option) + " is taken only by ";
   for (std::size_t i = 0; i < takers.size(); ++i) {
     if (i > 0) message += i + 1 == takers.size() ? " and " : ", ";
     message += takers[i];
@@ -189,35 +168,52 @@ std::string RefusedOptionMessage(const OptionEntry& option) {
   return message;
 }
 
-// Looks at the words after the command for an option of ours that this
-// command does not take, and refuses the first with the commands that take
-// it. Returns the exit code to stop with, or -1 to go on (words that are no
-// option of ours are left to the parser).
-int RefuseForeignOptions(const std::vector<std::string>& args, std::ostream& err) {
-  const CommandEntry* command = nullptr;
+// The option a word names: "--set" of "--set=K=V", "-o" of "-oFILE".
+std::string OptionName(std::string_view word) {
+  if (word.starts_with("--")) return std::string(word.substr(0, word.find('=')));
+  return std::string(word.substr(0, 2));
+}
+
+// The command `name` of `app`, or nullptr.
+const CLI::App* Command(const CLI::App& app, std::string_view name) {
+  const auto found =
+      app.get_subcommands([name](const CLI::App* command) { return command->get_name() == name; });
+  return found.empty() ? nullptr : found.front();
+}
+
+// Looks at the words after the command for an option that another command
+// of `app` takes but this one does not, and refuses the first with the
+// commands that take it. Returns the exit code to stop with, or -1 to go on
+// (options no command knows are left to the parser's own message).
+int RefuseForeignOptions(const CLI::App& app, const std::vector<std::string>& args,
+                         std::ostream& err) {
+  const CLI::App* command = nullptr;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view word = args[i];
+    const std::string& word = args[i];
     if (command == nullptr) {
       if (word == "--program-folder") {
         ++i;
       } else if (!word.empty() && word[0] != '-') {
-        for (const CommandEntry& entry : kCommands) {
-          if (word == entry.name) command = &entry;
-        }
+        command = Command(app, word);
         if (command == nullptr) return -1;
       }
       continue;
     }
     if (word == "--") return -1;  // what follows are arguments
     if (word.size() < 2 || word[0] != '-') continue;
-    const std::string_view name = word.substr(0, word.find('='));
-    const bool attachedShort = word[1] != '-' && word.size() > 2;  // "-oFILE"
-    for (const OptionEntry& option : kOptionWords) {
-      if (option.name != name && !(attachedShort && option.name == word.substr(0, 2))) continue;
-      if (!(command->options & option.group)) return Usage(err, RefusedOptionMessage(option));
-      if (option.takesValue && word == option.name) ++i;
-      break;
+    const std::string name = OptionName(word);
+    if (const CLI::Option* option = command->get_option_no_throw(name)) {
+      if (option->get_type_size() != 0 && word == name) ++i;  // its value
+      continue;
     }
+    std::vector<std::string_view> takers;
+    for (const CommandEntry& entry : kCommands) {
+      const CLI::App* other = Command(app, entry.name);
+      if (other != nullptr && other->get_option_no_throw(name) != nullptr) {
+        takers.emplace_back(entry.name);
+      }
+    }
+    if (!takers.empty()) return Usage(err, RefusedOptionMessage(name, takers));
   }
   return -1;
 }
@@ -231,7 +227,6 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
         bool stdinIsTerminal, bool stderrIsTerminal) {
   if (const int code = CheckCommandWord(args, out, err); code >= 0) return code;
-  if (const int code = RefuseForeignOptions(args, err); code >= 0) return code;
 
   CliOptions options;
   CLI::App app{"veltrix-cli: turn a folder of web files into a table of contents", "veltrix-cli"};
@@ -254,6 +249,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     sub->callback([&options, name = entry.name] { options.command = name; });
   }
+
+  if (const int code = RefuseForeignOptions(app, args, err); code >= 0) return code;
 
   // CLI11 wants argv in reverse order.
   std::vector<std::string> reversed(args.rbegin(), args.rend());
