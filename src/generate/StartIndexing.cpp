@@ -16,6 +16,7 @@
 #include "platform/FolderCursor.h"
 #include "platform/OutputFiles.h"
 #include "platform/PageWriter.h"
+#include "project/FolderScan.h"
 
 namespace veltrix {
 
@@ -266,6 +267,8 @@ void RebuildIndexPage(const IndexingRun& state, RunPlan& plan) {
 // is on (through the Ui: the window opens it, the command line never does).
 void FinishRun(const IndexingRun& state, const RunPlan& plan, StartIndexingResult& result) {
   const Settings& s = state.settings;
+  result.Outcome = IndexingOutcome::Done;
+  result.CloseProgram = s.CloseProgram;
   const std::string& folder = state.project.ProjectFolder;
   const OutputKind kind = state.project.Output;
   if (IsPageKind(kind)) {
@@ -277,9 +280,14 @@ void FinishRun(const IndexingRun& state, const RunPlan& plan, StartIndexingResul
   }
   const bool outputExists = !state.OutputFile.empty() && FileExists(state.OutputFile);
   ReportWriteProblems(*state.ui, plan.writer->Problems());
-  if (outputExists && s.AutoBrowse) state.ui->OpenOutput(state.OutputFile);
-  result.Outcome = IndexingOutcome::Done;
-  result.CloseProgram = s.CloseProgram;
+  if (!outputExists) return;
+  // The status bar names what was written, and a browser that would not
+  // open is said so rather than passed over.
+  state.ui->SetStatus(0, StatusPathText(state.strings[Slot::FilePath], state.OutputFile));
+  if (s.AutoBrowse && !state.ui->OpenOutput(state.OutputFile)) {
+    state.ui->ShowMessage(InsertName(state.strings[Slot::FileCannotBeLoaded], state.OutputFile),
+                          MessageIcon::Error);
+  }
 }
 
 }  // namespace

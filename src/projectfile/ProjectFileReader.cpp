@@ -174,7 +174,7 @@ bool LoadProjectText(Project& project, Settings& settings, ControlStates& contro
   project.ScannedFiles.clear();  // a scan of another folder says nothing about this one
   project.Entries = std::move(loaded);
   EnterIndexPhase(project, settings, strings, ui);
-  DisableOptionControls(controls);
+  DisableOptionControls(project, controls);
   ui.SetWaitCursor(false);
 
   AddRecentProject(settings, path);
