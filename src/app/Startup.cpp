@@ -97,10 +97,6 @@ void StartUp(AppState& state, const std::string& argument, StartupHooks& hooks) 
   hooks.ShowWindow(state.settings.Height);
   state.ui->ProcessEvents();
   UpdateProcessingIndicator(state, ProcessingPanel::Write);
-  if (state.settings.ShowTips) {
-    hooks.ShowTipOfTheDay();
-    state.ui->ProcessEvents();
-  }
 
   if (state.ArgumentIsProjectFile) {
     LoadFirstProjectFile(state, SplitNames(state.CommandLineArgument));
@@ -109,6 +105,11 @@ void StartUp(AppState& state, const std::string& argument, StartupHooks& hooks) 
   }
   RefreshCommands(state);
   state.ui->ProcessEvents();
+  // The tip comes last, over a window that already shows what was opened.
+  if (state.settings.ShowTips) {
+    hooks.ShowTipOfTheDay();
+    state.ui->ProcessEvents();
+  }
 }
 
 CloseOutcome CloseMainWindow(AppState& state) {

@@ -72,9 +72,10 @@ class Ui {
     return std::nullopt;
   }
 
-  // Shows a written output file in the default browser. The command line
-  // never opens one, so the default does nothing.
-  virtual void OpenOutput(const std::string& /*path*/) {}
+  // Shows a written output file in the default browser; false when no
+  // browser could be opened, which the caller reports. The command line
+  // never opens one, so the default does nothing and has nothing to report.
+  virtual bool OpenOutput(const std::string& /*path*/) { return true; }
 };
 
 // A Ui that shows nothing and answers every question with `answer`.

@@ -21,6 +21,7 @@
 #include "platform/FolderListing.h"
 #include "platform/OutputFiles.h"
 #include "platform/PageWriter.h"
+#include "project/FolderScan.h"
 #include "project/OutputNames.h"
 
 namespace veltrix {
@@ -322,14 +323,21 @@ void RebuildIndexPage(const IndexingRun& state, RunPlan& plan) {
 // is on (through the Ui: the window opens it, the command line never does).
 void FinishRun(const IndexingRun& state, const RunPlan& plan, StartIndexingResult& result) {
   const Settings& s = state.settings;
+  result.Outcome = IndexingOutcome::Done;
+  result.CloseProgram = s.CloseProgram;
   // A compiled CHM is what the person opens; otherwise the page or frameset.
   const std::string& outputFile = plan.chm.empty() ? plan.names.OutputFile : plan.names.Chm;
   state.OutputFile = outputFile.empty() ? std::string() : state.project.ProjectFolder + outputFile;
   const bool outputExists = !state.OutputFile.empty() && FileExists(state.OutputFile);
   ReportWriteProblems(*state.ui, state.strings, plan.writer->Problems());
-  if (outputExists && s.AutoBrowse) state.ui->OpenOutput(state.OutputFile);
-  result.Outcome = IndexingOutcome::Done;
-  result.CloseProgram = s.CloseProgram;
+  if (!outputExists) return;
+  // The status bar names what was written, and a browser that would not
+  // open is said so rather than passed over.
+  state.ui->SetStatus(0, StatusPathText(state.strings[Slot::FilePath], state.OutputFile));
+  if (s.AutoBrowse && !state.ui->OpenOutput(state.OutputFile)) {
+    state.ui->ShowMessage(InsertName(state.strings[Slot::FileCannotBeLoaded], state.OutputFile),
+                          MessageIcon::Error);
+  }
 }
 
 // A name the run joins to the project folder must stay one plain name in it:

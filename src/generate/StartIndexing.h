@@ -31,9 +31,9 @@ enum class EntryFileCheck {
   // One check per entry file, which also gives its size: the progress bar
   // moves by bytes, as a window shows it.
   SizeEach,
-  // The index tree's kept answers (Project::Index.FileChecks), which a new
-  // index takes from the scan: no file-system call for a file the tree knows
-  // about. The progress bar moves by entries.
+  // The index tree's kept answers (Project::Index.FileChecks): one listing
+  // per folder since the last rebuild, no file-system call per file the tree
+  // knows about. The progress bar moves by entries.
   KeptAnswers,
 };
 
@@ -108,8 +108,11 @@ bool ConfirmOverwrites(const IndexingRun& state, const std::string& folder,
 //    GenerationStopRequested is set, asks to confirm the stop (strings
 //    064-066). A confirmed stop saves nothing.
 //  - Saves the documents atomically, copies the pictures, rebuilds the index
-//    page it wrote, sets OutputFile and, when AutoBrowse is on, hands it to
-//    Ui::OpenOutput (the window shows it; the command line does nothing).
+//    page it wrote, sets OutputFile, names it in status panel 0 ("File
+//    Path:" and the path) and, when AutoBrowse is on, hands it to
+//    Ui::OpenOutput (the window shows it; the command line does nothing);
+//    a browser that would not open gives "File with filename "$" cannot be
+//    loaded!" (error) with the output's path.
 StartIndexingResult StartIndexing(const IndexingRun& state,
                                   const StartIndexingOptions& options = {});
 

@@ -177,7 +177,7 @@ bool LoadProjectText(Project& project, Settings& settings, ControlStates& contro
   project.ScannedFiles.clear();  // a scan of another folder says nothing about this one
   project.Entries = std::move(loaded);
   EnterIndexPhase(project, settings, strings, ui);
-  DisableOptionControls(controls);
+  DisableOptionControls(project, controls);
   ui.SetWaitCursor(false);
   if (skipped > 0) {
     const int slot = skipped == 1 ? Slot::ProjectLineSkipped : Slot::ProjectLinesSkipped;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/Focus.h"
+#include "ui/CommandActions.h"
 #include "ui/MainMenus.h"
 #include "ui/MainWindow.h"
 #include "ui/Pictures.h"
@@ -22,6 +23,7 @@ WindowViews MainWindow::CreateViews() {
   folderTree_->setFolderPictures(folderPictures);
   fileList_ = new views::FileListView(state_);
   fileList_->setContextActions(menus_->FileListItems());
+  fileList_->setDeleteAction(actions_->Menu(ActionId::DeleteFile));
   optionGroups_ = new views::OptionGroups(state_);
   indexTree_ = new views::IndexTreeView(state_);
   indexTree_->setContextActions(menus_->IndexTreeItems());

@@ -7,6 +7,7 @@
 #include "app/CommandRefresh.h"
 #include "app/IndexingCommands.h"
 #include "base/Text.h"
+#include "project/FolderScan.h"
 #include "support/DeepFolder.h"
 #include "support/RecordingUi.h"
 #include "support/TempFolder.h"
@@ -456,6 +457,19 @@ TEST_F(StartIndexingTest, OpensTheOutputThroughTheUiAndReportsWhatItWrote) {
   result = Run();
   EXPECT_EQ(result.Outcome, IndexingOutcome::Done);
   EXPECT_EQ(ui_.openedOutputs, std::vector<std::string>{Folder() + "toc.html"});
+}
+
+// After a run the status bar names the written page; a browser that would
+// not open is reported with that name, and the run still counts as done.
+TEST_F(StartIndexingTest, NamesTheOutputAndReportsABrowserThatWouldNotOpen) {
+  state_.settings.AutoBrowse = true;
+  ui_.browserOpens = false;
+  EXPECT_EQ(Run().Outcome, IndexingOutcome::Done);
+  const std::string page = Folder() + "toc.html";
+  EXPECT_EQ(ui_.status[0], StatusPathText("File Path:", page));  // shortened when long
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].text, "File with filename \"" + page + "\" cannot be loaded!");
+  EXPECT_EQ(ui_.messages[0].icon, MessageIcon::Error);
 }
 
 // CloseProgram is passed back to the window after a completed run.

@@ -35,6 +35,7 @@ class RecordingUi : public Ui {
   std::deque<std::string> dialogAnswers;
   std::vector<std::string> dialogCaptions;
   std::vector<std::string> openedOutputs;
+  bool browserOpens = true;  // what OpenOutput answers
   // "Choose File Types": the rows shown, and the answers (nothing cancels).
   std::vector<std::vector<FileTypeRow>> fileTypeRows;
   std::deque<std::optional<std::vector<std::string>>> fileTypeAnswers;
@@ -64,7 +65,10 @@ class RecordingUi : public Ui {
   std::string ChooseFolder(const FolderDialogRequest& r) override { return Dialog(r.Caption); }
   std::string ChooseOpenFile(const FileDialogRequest& r) override { return Dialog(r.Caption); }
   std::string ChooseSaveFile(const FileDialogRequest& r) override { return Dialog(r.Caption); }
-  void OpenOutput(const std::string& path) override { openedOutputs.push_back(path); }
+  bool OpenOutput(const std::string& path) override {
+    openedOutputs.push_back(path);
+    return browserOpens;
+  }
   std::optional<std::vector<std::string>> ChooseFileTypes(
       const std::vector<FileTypeRow>& rows) override {
     fileTypeRows.push_back(rows);
