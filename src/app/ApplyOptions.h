@@ -19,7 +19,7 @@ struct OptionsServices {
 
 // The status panel and text that tell once that the system kept the process
 // at its priority instead of the one chosen.
-inline constexpr int PriorityRefusedPanel = 1;
+inline constexpr StatusPanel PriorityRefusedPanel = StatusPanel::Notice;
 inline constexpr const char* PriorityRefusedText = "Priority not permitted";
 
 // The executable the file manager's "Open in Veltrix" starts.

@@ -36,7 +36,7 @@ bool CliUi::Ask(const std::string& text) {
   return answer;
 }
 
-void CliUi::SetStatus(int, const std::string&) {}
+void CliUi::SetStatus(StatusPanel, const std::string&) {}
 
 void CliUi::SetProgress(std::int64_t position, std::int64_t maximum) {
   if (!drawProgress_) return;

@@ -49,9 +49,9 @@ void MainWindow::ShowAbout() {
   contents.homePageText =
       homePage.empty() ? QStringLiteral("Veltrix Help") : QString::fromUtf8(homePage);
   contents.supportMail = QStringLiteral(VELTRIX_SUPPORT_MAIL);
-  contents.language = ToQString(state_.settings.Language);
-  contents.translatorName = ToQString(state_.languages.TranslatorName);
-  contents.translatorMail = ToQString(state_.languages.TranslatorEmail);
+  contents.language = ToDisplay(state_.settings.Language);
+  contents.translatorName = ToDisplay(state_.languages.TranslatorName);
+  contents.translatorMail = ToDisplay(state_.languages.TranslatorEmail);
   contents.openHomePage = [this] { Execute(ActionId::HomePage); };
   contents.sendMail = [this](const QString& address) {
     ui_.openUrl(QUrl(QStringLiteral("mailto:") + address));
