@@ -19,7 +19,7 @@ struct OptionsServices {
 
 // The status panel that tells once ("Priority not permitted") that the
 // system kept the process at its priority instead of the one chosen.
-inline constexpr int PriorityRefusedPanel = 1;
+inline constexpr StatusPanel PriorityRefusedPanel = StatusPanel::Notice;
 
 // The executable the file manager's "Open in Veltrix" starts.
 std::string ProgramPath(const AppState& state);

@@ -39,7 +39,7 @@ void ShowFolder(AppState& state, TreeItem* item) {
   });
   const std::string path = FolderItemPath(project, item);
   FillFileList(project, *state.shell, path);
-  state.ui->SetStatus(0, StatusPathText(state.strings[Slot::OpenedFolder], path));
+  state.ui->SetStatus(StatusPanel::Path, StatusPathText(state.strings[Slot::OpenedFolder], path));
   item->Picture = item->Picture > 1 ? 2 : 0;
   project.Folders.Shown = item;
   ++project.Revisions.FolderTree;

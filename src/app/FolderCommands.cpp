@@ -91,8 +91,8 @@ void OpenFolder(AppState& state, const std::string& folder) {
     project.StopRequested = false;
     state.ui->SetWaitCursor(false);
     project.Folders.Root.reset();
-    state.ui->SetStatus(
-        0, state.strings[Slot::OpenedFolder] + " " + state.strings[Slot::FolderNotSelected]);
+    state.ui->SetStatus(StatusPanel::Path, state.strings[Slot::OpenedFolder] + " " +
+                                               state.strings[Slot::FolderNotSelected]);
     project.ScannedFiles.clear();
     state.Busy = false;
     ++project.Revisions.FolderTree;
@@ -110,7 +110,8 @@ void OpenFolder(AppState& state, const std::string& folder) {
   state.ui->SetWaitCursor(false);
   state.Busy = false;
 
-  state.ui->SetStatus(0, StatusPathText(state.strings[Slot::OpenedFolder], project.ProjectFolder));
+  state.ui->SetStatus(StatusPanel::Path,
+                      StatusPathText(state.strings[Slot::OpenedFolder], project.ProjectFolder));
   if (project.Indexing != IndexingType::OnlySelected) {
     ReclassifyByIndexingType(state.project);
     RefreshChecks(project);

@@ -1,7 +1,5 @@
 #include "app/Startup.h"
 
-#include <filesystem>
-
 #include "app/Captions.h"
 #include "app/CommandRefresh.h"
 #include "app/FolderCommands.h"
@@ -11,6 +9,7 @@
 #include "i18n/StringSlots.h"
 #include "platform/Files.h"
 #include "platform/FolderAccess.h"
+#include "platform/FolderPath.h"
 #include "platform/ProgramFolder.h"
 #include "project/FolderScan.h"
 #include "project/index/IndexPhase.h"
@@ -23,17 +22,6 @@ std::string WithoutQuotes(const std::string& argument) {
     return argument.substr(1, argument.size() - 2);
   }
   return argument;
-}
-
-// A folder argument as ProjectFolder holds it: absolute, normalised, ending
-// in one separator.
-std::string AbsoluteFolder(const std::string& folder) {
-  std::error_code error;
-  std::filesystem::path absolute = std::filesystem::absolute(folder, error);
-  if (error) absolute = folder;
-  std::string text = absolute.lexically_normal().string();
-  while (text.size() > 1 && text.back() == NativeSeparator()) text.pop_back();
-  return WithTrailingSeparator(text);
 }
 
 void SetStartOptions(AppState& state) {
@@ -60,7 +48,10 @@ void StartUp(AppState& state, const std::string& argument, StartupHooks& hooks) 
   Project& project = state.project;
   if (state.ProgramFolder.empty()) state.ProgramFolder = ResourceFolder(ProgramFolder());
   if (state.ProgramFile.empty()) state.ProgramFile = ProgramFolder() + "veltrix";
-  for (int panel = 0; panel < 3; ++panel) state.ui->SetStatus(panel, "  ");
+  for (const StatusPanel panel :
+       {StatusPanel::Path, StatusPanel::Notice, StatusPanel::Processing}) {
+    state.ui->SetStatus(panel, "  ");
+  }
 
   state.ModalDialogOpen = false;
   project.StopRequested = false;
@@ -70,7 +61,7 @@ void StartUp(AppState& state, const std::string& argument, StartupHooks& hooks) 
   if (!argument.empty() && !FolderHasEntries(argument)) {
     state.ArgumentIsProjectFile = true;
   } else if (!argument.empty()) {
-    state.CommandLineArgument = AbsoluteFolder(argument);
+    state.CommandLineArgument = NormalisedFolder(argument);
   }
   project.ProjectFolder = state.CommandLineArgument;
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/AppState.h"
-#include "settings/SettingsStore.h"
+#include "app/SettingsStore.h"
 
 // The program's start and end as routines of the application state.
 namespace veltrix {

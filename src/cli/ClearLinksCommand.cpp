@@ -7,6 +7,7 @@
 #include "i18n/InterfaceStrings.h"
 #include "i18n/StringSlots.h"
 #include "platform/Files.h"
+#include "platform/FolderPath.h"
 
 namespace veltrix::cli {
 

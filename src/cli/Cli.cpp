@@ -221,11 +221,13 @@ int RefuseForeignOptions(const CLI::App& app, const std::vector<std::string>& ar
 }  // namespace
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  return Run(args, out, err, ::isatty(STDIN_FILENO) != 0, ::isatty(STDERR_FILENO) != 0);
+  return Run(
+      args, out, err,
+      Terminals{.Stdin = ::isatty(STDIN_FILENO) != 0, .Stderr = ::isatty(STDERR_FILENO) != 0});
 }
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-        bool stdinIsTerminal, bool stderrIsTerminal) {
+        Terminals terminals) {
   if (const int code = CheckCommandWord(args, out, err); code >= 0) return code;
 
   CliOptions options;
@@ -263,7 +265,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return Usage(err, error.what());
   }
 
-  CliUi ui(err, options.yes, options.quiet, stdinIsTerminal, stderrIsTerminal);
+  CliUi ui(err, options.yes, options.quiet, terminals.Stdin, terminals.Stderr);
   CliContext context{options, out, err, ui};
   for (const CommandEntry& entry : kCommands) {
     if (options.command == entry.name) return entry.handler(context);

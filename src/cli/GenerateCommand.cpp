@@ -13,6 +13,7 @@
 #include "generate/StartIndexing.h"
 #include "i18n/StringSlots.h"
 #include "platform/Files.h"
+#include "platform/FolderPath.h"
 #include "project/OutputNames.h"
 #include "projectfile/ProjectFileReader.h"
 

@@ -19,7 +19,8 @@ namespace {
 constexpr int kEntriesBetweenEvents = 50;
 
 void ShowLoadedFiles(const Project& project, const InterfaceStrings& strings, Ui& ui) {
-  ui.SetStatus(0, strings[Slot::LoadedFiles] + " " + std::to_string(project.FileCount));
+  ui.SetStatus(StatusPanel::Path,
+               strings[Slot::LoadedFiles] + " " + std::to_string(project.FileCount));
   ui.ProcessEvents();
 }
 

@@ -90,11 +90,11 @@ void MainWindow::Refresh() {
 void MainWindow::ApplyCaptions() {
   actions_->ApplyCaptions(state_);
   menus_->ApplyCaptions(state_);
-  frames_.addressLabel->setText(ToQString(CaptionText(CaptionId::AddressLabel, state_.strings)));
+  frames_.addressLabel->setText(ToDisplay(CaptionText(CaptionId::AddressLabel, state_.strings)));
   frames_.selectFiles->setTitle(
-      ToQString(CaptionText(CaptionId::SelectFilesGroup, state_.strings)));
+      ToDisplay(CaptionText(CaptionId::SelectFilesGroup, state_.strings)));
   frames_.customizeItems->setTitle(
-      ToQString(CaptionText(CaptionId::IndexTreeGroup, state_.strings)));
+      ToDisplay(CaptionText(CaptionId::IndexTreeGroup, state_.strings)));
   frames_.selectFiles->setAccessibleName(frames_.selectFiles->title());
   frames_.customizeItems->setAccessibleName(frames_.customizeItems->title());
   statusBar_->SetAccessibleNames(

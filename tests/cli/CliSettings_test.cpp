@@ -24,7 +24,7 @@ class CliSettingsTest : public ::testing::Test {
     out_.str("");
     err_.str("");
     args.insert(args.begin(), {"--program-folder", (root_ / "program").string()});
-    return cli::Run(args, out_, err_, false, false);
+    return cli::Run(args, out_, err_, cli::NoTerminal);
   }
   void WriteIni(const std::string& lines) {
     temp_.Write("program/index.ini", "[Parameters for Veltrix]\r\n" + lines);

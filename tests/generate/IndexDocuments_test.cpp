@@ -129,7 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "\t\t<LI><A HREF=\"dflt/b.html\">B</A></LI>\r\n"
                  "\t</UL>\r\n\t</LI>\r\n"
                  "</UL>\r\n</BODY>\r\n</HTML>\r\n",
-                 {}}));
+                 {}}),
+    [](const ::testing::TestParamInfo<HeadCase>& info) {
+      return std::string(info.param.useDropList ? "ClickToOpen" : "AlwaysOpen") +
+             (info.param.useImage ? "WithPictures" : "WithoutPictures");
+    });
 
 // The own-set folder's rules are put into the style block, and a second
 // folder of the same set gets its own identifier without new pictures.

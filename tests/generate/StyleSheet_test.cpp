@@ -83,7 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   {"UL#toc LI {padding-left: 4px; margin-left: -24px; " + kTail + "}",
                    "UL#toc LI A {text-decoration: none; color: #000000}"},
-                  {}}));
+                  {}}),
+    [](const ::testing::TestParamInfo<StyleCase>& info) {
+      return std::string(info.param.useDropList ? "ClickToOpen" : "AlwaysOpen") +
+             (info.param.useImage ? "WithPictures" : "WithoutPictures");
+    });
 
 struct BackgroundCase {
   OutputKind output;

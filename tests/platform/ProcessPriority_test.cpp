@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "settings/SettingsStore.h"
+#include "app/SettingsStore.h"
 
 namespace veltrix {
 namespace {

@@ -156,7 +156,7 @@ TEST_F(ProjectFileReaderTest, TypesFolderAndSkippedLines) {
             std::vector<std::string>{"2 lines of the project file were skipped: they have fewer "
                                      "than two commas or a path leading out of the project "
                                      "folder."});
-  EXPECT_EQ(ui.status[Ui::NotePanel], ui.notes[0]);
+  EXPECT_EQ(ui.status[static_cast<std::size_t>(StatusPanel::Notice)], ui.notes[0]);
   EXPECT_TRUE(ui.messages.empty());
 
   ui.notes.clear();

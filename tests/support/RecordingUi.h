@@ -45,9 +45,9 @@ class RecordingUi : public Ui {
   }
   bool AskYesNo(const std::string& text, MessageIcon) override { return Answer(text); }
   bool AskOkCancel(const std::string& text, MessageIcon) override { return Answer(text); }
-  void SetStatus(int panel, const std::string& text) override {
-    if (panel >= 0 && panel < static_cast<int>(status.size())) status[panel] = text;
-    if (panel == 0) statusHistory.push_back(text);
+  void SetStatus(StatusPanel panel, const std::string& text) override {
+    status[static_cast<std::size_t>(panel)] = text;
+    if (panel == StatusPanel::Path) statusHistory.push_back(text);
   }
   void ShowNote(const std::string& text) override {
     notes.push_back(text);

@@ -44,7 +44,7 @@ void EnterIndexPhase(Project& project, const Settings& settings, const Interface
   project.Index.Enabled = true;
   RebuildIndexTree(project, settings);
   ExpandFrom(project, settings, project.Index.Root.get());
-  ui.SetStatus(0, strings[Slot::FilePath]);
+  ui.SetStatus(StatusPanel::Path, strings[Slot::FilePath]);
 }
 
 void DisableOptionControls(Project& project, ControlStates& controls) {

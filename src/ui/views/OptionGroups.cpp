@@ -13,6 +13,7 @@
 
 #include "app/OptionRules.h"
 #include "i18n/CaptionTable.h"
+#include "ui/views/EnterClicks.h"
 #include "ui/views/ViewText.h"
 
 namespace veltrix::views {
@@ -191,16 +192,7 @@ void OptionGroups::ApplyChoices() {
 }
 
 bool OptionGroups::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-  const int key = static_cast<QKeyEvent*>(event)->key();
-  if (key != Qt::Key_Return && key != Qt::Key_Enter) return QWidget::eventFilter(watched, event);
-  auto* button = qobject_cast<QAbstractButton*>(watched);
-  if (button == nullptr || !button->isEnabled()) return false;
-  if (qobject_cast<QRadioButton*>(button) != nullptr && button->isChecked()) return true;
-  // As a click would: a check box flips, a radio button comes on, the Filter
-  // button presses.
-  button->click();
-  return true;
+  return ClickOnEnter(watched, event) || QWidget::eventFilter(watched, event);
 }
 
 void OptionGroups::TypeBoxClicked(TypeBox box) {

@@ -1,4 +1,4 @@
-#include "project/index/EntryFileChecks.h"
+#include "project/EntryFileChecks.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

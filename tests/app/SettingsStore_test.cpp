@@ -1,4 +1,4 @@
-#include "settings/SettingsStore.h"
+#include "app/SettingsStore.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
