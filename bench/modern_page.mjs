@@ -45,25 +45,27 @@ const ratios = floor.map((f, i) => modern[i] / f);
 console.log(`interactive: modern ${median(modern).toFixed(0)} ms, floor ${median(floor).toFixed(0)} ms, ` +
   `modern/floor ${median(ratios).toFixed(2)} (median of ${runs}; goal: modern under 300 ms)`);
 
-// The filter: each keystroke of a few queries, input to the next frame.
+// The filter: each keystroke of a few queries, input to the next frame. The
+// first keystroke also fills the unfilled folders and indexes the entries;
+// it is reported apart.
+await page.goto(fileUrl(path.join(folder, 'modern.html')), { waitUntil: 'load' });
+const keystroke = (key) => page.evaluate((k) => new Promise((resolve) => {
+  const q = document.getElementById('q');
+  const start = performance.now();
+  q.value += k;
+  q.dispatchEvent(new Event('input'));
+  void document.body.offsetHeight;
+  requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - start), 0));
+}), key);
+const first = await keystroke('p');
 const entries = await page.locator('#toc a[role=treeitem]').count();
 const title = (await page.locator('#toc a[role=treeitem]').nth(Math.floor(entries * 0.7)).textContent()).trim();
 const times = [];
 for (const query of [title.slice(0, 8), 'e', title]) {
-  await page.locator('#q').fill('');
   await page.locator('#q').press('Escape');
-  for (const key of query) {
-    const ms = await page.evaluate((k) => new Promise((resolve) => {
-      const q = document.getElementById('q');
-      const start = performance.now();
-      q.value += k;
-      q.dispatchEvent(new Event('input'));
-      void document.body.offsetHeight;
-      requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - start), 0));
-    }), key);
-    times.push(ms);
-  }
+  for (const key of query) times.push(await keystroke(key));
 }
-console.log(`filter over ${entries} entries: ${times.length} keystrokes, median ${median(times).toFixed(1)} ms, ` +
-  `slowest ${Math.max(...times).toFixed(1)} ms (goal: under 50 ms each)`);
+console.log(`filter over ${entries} entries: first keystroke ${first.toFixed(0)} ms (fills and indexes the tree), ` +
+  `then ${times.length} keystrokes, median ${median(times).toFixed(1)} ms, slowest ${Math.max(...times).toFixed(1)} ms ` +
+  `(goal: under 50 ms each)`);
 await browser.close();

@@ -75,6 +75,9 @@ std::string ModernPageStyle(const Settings& s, std::string_view imagePrefix) {
   Line(css, {"#toc,#toc ul{list-style:none;margin:0;padding:0}"});
   Line(css, {"#toc ul{padding-left:1.1em}"});
   Line(css, {"#toc li[hidden]{display:none}"});
+  // Top-level branches out of view are not laid out, so thousands of open
+  // entries (expand all, a broad filter) cost what the screen shows.
+  Line(css, {"#toc>li{content-visibility:auto;contain-intrinsic-size:auto 1.5em}"});
   Line(css, {".js #toc [aria-expanded=false]+ul{display:none}"});
   Line(css, {"#toc [role=treeitem]{display:block;padding:.12em .3em;border-radius:3px;color:", text,
              ";text-decoration:none;cursor:pointer}"});
@@ -112,7 +115,8 @@ std::string ModernPageStyle(const Settings& s, std::string_view imagePrefix) {
     Line(css, {"#toc [role=treeitem]:focus{outline-color:#8ab4f8}}"});
   }
   Line(css, {"@media print{.bar,#count{display:none}.js #toc [aria-expanded=false]+ul{display:"
-             "block}body{background:#fff;color:#000}#toc [role=treeitem]{color:#000}}"});
+             "block}#toc>li{content-visibility:visible}body{background:#fff;color:#000}#toc "
+             "[role=treeitem]{color:#000}}"});
   Line(css, {"</style>"});
   return css;
 }
