@@ -210,7 +210,7 @@ TEST_F(ApplyOptionsTest, Priority) {
   model.Priority = PriorityChoice::Normal;
   Ok(model);
   EXPECT_EQ(state.settings.Priority, 1);
-  EXPECT_EQ(ui.status[1], PriorityRefusedText);
+  EXPECT_EQ(ui.status[1], "Priority not permitted");
   EXPECT_EQ(Open().Priority, PriorityChoice::Normal);
 }
 
