@@ -155,22 +155,21 @@ TEST_F(IndexSelectionTest, RebuildClearsTheSelection) {
   EXPECT_EQ(Commands(), "------");
 }
 
-// The dimming follows the disk through edits, Undo and Redo: each rebuilds
-// the tree and looks again.
+// The dimming follows the disk through Undo and Redo: each rebuilds the
+// tree and looks again.
 TEST_F(IndexSelectionTest, DimmingFollowsTheDiskAtEachRebuild) {
   Create({{"a", "a.htm"}, {"b", "b.htm"}, {"c", "c.htm"}});
   EXPECT_EQ(Tree(), "TOC:5{a:12 b:12 c:12}");
-  std::filesystem::remove(temp.path() / "b.htm");
   UpdateSelection(project, settings, strings, ui, At("c"));
   MoveSelectionUp(project, settings, strings, ui);
-  EXPECT_EQ(Tree(), "TOC:5{a:12 c:12 ~b:12}");
+  EXPECT_EQ(Tree(), "TOC:5{a:12 c:12 b:12}");
+  std::filesystem::remove(temp.path() / "b.htm");
+  Undo(project, settings, strings, ui);
+  EXPECT_EQ(Tree(), "TOC:5{a:12 ~b:12 c:12}");
   Touch("b.htm");
   std::filesystem::remove(temp.path() / "a.htm");
-  Undo(project, settings, strings, ui);
-  EXPECT_EQ(Tree(), "TOC:5{~a:12 b:12 c:12}");
-  Touch("a.htm");
   Redo(project, settings, strings, ui);
-  EXPECT_EQ(Tree(), "TOC:5{a:12 c:12 b:12}");
+  EXPECT_EQ(Tree(), "TOC:5{~a:12 c:12 b:12}");
 }
 
 // Display paths find the first item of each text below the root's caption,
