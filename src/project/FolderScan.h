@@ -6,6 +6,7 @@
 #include "base/Ui.h"
 #include "i18n/InterfaceStrings.h"
 #include "project/Classification.h"
+#include "project/ExcludePatterns.h"
 #include "project/FolderTree.h"
 #include "project/Project.h"
 
@@ -22,9 +23,10 @@ void ForgetIndexSelection(Project& project);
 // hold a backslash, a line feed or a carriage return (they would break the
 // relative path, the project file's lines and the links) are left out, with
 // their folders' contents; a walk that was not stopped names them all in one
-// warning.
+// warning. Files and folders `exclude` matches are left out as if absent.
 void ScanFolder(Project& project, const InterfaceStrings& strings, Ui& ui,
-                const std::string& folder, TreeItem* parent);
+                const std::string& folder, TreeItem* parent,
+                const ExcludePatterns& exclude = ExcludePatterns());
 
 // "Opened Folder: <path>", shortening a path of more than 64 characters to
 // "..\.." and its last 66 characters; `label` is the label text.

@@ -152,6 +152,8 @@ const std::array kPersisted{
     VELTRIX_LIST(HeadingFontSize, HeadingFontSizeList),
     VELTRIX_NUMBER(Picture),
     SettingKey{"Priority", ReadPriority, WriteNumber<&Settings::Priority>},
+    VELTRIX_FLAG(CleanTitles),
+    VELTRIX_TEXT(Exclude),
     VELTRIX_GEOMETRY(Top),
     VELTRIX_GEOMETRY(Left),
     VELTRIX_GEOMETRY(Width),

@@ -27,7 +27,7 @@ struct SettingKey {
 };
 
 // The keys index.ini stores, in the order the file is written: Language ...
-// Priority, then Top, Left, Width, Height. The Dir keys of the address bar
+// Priority, CleanTitles, Exclude, then Top, Left, Width, Height. The Dir keys of the address bar
 // are handled apart (AddressBarKey).
 std::span<const SettingKey> PersistedSettingKeys();
 

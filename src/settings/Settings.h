@@ -60,6 +60,10 @@ struct Settings {
   std::int64_t Picture = 0;
   std::int64_t Priority = 1;  // 0 idle, 1 normal, 2 high
 
+  // Beyond the classic options, all off by default.
+  bool CleanTitles = false;  // titles as plain text a reader wants (run-wide rules)
+  std::string Exclude;       // glob patterns the scan leaves out, ";" separated
+
   // Main window geometry as index.ini keeps it.
   std::int64_t Top = 4;
   std::int64_t Left = 4;
