@@ -256,18 +256,28 @@ std::vector<std::string> CleanRunTitles(const std::vector<CleanTitleInput>& inpu
     const std::size_t count = headingCounts[heading];
     return count >= 3 && count * 2 >= pagesRead;
   };
+  // The TITLEs lose their shared affix among themselves first: with titles
+  // by heading, the few pages that fall back to theirs would not carry it
+  // widely enough among the headings.
+  std::vector<std::string> pageTitles(inputs.size());
+  std::vector<std::string*> withTitle;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    pageTitles[i] = inputs[i].Choices.Title;
+    if (inputs[i].ReadFromPage && !pageTitles[i].empty()) withTitle.push_back(&pageTitles[i]);
+  }
+  RemoveSharedAffixes(withTitle);
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     if (!inputs[i].ReadFromPage) continue;
     const TitleChoices& choices = inputs[i].Choices;
     if (!useHead) {
-      titles[i] = choices.Title;
+      titles[i] = pageTitles[i];
     } else if (!banner(choices.Heading)) {
       titles[i] = choices.Heading;
     } else if (!banner(choices.NextHeading)) {
       titles[i] = choices.NextHeading;
     } else {
       // A page without a heading of its own still has its TITLE to offer.
-      titles[i] = choices.Title;
+      titles[i] = pageTitles[i];
     }
   }
   std::vector<std::string*> found;

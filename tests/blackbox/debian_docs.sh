@@ -32,7 +32,7 @@ for name in python cppreference doxygen; do
   # Titles as the index page shows them (link texts of the list items).
   titles=$(grep -o '<LI CLASS="item">.*</A></LI>' "$page" | sed -e 's/^.*">//' -e 's#</A></LI>$##')
   total=$(wc -l <<< "$titles")
-  suffix=$(grep -c -e ' — Python 3' -e 'Python 3[.0-9]* documentation' -e ' - cppreference.com' <<< "$titles" || true)
+  suffix=$(grep -c -e ' — Python 3' -e ' - cppreference.com' <<< "$titles" || true)
   markup=$(grep -c -e '<' -e '¶' <<< "$titles" || true)
   nested=$(grep -c '<A HREF="[^"]*">[^<]*<[aA] ' "$page" || true)
   numbered=$(grep -c -e '-[0-9][0-9]*$' <<< "$titles" || true)

@@ -73,9 +73,10 @@ TEST(CleanTitles, DoxygenShapedSite) {
       Page("classDBus_1_1Dispatcher-members.html", "", "DBus", "DBus: Member List"),
       Page("classDBus_1_1Connection.html", "", "DBus", "DBus: Connection Class"),
       Page("files.html", "DBus: File List", "DBus"),
+      Page("pages.html", "DBus: Related Pages", "DBus"),
   };
   const std::vector<std::string> expected = {"Member List (Connection)", "Member List (Dispatcher)",
-                                             "Connection Class", "File List"};
+                                             "Connection Class", "File List", "Related Pages"};
   EXPECT_EQ(CleanRunTitles(inputs, true), expected);
 }
 
