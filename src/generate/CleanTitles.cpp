@@ -149,48 +149,52 @@ CharClass ClassOf(char c) {
   return CharClass::Other;
 }
 
-// The shared length, moved back so a word or number is never split: the
-// cut must fall between characters of different classes.
-std::size_t WordCut(std::string_view a, std::string_view b, std::size_t shared, bool fromEnd) {
-  const auto at = [fromEnd](std::string_view s, std::size_t i) {
-    return fromEnd ? s[s.size() - 1 - i] : s[i];
-  };
-  while (shared > 0) {
-    const CharClass last = ClassOf(at(a, shared - 1));
-    const bool aEnds = shared == a.size();
-    const bool bEnds = shared == b.size();
-    const bool splitsA = !aEnds && last != CharClass::Other && ClassOf(at(a, shared)) == last;
-    const bool splitsB = !bEnds && last != CharClass::Other && ClassOf(at(b, shared)) == last;
-    if (!splitsA && !splitsB) break;
-    --shared;
-  }
-  return shared;
+bool IsWordBoundary(std::string_view text, std::size_t at) {
+  const CharClass before = ClassOf(text[at - 1]);
+  const CharClass after = ClassOf(text[at]);
+  return before != after || before == CharClass::Other;
 }
 
-// What tells the file names of one group apart, or an empty list when
-// nothing does.
-std::vector<std::string> DistinguishingNames(const std::vector<std::string_view>& stems) {
-  std::size_t prefix = stems[0].size();
-  std::size_t suffix = stems[0].size();
-  for (std::size_t i = 1; i < stems.size(); ++i) {
-    const std::string_view a = stems[0];
-    const std::string_view b = stems[i];
-    std::size_t p = 0;
-    while (p < a.size() && p < b.size() && a[p] == b[p]) ++p;
-    prefix = std::min(prefix, WordCut(a, b, p, false));
-    std::size_t s = 0;
-    while (s < a.size() && s < b.size() && a[a.size() - 1 - s] == b[b.size() - 1 - s]) ++s;
-    suffix = std::min(suffix, WordCut(a, b, s, true));
+// The start (or end, with `atEnd`) cut at a word boundary that most of
+// `stems` carry (at least two, and at least half), the longest of those;
+// empty when none.
+std::string_view MostSharedAffix(const std::vector<std::string_view>& stems, bool atEnd) {
+  std::unordered_map<std::string_view, std::size_t> counts;
+  for (std::string_view stem : stems) {
+    for (std::size_t at = 1; at < stem.size(); ++at) {
+      if (!IsWordBoundary(stem, at)) continue;
+      ++counts[atEnd ? stem.substr(at) : stem.substr(0, at)];
+    }
   }
+  std::string_view best;
+  std::size_t bestCount = 0;
+  for (const auto& [affix, count] : counts) {
+    if (count < 2 || count * 2 < stems.size()) continue;
+    if (count > bestCount || (count == bestCount && affix.size() > best.size()) ||
+        (count == bestCount && affix.size() == best.size() && affix < best)) {
+      best = affix;
+      bestCount = count;
+    }
+  }
+  return best;
+}
+
+// What tells the file names of one group apart: each name without the start
+// and end most of them share (cut only at word boundaries, so no number or
+// word is split), else the whole name; an empty list when the names are not
+// all different.
+std::vector<std::string> DistinguishingNames(const std::vector<std::string_view>& stems) {
+  const std::string_view prefix = MostSharedAffix(stems, false);
+  const std::string_view suffix = MostSharedAffix(stems, true);
   std::vector<std::string> names;
   for (std::string_view stem : stems) {
-    const std::size_t cut = std::min(prefix, stem.size());
-    std::string_view part = stem.substr(cut);
-    part = part.substr(0, part.size() - std::min(suffix, part.size()));
+    std::string_view part = stem;
+    if (!prefix.empty() && StartsWith(part, prefix)) part.remove_prefix(prefix.size());
+    if (!suffix.empty() && EndsWith(part, suffix)) part.remove_suffix(suffix.size());
     while (!part.empty() && ClassOf(part.front()) == CharClass::Other) part.remove_prefix(1);
     while (!part.empty() && ClassOf(part.back()) == CharClass::Other) part.remove_suffix(1);
-    if (part.empty()) return {};
-    if (std::find(names.begin(), names.end(), part) != names.end()) return {};
+    if (part.empty()) part = stem;
+    if (part.empty() || std::find(names.begin(), names.end(), part) != names.end()) return {};
     names.emplace_back(part);
   }
   return names;
@@ -218,8 +222,7 @@ void TellEqualTitlesApart(const std::vector<CleanTitleInput>& inputs,
     std::vector<std::string_view> stems;
     for (std::size_t i : members) stems.push_back(StemOf(inputs[i].RelativePath));
     std::vector<std::string> names = DistinguishingNames(stems);
-    // When one name is all the others share ("genindex", "genindex-all"),
-    // the whole names tell them apart.
+    // Names cut alike ("a-x" and "b-x" beside a lone "x") still differ whole.
     if (names.empty()) names = DistinctNames(stems);
     for (std::size_t k = 0; k < names.size(); ++k) {
       renamed.emplace_back(members[k], titles[members[k]] + " (" + names[k] + ")");

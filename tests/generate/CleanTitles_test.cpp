@@ -74,9 +74,18 @@ TEST(CleanTitles, DoxygenShapedSite) {
       Page("classDBus_1_1Connection.html", "", "DBus", "DBus: Connection Class"),
       Page("files.html", "DBus: File List", "DBus"),
       Page("pages.html", "DBus: Related Pages", "DBus"),
+      Page("classDBus_1_1Connection_1_1Private-members.html", "", "DBus", "DBus: Member List"),
+      Page("namespaces.html", "", "DBus", "DBus: Namespace List"),
+      Page("hierarchy.html", "", "DBus", "DBus: Class Hierarchy"),
   };
-  const std::vector<std::string> expected = {"Member List (Connection)", "Member List (Dispatcher)",
-                                             "Connection Class", "File List", "Related Pages"};
+  const std::vector<std::string> expected = {"Member List (Connection)",
+                                             "Member List (Dispatcher)",
+                                             "Connection Class",
+                                             "File List",
+                                             "Related Pages",
+                                             "Member List (Connection_1_1Private)",
+                                             "Namespace List",
+                                             "Class Hierarchy"};
   EXPECT_EQ(CleanRunTitles(inputs, true), expected);
 }
 
@@ -99,6 +108,17 @@ TEST(CleanTitles, HandWrittenSiteKeepsItsTitles) {
                                                Page("apricot.html", "Fruit")};
   EXPECT_EQ(CleanRunTitles(apples, false),
             (std::vector<std::string>{"Fruit (apple)", "Fruit (apricot)"}));
+  // One name that is all the others share; an outlier among many.
+  const std::vector<CleanTitleInput> index = {Page("genindex.html", "Index"),
+                                              Page("genindex-all.html", "Index")};
+  EXPECT_EQ(CleanRunTitles(index, false),
+            (std::vector<std::string>{"Index (genindex)", "Index (genindex-all)"}));
+  const std::vector<CleanTitleInput> members = {
+      Page("classX_1_1A-members.html", "Members"), Page("classX_1_1B-members.html", "Members"),
+      Page("classX_1_1C-members.html", "Members"), Page("struct_9f3e.html", "Members")};
+  EXPECT_EQ(CleanRunTitles(members, false),
+            (std::vector<std::string>{"Members (A)", "Members (B)", "Members (C)",
+                                      "Members (struct_9f3e)"}));
   const std::vector<CleanTitleInput> same = {Page("a.htm", "Fruit"), Page("a.html", "Fruit")};
   EXPECT_EQ(CleanRunTitles(same, false), (std::vector<std::string>{"Fruit", "Fruit"}));
 }
