@@ -169,6 +169,11 @@ bool PlanRun(const IndexingRun& state, const StartIndexingOptions& options, RunP
 // A dry run's page check: true when the rebuild would change the page.
 bool PageWouldChange(const IndexingRun& state, const RunPlan& plan, const std::string& path,
                      std::int64_t position) {
+  // Pages the rebuild leaves alone are not read at all.
+  if (!RebuiltPageText(state.settings, state.project.ProjectFolder, plan.rebuild, path, position,
+                       {})) {
+    return false;
+  }
   std::string text;
   if (!ReadWholeFile(NativePath(state.project.ProjectFolder, path), text)) return false;
   const std::optional<std::string> rebuilt = RebuiltPageText(
