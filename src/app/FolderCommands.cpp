@@ -1,6 +1,7 @@
 #include "app/FolderCommands.h"
 
 #include "app/CommandRefresh.h"
+#include "app/OptionRules.h"
 #include "base/Text.h"
 #include "i18n/StringSlots.h"
 #include "platform/Files.h"
@@ -85,7 +86,7 @@ void OpenFolder(AppState& state, const std::string& folder) {
   ++project.Revisions.Options;
 
   ScanFolder(state.project, state.strings, *state.ui, project.ProjectFolder,
-             project.Folders.Root.get());
+             project.Folders.Root.get(), ExcludePatterns(state.settings.Exclude));
 
   if (project.StopRequested) {
     project.StopRequested = false;
@@ -114,6 +115,7 @@ void OpenFolder(AppState& state, const std::string& folder) {
                       StatusPathText(state.strings[Slot::OpenedFolder], project.ProjectFolder));
   if (project.Indexing != IndexingType::OnlySelected) {
     ReclassifyByIndexingType(state.project);
+    LeaveOutOwnOutput(state);
     RefreshChecks(project);
   }
   // The views may have looked during the walk; the finished tree and list differ.
@@ -151,6 +153,7 @@ void ReopenFolder(AppState& state) {
   }
   OpenFolder(state, project.ProjectFolder);
   ReclassifyByIndexingType(state.project);
+  LeaveOutOwnOutput(state);
   RefreshChecks(project);
   ++project.Revisions.FolderTree;
   ++project.Revisions.FileList;

@@ -27,6 +27,7 @@ void RecodeForNewFilter(AppState& state) {
   Project& project = state.project;
   if (!project.ProjectFolder.empty() && !project.ScannedFiles.empty()) {
     ReclassifyByType(state.project);
+    LeaveOutOwnOutput(state);
     FillFileList(project, *state.shell, project.CurrentFolder);
     ++project.Revisions.FileList;
     ++project.Revisions.FolderTree;
@@ -71,6 +72,12 @@ void ApplyOutputKind(AppState& state, OutputKind kind) {
   if (state.Busy) return;
   project.Output = kind;
   ++project.Revisions.Options;
+  // The new kind's own files leave an automatic selection; nothing is ticked.
+  if (!project.ScannedFiles.empty()) {
+    LeaveOutOwnOutput(state);
+    RefreshChecks(project);
+    ++project.Revisions.FolderTree;
+  }
   if (IsHhcKind(kind)) {
     TypeBoxes htmlOnly;
     htmlOnly.Checked.fill(false);
@@ -90,11 +97,16 @@ void ApplyIndexingType(AppState& state, IndexingType indexing) {
   ++project.Revisions.Options;
   if (!project.ProjectFolder.empty()) {
     ReclassifyByIndexingType(state.project);
+    LeaveOutOwnOutput(state);
     FillFileList(project, *state.shell, project.CurrentFolder);
     ++project.Revisions.FileList;
     ++project.Revisions.FolderTree;
   }
   RefreshCommands(state);
+}
+
+void LeaveOutOwnOutput(AppState& state) {
+  LeaveOutOwnOutput(state.project, OutputNames::ForNextRun(state.settings, state.project.Output));
 }
 
 void EnterOutputRadio(AppState& state, OutputKind kind) {

@@ -35,6 +35,11 @@ void ApplyOutputKind(AppState& state, OutputKind kind);
 // An indexing-type radio button.
 void ApplyIndexingType(AppState& state, IndexingType indexing);
 
+// Leaves the files the next run writes (for the settings' output names and
+// the chosen output kind) out of an automatic selection: see
+// LeaveOutOwnOutput in project/Classification.h.
+void LeaveOutOwnOutput(AppState& state);
+
 // Enter on a radio button: chooses and applies it unless it is already the
 // chosen one, which does nothing.
 void EnterOutputRadio(AppState& state, OutputKind kind);

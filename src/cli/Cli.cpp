@@ -19,8 +19,8 @@ using Handler = int (*)(CliContext&);
 // Groups of options; each command takes the groups it uses and shows only
 // those in its --help.
 enum OptionGroup : unsigned {
-  SelectionOptions = 1u << 0,  // --types, --indexing, --select, --output
-  TitleOptions = 1u << 1,      // --titles
+  SelectionOptions = 1u << 0,  // --types, --indexing, --select, --output, --exclude
+  TitleOptions = 1u << 1,      // --titles, --clean-titles
   SettingOptions = 1u << 2,    // --settings, --set
   LinkOptions = 1u << 3,       // --links, --link-style
   CaptionOption = 1u << 4,     // --caption
@@ -41,7 +41,7 @@ struct CommandEntry {
 
 constexpr unsigned kProjectOptions = SelectionOptions | TitleOptions | SettingOptions;
 
-constexpr std::array<CommandEntry, 5> kCommands{{
+constexpr std::array<CommandEntry, 6> kCommands{{
     {"scan", "print the scanned files, one per line (state code + relative path), in scan order",
      "FOLDER", "the folder to scan", SelectionOptions | QuietOption, RunScan},
     {"create", "open FOLDER, create the indexing project, save it as project file F", "FOLDER",
@@ -50,6 +50,12 @@ constexpr std::array<CommandEntry, 5> kCommands{{
      "SOURCE", "a folder or a .vtx project file",
      kProjectOptions | LinkOptions | PageOptions | CaptionOption | YesOption | QuietOption,
      RunGenerate},
+    {"check",
+     "report what generate SOURCE would change, writing nothing: exit 0 when up to date, 1 when "
+     "not",
+     "SOURCE", "a folder or a .vtx project file",
+     kProjectOptions | LinkOptions | PageOptions | CaptionOption | YesOption | QuietOption,
+     RunCheck},
     {"clear-links", "remove earlier navigation blocks below FOLDER; print how many pages changed",
      "FOLDER", "the folder whose pages are cleared", QuietOption, RunClearLinks},
     {"settings", "list every key --set accepts, with the value in force and its default", nullptr,
@@ -82,11 +88,19 @@ void AddOptions(CLI::App& sub, unsigned groups, CliOptions& options) {
     sub.add_option("--output", options.output,
                    "single|frameset|hhc|hhc+page or 1-4 (default single, or the project's)")
         ->type_name("KIND");
+    sub.add_option("--exclude", options.exclude,
+                   "leave out files and folders matching GLOB, as if absent (repeatable; "
+                   "replaces index.ini's Exclude)")
+        ->type_name("GLOB")
+        ->allow_extra_args(false);
   }
   if (groups & TitleOptions) {
     sub.add_option("--titles", options.titles,
                    "name|title|heading (default: index.ini's, else name)")
         ->type_name("FROM");
+    sub.add_flag("--clean-titles", options.cleanTitles,
+                 "titles as plain text: no markup or link marks, shared prefix or suffix "
+                 "removed, equal titles told apart");
   }
   if (groups & SettingOptions) {
     sub.add_option("--settings", options.settingsFile,

@@ -19,6 +19,7 @@ struct CliContext {
 int RunScan(CliContext& context);
 int RunCreate(CliContext& context);
 int RunGenerate(CliContext& context);
+int RunCheck(CliContext& context);
 int RunClearLinks(CliContext& context);
 int RunSettings(CliContext& context);
 

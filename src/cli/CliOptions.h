@@ -17,6 +17,8 @@ struct CliOptions {
   std::vector<std::string> select;          // --select, in order
   std::optional<std::string> output;        // --output
   std::optional<std::string> titles;        // --titles
+  bool cleanTitles = false;                 // --clean-titles
+  std::vector<std::string> exclude;         // --exclude GLOB, in order
   std::optional<std::string> settingsFile;  // --settings
   std::vector<std::string> set;             // --set KEY=VALUE, in order
   std::optional<std::string> caption;       // --caption

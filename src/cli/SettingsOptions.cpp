@@ -123,6 +123,16 @@ int ApplySettingsOptions(veltrix::AppState& state, const veltrix::cli::CliOption
     }
     setting->Read(state.settings, value);
   }
+  if (options.cleanTitles) state.settings.CleanTitles = true;
+  // --exclude names the whole list, in place of the settings' one.
+  if (!options.exclude.empty()) {
+    std::string patterns;
+    for (const std::string& pattern : options.exclude) {
+      if (!patterns.empty()) patterns += ';';
+      patterns += pattern;
+    }
+    state.settings.Exclude = patterns;
+  }
   if (const int code = ApplyLinks(options, state.settings, err); code != ExitDone) return code;
   return ApplyPageOptions(options, state.settings, err);
 }

@@ -24,7 +24,7 @@ void AppendHhcRootEntry(std::string& hhc, std::string_view rootCaption, std::str
 void AppendHhcEntry(std::string& hhc, std::int64_t depth, std::string_view escapedTitle,
                     std::string_view relativePath, std::int64_t picture);
 
-// A folder opening its nested list: `name`, and the closed picture of
+// A folder opening its nested list: `name` (escaped already), and the closed picture of
 // `pictureSet` unless `imageFolders` is 1.
 void AppendHhcFolder(std::string& hhc, std::int64_t depth, std::string_view name,
                      std::int64_t pictureSet, std::int64_t imageFolders);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "generate/CleanTitles.h"
 #include "generate/Masks.h"
 #include "generate/PageTitle.h"
 #include "i18n/StringSlots.h"
@@ -42,7 +43,54 @@ bool OrderSelectedFiles(Project& project, Ui& ui, std::vector<std::string>& orde
   return true;
 }
 
+// Clean titles need the whole run before any title is settled: every page is
+// read once for what it offers, then the run-wide rules choose.
+std::vector<std::string> CleanTitlePaths(const Project& project, const Settings& settings,
+                                         const std::vector<std::string>& paths) {
+  std::vector<CleanTitleInput> inputs(paths.size());
+  FolderCursor cursor(project.ProjectFolder);
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    CleanTitleInput& input = inputs[i];
+    input.RelativePath = paths[i];
+    if (settings.UseName || !PassesMask(paths[i], PageMask)) continue;
+    if (!settings.UseTitle && !settings.UseHead) continue;
+    const std::optional<std::string_view> page = cursor.ReadFile(paths[i]);
+    if (!page) continue;
+    const PageTitleTexts texts = PageTitleTextsFromText(*page, paths[i]);
+    input.ReadFromPage = true;
+    // References decode into the page's own charset, else the one the output declares.
+    const std::string& charset = texts.Charset.empty() ? settings.Encoding : texts.Charset;
+    input.Choices.Title = CleanTitleText(texts.Title, charset);
+    if (settings.UseHead) {
+      input.Choices.Heading = CleanTitleText(texts.Heading, charset);
+      input.Choices.NextHeading = CleanTitleText(texts.NextHeading, charset);
+    }
+  }
+  std::vector<std::string> titles = CleanRunTitles(inputs, settings.UseHead);
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    const std::string& path = paths[i];
+    const std::size_t slash = path.rfind('\\');
+    titles[i] =
+        titles[i].empty()
+            ? path
+            : (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + titles[i];
+  }
+  return titles;
+}
+
 void AppendEntries(Project& project, const Settings& settings, std::vector<std::string>&& paths) {
+  if (settings.CleanTitles) {
+    const std::vector<std::string> cleaned = CleanTitlePaths(project, settings, paths);
+    EntryLists& entries = project.Entries;
+    UniqueTitles titles(settings.UseName);
+    for (const std::string& title : entries.EntryTitles) titles.Add(title);
+    const std::string image = std::to_string(settings.ImageTopics + 8);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      entries.push_back(titles.Claim(AddFolderDigits(cleaned[i], settings.ImageFolders)),
+                        std::move(paths[i]), image);
+    }
+    return;
+  }
   EntryLists& entries = project.Entries;
   UniqueTitles titles(settings.UseName);
   titles.Reserve(entries.size() + paths.size());

@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "generate/HhcWriter.h"
 #include "generate/IndexPage.h"
+#include "generate/TitleText.h"
 #include "project/index/TitlePath.h"
 
 namespace veltrix {
@@ -105,8 +106,11 @@ void IndexDocuments::OpenFolder(std::string_view component) {
     page_ += "<UL>\r\n";
   }
   if (HasHhc()) {
+    // A folder name is text: an HHC Name shows no markup.
+    escapedTitle_.clear();
+    AppendTitleText(escapedTitle_, name);
     // A folder without a set of its own shows the default folder picture.
-    AppendHhcFolder(hhc_, depth_, name, set == kNoSet ? settings_.ImageFolders : set,
+    AppendHhcFolder(hhc_, depth_, escapedTitle_, set == kNoSet ? settings_.ImageFolders : set,
                     settings_.ImageFolders);
   }
   ++depth_;
@@ -156,6 +160,8 @@ void IndexDocuments::AddEntry(std::string_view titlePath, std::string_view relat
     page_ += output_ == OutputKind::Frameset ? "\" TARGET=\"FILES\">" : "\">";
     if (fromFileName) {
       AppendTitleText(page_, title);
+    } else if (settings_.CleanTitles) {
+      AppendPlainText(page_, title);
     } else {
       AppendTitleMarkup(page_, title);
     }
@@ -163,10 +169,14 @@ void IndexDocuments::AddEntry(std::string_view titlePath, std::string_view relat
   }
   if (HasHhc()) {
     escapedTitle_.clear();
+    // Contents viewers show a Name's markup as text: plain text only.
     if (fromFileName) {
       AppendTitleText(escapedTitle_, title);
+    } else if (settings_.CleanTitles) {
+      AppendPlainText(escapedTitle_, title);
     } else {
-      AppendEscapedTitle(escapedTitle_, title);
+      AppendPlainText(escapedTitle_,
+                      PlainTitleText(title, TitleEncoding(title, settings_.Encoding)));
     }
     AppendHhcEntry(hhc_, depth_, escapedTitle_, relativePath, picture);
     if (settings_.Chm) {

@@ -89,6 +89,44 @@ void ApplyPageEdits(std::string& text, const PageEdits& edits) {
   if (edits.Correct) RetargetExternalLinks(text);
 }
 
+namespace {
+
+// The edits of one page, or nullopt when the rebuild leaves it alone.
+std::optional<PageEdits> EditsFor(const Settings& settings, const std::string& projectFolder,
+                                  const RebuildRun& run, const std::string& relativePath,
+                                  std::int64_t position) {
+  if (run.PageList.empty() || projectFolder.empty()) return std::nullopt;
+  const bool indexPage = position == IndexPagePosition;
+  if (!indexPage && (position < 0 || position >= static_cast<std::int64_t>(run.PageList.size()))) {
+    return std::nullopt;
+  }
+  const bool deleteFrames = settings.DeleteIFrame && !indexPage;
+  const bool correct = settings.Correct && !indexPage;
+  const bool links = settings.AddLinksTop || settings.AddLinksBottom;
+  if (!deleteFrames && !correct && !links) return std::nullopt;
+  if (!PassesMask(relativePath, PageMask)) return std::nullopt;
+  PageEdits edits;
+  edits.RemoveBlocks = links;
+  if (links && IsPageKind(run.Output))
+    BuildBlocks(settings, projectFolder, run, relativePath, position, edits);
+  edits.DeleteFrames = deleteFrames;
+  edits.Correct = correct;
+  return edits;
+}
+
+}  // namespace
+
+std::optional<std::string> RebuiltPageText(const Settings& settings,
+                                           const std::string& projectFolder, const RebuildRun& run,
+                                           const std::string& relativePath, std::int64_t position,
+                                           std::string text) {
+  const std::optional<PageEdits> edits =
+      EditsFor(settings, projectFolder, run, relativePath, position);
+  if (!edits) return std::nullopt;
+  ApplyPageEdits(text, *edits);
+  return text;
+}
+
 bool RebuildPage(const Settings& settings, const std::string& projectFolder, const RebuildRun& run,
                  PageWriter& writer, const std::string& relativePath, std::int64_t position) {
   const std::string& folder = projectFolder;

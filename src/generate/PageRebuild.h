@@ -64,4 +64,13 @@ void ApplyPageEdits(std::string& text, const PageEdits& edits);
 bool RebuildPage(const Settings& settings, const std::string& projectFolder, const RebuildRun& run,
                  PageWriter& writer, const std::string& relativePath, std::int64_t position);
 
+// What RebuildPage would write for the page `relativePath` whose current
+// bytes are `text`, touching no file: the rebuilt text, or nullopt when the
+// rebuild leaves this page alone (the same conditions as RebuildPage but
+// the file's own). For a check that writes nothing.
+std::optional<std::string> RebuiltPageText(const Settings& settings,
+                                           const std::string& projectFolder, const RebuildRun& run,
+                                           const std::string& relativePath, std::int64_t position,
+                                           std::string text);
+
 }  // namespace veltrix

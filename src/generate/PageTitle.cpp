@@ -1,6 +1,7 @@
 #include "generate/PageTitle.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "base/Text.h"
 #include "generate/Masks.h"
@@ -72,22 +73,72 @@ std::string_view HeadingText(std::string_view text) {
   return {};
 }
 
-// Removes the first anchor's opening tag (through its ">") and the first
-// "</a>" after it; an unclosed opening tag runs to the end.
-std::string WithoutFirstAnchor(std::string_view title) {
-  const std::size_t open = FindNoCase(title, "<a ");
-  if (open == npos) return std::string(title);
-  std::string result(title.substr(0, open));
-  const std::size_t tagEnd = title.find('>', open);
-  if (tagEnd == npos) return result;
-  const std::string_view after = title.substr(tagEnd + 1);
-  const std::size_t close = FindNoCase(after, "</a>");
-  if (close == npos) {
-    result.append(after);
-  } else {
-    result.append(after.substr(0, close));
-    result.append(after.substr(close + 4));
+// The first H1-H6 element's text at or after `from`.
+std::string_view NextHeadingText(std::string_view text, std::size_t from) {
+  for (std::size_t at = FindNoCase(text, "<h", from); at != npos;
+       at = FindNoCase(text, "<h", at + 2)) {
+    if (at + 2 < text.size() && text[at + 2] >= '1' && text[at + 2] <= '6') {
+      const char close[] = {'<', '/', 'h', text[at + 2], '\0'};
+      return ElementText(text, at + 3, close);
+    }
   }
+  return {};
+}
+
+// The charset a page declares before its body: the name after the first
+// "charset=" (quoted or not), or empty.
+std::string DeclaredCharset(std::string_view text) {
+  std::size_t end = FindNoCase(text, "<body");
+  if (end == npos) end = text.size();
+  std::size_t at = FindNoCase(text.substr(0, end), "charset=");
+  if (at == npos) return {};
+  at += 8;
+  if (at < text.size() && (text[at] == '"' || text[at] == '\'')) ++at;
+  std::size_t stop = at;
+  while (stop < text.size() && stop - at < 40 &&
+         (std::isalnum(static_cast<unsigned char>(text[stop])) || text[stop] == '-' ||
+          text[stop] == '_')) {
+    ++stop;
+  }
+  return std::string(text.substr(at, stop - at));
+}
+
+// The title element's text, or empty.
+std::string_view TitleElementText(std::string_view text) {
+  const std::size_t open = FindNoCase(text, "<title>");
+  if (open == npos) return {};
+  const std::size_t close = FindNoCase(text, "</title>", open + 7);
+  return close == npos ? std::string_view() : text.substr(open + 7, close - open - 7);
+}
+
+bool IsTagBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The length of an anchor tag's name part at `at`: "<a" followed by a blank
+// or ">" (an opening tag), or "</a" followed by a blank or ">" (a closing
+// one); 0 when another tag (such as "<abbr>") or text starts there.
+std::size_t AnchorTagStart(std::string_view text, std::size_t at) {
+  const std::size_t name = text.substr(at, 2) == "</" ? at + 2 : at + 1;
+  if (name >= text.size() || (text[name] != 'a' && text[name] != 'A')) return 0;
+  if (name + 1 < text.size() && !IsTagBlank(text[name + 1]) && text[name + 1] != '>') return 0;
+  return name + 1 - at;
+}
+
+// Removes every anchor element's tags, keeping its text: a heading's
+// permalinks and self-links would otherwise become links inside the index
+// entry's own link. An opening tag without ">" runs to the end.
+std::string WithoutAnchors(std::string_view title) {
+  std::string result;
+  result.reserve(title.size());
+  std::size_t start = 0;
+  for (std::size_t at = title.find('<'); at != npos; at = title.find('<', at + 1)) {
+    if (AnchorTagStart(title, at) == 0) continue;
+    result.append(title.substr(start, at - start));
+    const std::size_t tagEnd = title.find('>', at);
+    if (tagEnd == npos) return result;
+    start = tagEnd + 1;
+    at = tagEnd;
+  }
+  result.append(title.substr(start));
   return result;
 }
 
@@ -120,13 +171,9 @@ std::string PageTitleFromText(std::string_view pageText, std::string_view relati
   std::string_view title;
   std::string heading;  // the heading once its anchor is taken out
   if (useTitle) {
-    const std::size_t open = FindNoCase(text, "<title>");
-    if (open != npos) {
-      const std::size_t close = FindNoCase(text, "</title>", open + 7);
-      if (close != npos) title = text.substr(open + 7, close - open - 7);
-    }
+    title = TitleElementText(text);
   } else if (useHead) {
-    heading = WithoutFirstAnchor(HeadingText(text));
+    heading = WithoutAnchors(HeadingText(text));
     title = heading;
   }
   if (title.empty()) return std::string(relativePath);
@@ -139,6 +186,27 @@ std::string PageTitleFromText(std::string_view pageText, std::string_view relati
   result.append(folder);
   AppendCleanTitle(result, title);
   return result;
+}
+
+PageTitleTexts PageTitleTextsFromText(std::string_view pageText, std::string_view relativePath) {
+  std::string scriptFree;
+  std::string_view text = pageText;
+  if (PassesMask(relativePath, ScriptMask)) {
+    scriptFree = TextOutsideScript(JoinedLines(pageText));
+    if (scriptFree.size() < 16) return {};
+    text = scriptFree;
+  }
+  PageTitleTexts texts;
+  texts.Title = TitleElementText(text);
+  texts.Charset = DeclaredCharset(text);
+  const std::string_view heading = HeadingText(text);
+  texts.Heading = WithoutAnchors(heading);
+  if (!heading.empty()) {
+    const std::size_t after =
+        static_cast<std::size_t>(heading.data() - text.data()) + heading.size();
+    texts.NextHeading = WithoutAnchors(NextHeadingText(text, after + 1));
+  }
+  return texts;
 }
 
 std::string ReadPageTitle(const Settings& settings, const std::string& projectFolder,

@@ -227,11 +227,27 @@ bool PlanRun(const IndexingRun& state, const StartIndexingOptions& options, RunP
   return true;
 }
 
-// The walk: rebuilds each existing entry's page and adds it to the documents,
-// moving the progress bar and running pending events after each. False when
-// the person confirmed a stop.
+// A dry run's page check: true when the rebuild would change the page.
+bool PageWouldChange(const IndexingRun& state, const RunPlan& plan, const std::string& path,
+                     std::int64_t position) {
+  // Pages the rebuild leaves alone are not read at all.
+  if (!RebuiltPageText(state.settings, state.project.ProjectFolder, plan.rebuild, path, position,
+                       {})) {
+    return false;
+  }
+  std::string text;
+  if (!ReadWholeFile(NativePath(state.project.ProjectFolder, path), text)) return false;
+  const std::optional<std::string> rebuilt = RebuiltPageText(
+      state.settings, state.project.ProjectFolder, plan.rebuild, path, position, text);
+  return rebuilt && *rebuilt != text;
+}
+
+// The walk: rebuilds each existing entry's page (a dry run only notes the
+// pages that would change) and adds it to the documents, moving the progress
+// bar and running pending events after each. False when the person confirmed
+// a stop.
 bool WalkEntries(const IndexingRun& state, RunPlan& plan, IndexDocuments& documents,
-                 StartIndexingResult& result) {
+                 StartIndexingResult& result, bool dryRun) {
   const EntryLists& entries = state.project.Entries;
   std::int64_t remaining = plan.total;
   const std::int64_t step = std::max<std::int64_t>(1, plan.total / 100);
@@ -244,9 +260,12 @@ bool WalkEntries(const IndexingRun& state, RunPlan& plan, IndexDocuments& docume
     const std::string path = entries.EntryPaths[i];
     std::int64_t position = NotAPagePosition;
     if (PassesMask(path, PageMask)) position = pagePosition++;
-    if (RebuildPage(state.settings, state.project.ProjectFolder, plan.rebuild, *plan.writer, path,
-                    position))
+    if (dryRun) {
+      if (PageWouldChange(state, plan, path, position)) result.ChangedPages.push_back(path);
+    } else if (RebuildPage(state.settings, state.project.ProjectFolder, plan.rebuild, *plan.writer,
+                           path, position)) {
       ++result.RebuiltPages;
+    }
     if (i >= entries.size()) break;
     documents.AddEntry(entries.EntryTitles[i], path, entries.EntryImages[i]);
 
@@ -292,6 +311,35 @@ bool SaveDocuments(const IndexingRun& state, RunPlan& plan, IndexDocuments& docu
     Save(state, folder + names.FramesetPage, frameset, result, problems);
   }
   return pageSaved;
+}
+
+// A dry run's documents, as SaveDocuments and the index page's own rebuild
+// would leave them.
+void PreviewDocuments(const IndexingRun& state, const RunPlan& plan, IndexDocuments& documents,
+                      StartIndexingResult& result) {
+  const OutputNames& names = plan.names;
+  const std::string& folder = state.project.ProjectFolder;
+  documents.Finish();
+  if (documents.HasPage()) {
+    std::string page = documents.Page();
+    if (IsPageKind(state.project.Output)) {
+      if (auto rebuilt = RebuiltPageText(state.settings, folder, plan.rebuild, names.IndexPage,
+                                         IndexPagePosition, page)) {
+        page = std::move(*rebuilt);
+      }
+    }
+    result.PreviewFiles.push_back(folder + names.IndexPage);
+    result.PreviewTexts.push_back(std::move(page));
+  }
+  if (documents.HasHhc()) {
+    result.PreviewFiles.push_back(folder + names.Hhc);
+    result.PreviewTexts.push_back(documents.Hhc());
+  }
+  if (!names.FramesetPage.empty()) {
+    result.PreviewFiles.push_back(folder + names.FramesetPage);
+    result.PreviewTexts.push_back(BuildFramesetPage(
+        state.settings, names, state.project.RootCaption, documents.FirstEntryLink()));
+  }
 }
 
 // The files folder's pictures, for every kind but the HHC alone, when the
@@ -430,7 +478,15 @@ StartIndexingResult StartIndexing(const IndexingRun& state, const StartIndexingO
   IndexDocuments documents(state.settings, plan.names, state.project.RootCaption, plan.languageTag);
   documents.Reserve(state.project.Entries.size(), plan.entryBytes);
 
-  if (!WalkEntries(state, plan, documents, result)) {
+  if (options.DryRun) {
+    WalkEntries(state, plan, documents, result, true);
+    generating.reset();
+    state.ui->SetWaitCursor(false);
+    PreviewDocuments(state, plan, documents, result);
+    result.Outcome = IndexingOutcome::Done;
+    return result;
+  }
+  if (!WalkEntries(state, plan, documents, result, false)) {
     generating.reset();
     state.ui->SetWaitCursor(false);
     ReportWriteProblems(*state.ui, state.strings, plan.writer->Problems());

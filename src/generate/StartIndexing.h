@@ -46,6 +46,11 @@ struct StartIndexingOptions {
   // the run deletes once its own question (missing files) is answered.
   std::vector<std::string> ReplacedFilesFolders;
   EntryFileCheck FileCheck = EntryFileCheck::SizeEach;
+  // A check: the run writes and copies nothing and opens nothing. The
+  // documents it would save are kept in the result (the index page after
+  // its own rebuild), and the entry pages whose rebuild would change them
+  // are named.
+  bool DryRun = false;
 };
 
 enum class IndexingOutcome {
@@ -69,6 +74,11 @@ struct StartIndexingResult {
   std::int64_t RebuiltPages = 0;
   // The CloseProgram setting asks the window to close after a completed run.
   bool CloseProgram = false;
+  // A dry run: the documents it would save (full paths and bytes, in the
+  // order a run saves them) and the entry pages a rebuild would change.
+  std::vector<std::string> PreviewFiles;
+  std::vector<std::string> PreviewTexts;
+  std::vector<std::string> ChangedPages;
 };
 
 // The first step of a run: checks the output names (error 061-063 when one

@@ -105,6 +105,21 @@ void ReclassifyByType(Project& project) {
   ReclassifyByIndexingType(project);
 }
 
+void LeaveOutOwnOutput(Project& project, const OutputNames& ownOutput) {
+  if (project.Indexing == IndexingType::OnlySelected) return;
+  bool changed = false;
+  for (std::string& element : project.ScannedFiles) {
+    if (element.empty() || element[0] != StateCode::Selected) continue;
+    if (!ownOutput.IsOwnOutput(std::string_view(element).substr(1))) continue;
+    element[0] = StateCode::Eligible;
+    changed = true;
+  }
+  if (changed) {
+    MarkFolderTree(project);
+    ++project.Revisions.FileList;
+  }
+}
+
 void ReclassifyByIndexingType(Project& project) {
   if (project.Indexing == IndexingType::OnlySelected) return;
   for (std::string& element : project.ScannedFiles) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "project/OutputNames.h"
 #include "project/Project.h"
 
 // State codes of scanned files: "0" eligible, "1" selected, "2" not eligible,
@@ -32,5 +33,12 @@ char ScanTimeCode(IndexingType indexing, std::string_view relativePath);
 // type changed (the recomputation folds case and only unticks "_files").
 void ReclassifyByType(Project& project);
 void ReclassifyByIndexingType(Project& project);
+
+// The program never picks its own output: with an indexing type other than
+// "Index Only Selected Files", the files a run writes for `ownOutput` (index
+// page, frameset pages, HHC, .hhp, what lies in its files folders) go from
+// "1" to "0", so they stay in the file list and can still be ticked by hand.
+// Run after every automatic selection; the folder tree follows.
+void LeaveOutOwnOutput(Project& project, const OutputNames& ownOutput);
 
 }  // namespace veltrix

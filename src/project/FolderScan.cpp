@@ -112,7 +112,7 @@ struct LeftOut {
 // ScannedFiles element.
 void ScanFolderInto(Project& project, const InterfaceStrings& strings, Ui& ui,
                     const OpenedFolder& opened, std::string& relativeFolder, TreeItem* parent,
-                    LeftOut& leftOut) {
+                    const ExcludePatterns& exclude, LeftOut& leftOut) {
   if (project.StopRequested) return;
   if (!opened.IsOpen()) {
     if (IsWorthReporting(opened.OpenError())) {
@@ -137,12 +137,13 @@ void ScanFolderInto(Project& project, const InterfaceStrings& strings, Ui& ui,
       leftOut.names.push_back(relativeFolder + entry.Name);
       continue;
     }
+    if (!exclude.Empty() && exclude.Excludes(relativeFolder + entry.Name, entry.Name)) continue;
 
     if (entry.IsFolder) {
       TreeItem* item = InsertFolderItem(parent, entry.Name);
       relativeFolder.append(entry.Name).push_back('\\');
       ScanFolderInto(project, strings, ui, opened.Subfolder(entry.Name), relativeFolder, item,
-                     leftOut);
+                     exclude, leftOut);
       relativeFolder.resize(relativeLength);
       continue;
     }
@@ -170,7 +171,7 @@ void ScanFolderInto(Project& project, const InterfaceStrings& strings, Ui& ui,
 }  // namespace
 
 void ScanFolder(Project& project, const InterfaceStrings& strings, Ui& ui,
-                const std::string& folderPath, TreeItem* parent) {
+                const std::string& folderPath, TreeItem* parent, const ExcludePatterns& exclude) {
   std::string folder = folderPath;
   const std::string doubled(2, NativeSeparator());
   if (const auto at = folder.find(doubled); at != std::string::npos) folder.erase(at, 1);
@@ -184,7 +185,8 @@ void ScanFolder(Project& project, const InterfaceStrings& strings, Ui& ui,
     if (c == NativeSeparator()) c = '\\';
   }
   LeftOut leftOut;
-  ScanFolderInto(project, strings, ui, OpenedFolder(folder), relativeFolder, parent, leftOut);
+  ScanFolderInto(project, strings, ui, OpenedFolder(folder), relativeFolder, parent, exclude,
+                 leftOut);
   if (project.StopRequested) return;
   if (!leftOut.names.empty()) {
     ui.ShowMessage(SkippedNamesText(strings, leftOut.names), MessageIcon::Warning);

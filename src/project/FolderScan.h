@@ -6,6 +6,7 @@
 #include "base/Ui.h"
 #include "i18n/InterfaceStrings.h"
 #include "project/Classification.h"
+#include "project/ExcludePatterns.h"
 #include "project/FolderTree.h"
 #include "project/Project.h"
 
@@ -24,8 +25,10 @@ void ForgetIndexSelection(Project& project);
 // their folders' contents; a walk that was not stopped names them all in one
 // warning. The temporary files of our atomic writes (IsTemporaryFileName),
 // whether a writer holds them or a killed run left them, are never listed.
+// Files and folders `exclude` matches are left out as if absent.
 void ScanFolder(Project& project, const InterfaceStrings& strings, Ui& ui,
-                const std::string& folder, TreeItem* parent);
+                const std::string& folder, TreeItem* parent,
+                const ExcludePatterns& exclude = ExcludePatterns());
 
 // "Opened Folder: <path>", shortening a path of more than 64 characters to
 // "..\.." and its last 66 characters; `label` is the label text.

@@ -174,6 +174,8 @@ const std::array kPersisted{
     SettingKey{"Priority", ReadPriority, WriteNumber<&Settings::Priority>},
     SettingKey{"IndexStyle", ReadIndexStyle, WriteIndexStyle},
     VELTRIX_FLAG(Chm),
+    VELTRIX_FLAG(CleanTitles),
+    VELTRIX_TEXT(Exclude),
     VELTRIX_GEOMETRY(Top),
     VELTRIX_GEOMETRY(Left),
     VELTRIX_GEOMETRY(Width),

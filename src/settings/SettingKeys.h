@@ -28,7 +28,8 @@ struct SettingKey {
 };
 
 // The keys index.ini stores, in the order the file is written: Language ...
-// Priority, IndexStyle, Chm, then Top, Left, Width, Height. The Dir keys of the address bar
+// Priority, IndexStyle, Chm, CleanTitles, Exclude, then Top, Left, Width, Height. The Dir keys
+// of the address bar
 // are handled apart (AddressBarKey).
 std::span<const SettingKey> PersistedSettingKeys();
 

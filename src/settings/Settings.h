@@ -67,6 +67,8 @@ struct Settings {
   // Additions beyond the Parts, off by default.
   IndexPageStyle IndexStyle = IndexPageStyle::Classic;  // "classic" or "modern"
   bool Chm = false;  // with an HHC: write the .hhp and .hhk and compile the CHM
+  bool CleanTitles = false;  // titles as plain text a reader wants (run-wide rules)
+  std::string Exclude;       // glob patterns the scan leaves out, ";" separated
 
   // Main window geometry as index.ini keeps it.
   std::int64_t Top = 4;

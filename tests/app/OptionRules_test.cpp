@@ -174,3 +174,41 @@ TEST_F(OptionRulesTest, TickScannedFile) {
 
 }  // namespace
 }  // namespace veltrix
+
+namespace veltrix {
+namespace {
+
+// The program's own output is never picked automatically, however the
+// selection is remade (opening, reopening, the indexing type, the types, the
+// output kind); a tick by hand stays possible.
+TEST_F(OptionRulesTest, OwnOutputIsNeverPickedAutomatically) {
+  for (const char* file : {"a.html", "toc.html", "toc-index.html", "toc_files/5.gif",
+                           "toc-index_files/5.gif", "sub/toc.html"}) {
+    folder.Write(file);
+  }
+  state.project.Indexing = IndexingType::All;
+  OpenFolder(state, folder.Folder());
+  EXPECT_EQ(Scanned(), (Lines{"1sub\\toc.html", "2toc-index_files\\5.gif", "2toc_files\\5.gif",
+                              "1a.html", "1toc-index.html", "0toc.html"}));
+
+  ApplyAllTypes(state, true);
+  EXPECT_EQ(Scanned(), (Lines{"1sub\\toc.html", "1toc-index_files\\5.gif", "0toc_files\\5.gif",
+                              "1a.html", "1toc-index.html", "0toc.html"}));
+
+  // The frameset writes toc.html, toc-index.html and both files folders.
+  ApplyOutputKind(state, OutputKind::Frameset);
+  EXPECT_EQ(Scanned(), (Lines{"1sub\\toc.html", "0toc-index_files\\5.gif", "0toc_files\\5.gif",
+                              "1a.html", "0toc-index.html", "0toc.html"}));
+
+  EXPECT_EQ(TickScannedFile(state.project, "toc.html"), TickOutcome::Ticked);
+  EXPECT_EQ(Scanned().back(), "1toc.html");
+  ApplyIndexingType(state, IndexingType::AllInSelectedFolder);
+  EXPECT_EQ(Scanned(), (Lines{"0sub\\toc.html", "0toc-index_files\\5.gif", "0toc_files\\5.gif",
+                              "1a.html", "0toc-index.html", "0toc.html"}));
+  ReopenFolder(state);
+  EXPECT_EQ(Scanned(), (Lines{"0sub\\toc.html", "0toc-index_files\\5.gif", "0toc_files\\5.gif",
+                              "1a.html", "0toc-index.html", "0toc.html"}));
+}
+
+}  // namespace
+}  // namespace veltrix

@@ -196,8 +196,9 @@ TEST(IndexPage, OpensAndClosesLevels) {
   }
 }
 
-// Quotes and backslashes in titles are escaped, tags are not; link addresses
-// encode only what would break them; the HHC keeps the path as it is.
+// Quotes and backslashes in titles are escaped, tags are not (the HHC name
+// drops them); link addresses encode only what would break them; the HHC
+// keeps the path as it is.
 TEST(IndexPage, EscapesTitlesAndEncodesLinks) {
   EXPECT_EQ(EscapeTitle("Say \"hi\" <b>a\\b</b> & more"), "Say &quot;hi&quot; <b>a/b</b> & more");
   EXPECT_EQ(LinkAddress("dir\\50% #1?x=\"y\" é.htm"), "dir/50%25 %231%3Fx=%22y%22 é.htm");
@@ -207,15 +208,15 @@ TEST(IndexPage, EscapesTitlesAndEncodesLinks) {
   EXPECT_NE(
       documents.Page().find("<A HREF=\"sub/a%23b.htm\">A &quot;quoted&quot; <i>title</i></A></LI>"),
       std::string::npos);
-  EXPECT_NE(
-      documents.Hhc().find("<param name=\"Name\" value=\"A &quot;quoted&quot; <i>title</i>\">"),
-      std::string::npos);
+  EXPECT_NE(documents.Hhc().find("<param name=\"Name\" value=\"A &quot;quoted&quot; title\">"),
+            std::string::npos);
   EXPECT_NE(documents.Hhc().find("<param name=\"Local\" value=\"sub\\a#b.htm\">"),
             std::string::npos);
 }
 
 // A title read from a page keeps its tags whole on the index page (quotes
-// inside a tag stay quotes); the HHC attribute escapes every quote. A title
+// inside a tag stay quotes); its HHC name is plain text (markup dropped,
+// references decoded where the encoding is known, then escaped). A title
 // that is the entry's file name is text in both. "&" in a link is %26; a
 // double quote in an HHC Local value is "&quot;".
 TEST(IndexPage, FileNameTitlesAreTextPageTitlesKeepTheirTags) {
@@ -228,10 +229,13 @@ TEST(IndexPage, FileNameTitlesAreTextPageTitlesKeepTheirTags) {
   };
   const Case cases[] = {
       {"<span class=\"x\">Py</span> \"doc\"", "a.htm",
-       "<A HREF=\"a.htm\"><span class=\"x\">Py</span> &quot;doc&quot;</A>",
-       "<span class=&quot;x&quot;>Py</span> &quot;doc&quot;", "a.htm"},
+       "<A HREF=\"a.htm\"><span class=\"x\">Py</span> &quot;doc&quot;</A>", "Py &quot;doc&quot;",
+       "a.htm"},
       {"1 < 2 \"x\" <", "b.htm", "<A HREF=\"b.htm\">1 < 2 &quot;x&quot; <</A>",
-       "1 < 2 &quot;x&quot; <", "b.htm"},
+       "1 &lt; 2 &quot;x&quot; &lt;", "b.htm"},
+      {"The <code>None</code> Object &amp; Caf&eacute;", "c.htm",
+       "<A HREF=\"c.htm\">The <code>None</code> Object &amp; Caf&eacute;</A>",
+       "The None Object &amp; Caf&eacute;", "c.htm"},
       {"<img src=x onerror=alert(1)>.html", "<img src=x onerror=alert(1)>.html",
        "<A HREF=\"<img src=x onerror=alert(1)>.html\">&lt;img src=x onerror=alert(1)&gt;.html</A>",
        "&lt;img src=x onerror=alert(1)&gt;.html", "<img src=x onerror=alert(1)>.html"},
@@ -325,6 +329,19 @@ std::string HhcOf(const std::vector<std::string>& items) {
 // An HHC alone: no index page; folders carry their closed picture (the
 // default set for a segment without a 0-3 digit), entries their picture
 // unless it is the default 10.
+// Clean titles are text everywhere; HHC folder names are text too.
+TEST(IndexPage, CleanTitlesAndFolderNamesAreText) {
+  Settings settings = ClickToOpen(false);
+  settings.CleanTitles = true;
+  auto documents = Build(settings, OutputKind::HhcAndPage,
+                         {{"2R&D \"x\"\\std::vector<T> & co", "r\\a.htm", "10"}});
+  EXPECT_NE(documents.Page().find(">std::vector&lt;T&gt; &amp; co</A>"), std::string::npos)
+      << Body(documents.Page());
+  EXPECT_NE(documents.Hhc().find("value=\"std::vector&lt;T&gt; &amp; co\">"), std::string::npos);
+  EXPECT_NE(documents.Hhc().find("value=\"R&amp;D &quot;x&quot;\">"), std::string::npos)
+      << documents.Hhc();
+}
+
 TEST(Hhc, MirrorsTheTree) {
   Settings settings;
   auto documents = Build(settings, OutputKind::Hhc,

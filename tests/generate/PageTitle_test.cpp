@@ -41,8 +41,11 @@ TEST(PageTitleTest, TitlesFromPageText) {
        true, "Go there now"},
       {"unterminated anchor tag drops the rest", "<body><h1>Go <a href=x</h1>", "a.htm", true,
        "Go "},
-      {"only the first anchor goes", "<body><h1><a name=1>A</a> <a href=2>B</a></h1>", "a.htm",
-       true, "A <a href=2>B</a>"},
+      {"every anchor goes, its text stays",
+       "<body><h1><a name=1>A</a> <a href=2>B</a><A\nclass=\"headerlink\">\xC2\xB6</A></h1>",
+       "a.htm", true, "A B\xC2\xB6"},
+      {"an anchor-like tag name is not an anchor", "<body><h1><abbr>X</abbr><a>Y</a></h1>", "a.htm",
+       true, "<abbr>X</abbr>Y"},
       {"other markup stays", "<BODY><H1><font size=2>T</font></H1>", "a.htm", true,
        "<font size=2>T</font>"},
       {"heading that is only an anchor", "<body><h1><a name=x></a></h1>", "a.htm", true, "a.htm"},
@@ -50,6 +53,19 @@ TEST(PageTitleTest, TitlesFromPageText) {
   for (const TitleCase& c : cases) {
     EXPECT_EQ(PageTitleFromText(c.page, c.path, !c.useHead, c.useHead), c.expected) << c.what;
   }
+}
+
+// What a page offers for clean titles: its TITLE, its first heading (anchors
+// gone) and the heading after it, whatever its level.
+TEST(PageTitleTest, TitleTextsForCleanTitles) {
+  const PageTitleTexts texts = PageTitleTextsFromText(
+      "<title>T &amp; U</title><body><h1>Banner</h1><div><h3>Member <a href=#>List</a></h3>",
+      "a.html");
+  EXPECT_EQ(texts.Title, "T &amp; U");
+  EXPECT_EQ(texts.Heading, "Banner");
+  EXPECT_EQ(texts.NextHeading, "Member List");
+  const PageTitleTexts none = PageTitleTextsFromText("<body>text</body>", "a.html");
+  EXPECT_EQ(none.Title + none.Heading + none.NextHeading, "");
 }
 
 // Script pages are searched only in the text in front of their "<?" blocks.
