@@ -1,7 +1,5 @@
 #include "cli/Cli.h"
 
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <array>
 #include <iostream>
@@ -9,6 +7,7 @@
 
 #include "cli/CliContext.h"
 #include "cli/CommandWords.h"
+#include "platform/Terminal.h"
 
 #ifndef VELTRIX_VERSION
 #define VELTRIX_VERSION "unknown"
@@ -151,7 +150,7 @@ int CheckCommandWord(const std::vector<std::string>& args, std::ostream& out, st
 }  // namespace
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  return Run(args, out, err, ::isatty(STDIN_FILENO) != 0, ::isatty(STDERR_FILENO) != 0);
+  return Run(args, out, err, StandardInputIsTerminal(), StandardErrorIsTerminal());
 }
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
