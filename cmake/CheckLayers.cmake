@@ -1,31 +1,38 @@
-# Fails when a source file includes a header of a library above its own.
+# Fails when a source file includes a header of a layer above its own.
 # The libraries form one line, each seeing only itself and those below:
-#   base -> platform -> model (project, settings, i18n) -> generate, projectfile
-#   -> app -> cli, views -> gui
+#   base -> platform -> model -> generate, projectfile -> app -> cli, views -> gui
+# and inside the model its folders form a line of their own:
+#   settings -> i18n -> project -> project/index
 # Run as: cmake -DSOURCE_DIR=<repo>/src -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "CheckLayers: SOURCE_DIR not set")
 endif()
 
-# The library each folder of src/ belongs to, longest folder first.
-set(FOLDERS ui/views ui cli app projectfile generate i18n settings project platform base)
+# The layer each folder of src/ belongs to, longest folder first.
+set(FOLDERS ui/views ui cli app projectfile generate project/index project i18n settings platform
+    base)
 set(LIBRARY_ui/views views)
 set(LIBRARY_ui gui)
 set(LIBRARY_cli cli)
 set(LIBRARY_app app)
 set(LIBRARY_projectfile projectfile)
 set(LIBRARY_generate generate)
-set(LIBRARY_i18n model)
-set(LIBRARY_settings model)
-set(LIBRARY_project model)
+set(LIBRARY_project/index model/project/index)
+set(LIBRARY_project model/project)
+set(LIBRARY_i18n model/i18n)
+set(LIBRARY_settings model/settings)
 set(LIBRARY_platform platform)
 set(LIBRARY_base base)
 
-# What each library may include: itself and the libraries below it.
+# What each layer may include: itself and the layers below it.
 set(SEES_base base)
 set(SEES_platform ${SEES_base} platform)
-set(SEES_model ${SEES_platform} model)
+set(SEES_model/settings ${SEES_platform} model/settings)
+set(SEES_model/i18n ${SEES_model/settings} model/i18n)
+set(SEES_model/project ${SEES_model/i18n} model/project)
+set(SEES_model/project/index ${SEES_model/project} model/project/index)
+set(SEES_model ${SEES_model/project/index})
 set(SEES_generate ${SEES_model} generate)
 set(SEES_projectfile ${SEES_model} projectfile)
 set(SEES_app ${SEES_model} generate projectfile app)

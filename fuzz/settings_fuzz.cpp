@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/SettingsStore.h"
 #include "i18n/LanguageFile.h"
 #include "settings/IndexIni.h"
 #include "settings/IniWriter.h"
 #include "settings/SettingKeys.h"
-#include "settings/SettingsStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -1,12 +1,11 @@
 #include "app/AddressBarCommands.h"
 
-#include <filesystem>
-
 #include "app/FolderCommands.h"
 #include "base/Text.h"
 #include "i18n/StringSlots.h"
 #include "platform/Files.h"
 #include "platform/FolderAccess.h"
+#include "platform/FolderPath.h"
 #include "project/FolderScan.h"
 
 namespace veltrix {
@@ -17,17 +16,6 @@ std::optional<std::size_t> PositionOf(const std::vector<std::string>& list, std:
     if (EqualsNoCase(list[i], text) || EqualsNoCase(list[i], WithTrailingSeparator(text))) return i;
   }
   return std::nullopt;
-}
-
-// The typed text as ProjectFolder holds a folder: absolute, normalised, one
-// trailing separator.
-std::string AbsoluteFolder(const std::string& text) {
-  std::error_code error;
-  std::filesystem::path absolute = std::filesystem::absolute(text, error);
-  if (error) absolute = text;
-  std::string folder = absolute.lexically_normal().string();
-  while (folder.size() > 1 && folder.back() == NativeSeparator()) folder.pop_back();
-  return WithTrailingSeparator(folder);
 }
 
 void ShowEntry(Project& project, std::size_t index) {
@@ -58,7 +46,7 @@ void GoToAddress(AppState& state) {
     }
     return;
   }
-  const std::string folder = AbsoluteFolder(text);
+  const std::string folder = NormalisedFolder(text);
   if (folder == WithTrailingSeparator(state.ProgramFolder)) return;
   project.ProjectFolder = folder;
   ReopenFolder(state);

@@ -3,6 +3,7 @@
 #include "app/Captions.h"
 #include "app/StatusBar.h"
 #include "i18n/Languages.h"
+#include "i18n/StringSlots.h"
 #include "project/index/IndexTree.h"
 
 namespace veltrix {
@@ -87,40 +88,18 @@ void ApplyIndexPictures(AppState& state, const PictureSettings& before) {
   ++project.Revisions.IndexTree;
 }
 
-PriorityClass ClassOf(PriorityChoice choice) {
-  switch (choice) {
-    case PriorityChoice::Low:
-      return PriorityClass::Idle;
-    case PriorityChoice::High:
-      return PriorityClass::High;
-    case PriorityChoice::Normal:
-      break;
-  }
-  return PriorityClass::Normal;
-}
-
-std::int64_t StoredPriority(PriorityChoice choice) {
-  switch (choice) {
-    case PriorityChoice::Low:
-      return 0;
-    case PriorityChoice::High:
-      return 2;
-    case PriorityChoice::Normal:
-      break;
-  }
-  return 1;
-}
-
 void ApplyPriority(AppState& state, PriorityChoice choice, const OptionsServices& services) {
-  const PriorityClass wanted = ClassOf(choice);
+  const PriorityClass wanted = PriorityClassOf(choice);
   state.settings.Priority = StoredPriority(choice);
   if (services.currentPriority() == wanted) return;
-  if (!services.setPriority(wanted)) state.ui->SetStatus(PriorityRefusedPanel, PriorityRefusedText);
+  if (!services.setPriority(wanted)) {
+    state.ui->SetStatus(PriorityRefusedPanel, state.strings[Slot::PriorityNotPermitted]);
+  }
 }
 
 }  // namespace
 
-std::string ProgramPath(const AppState& state) { return state.ProgramFolder + "veltrix"; }
+std::string ProgramPath(const AppState& state) { return state.ProgramFile; }
 
 std::string LanguageOfRow(const OptionsDialogModel& model, const LanguageState& languages) {
   const std::int64_t row = model.LanguageRow;
@@ -161,9 +140,11 @@ void ApplyOptions(AppState& state, const OptionsDialogModel& model,
   settings.HhcFileName = model.HhcFileName;
   settings.FramesetFileName = model.FramesetFileName;
 
-  settings.UseTitle = model.Titles == TitleSource::Title;
-  settings.UseHead = model.Titles == TitleSource::Heading;
-  settings.UseName = model.Titles == TitleSource::FileName;
+  if (model.Titles) {
+    SetTitleSource(settings, *model.Titles);
+  } else {
+    settings.UseName = settings.UseTitle = settings.UseHead = false;
+  }
   settings.UseDropList = model.UseDropList;
   if (model.Output != OutputKind::Hhc) settings.UseImage = model.UseImage;
   settings.AutoBrowse = model.AutoBrowse;
@@ -204,13 +185,23 @@ void ApplyOptions(AppState& state, const OptionsDialogModel& model,
     ++state.project.Revisions.Options;
   }
 
+  // The strings are loaded again whatever the row; the root caption (which
+  // a person may have renamed) follows only a change of language.
+  const std::string languageBefore = settings.Language;
   settings.Language = LanguageOfRow(model, state.languages);
   ApplyLanguage(state.strings, state.languages, state.settings, state.ProgramFolder,
-                [&state] { ApplyCaptions(state); });
+                [&state, &languageBefore] {
+                  if (state.settings.Language == languageBefore) {
+                    RelabelWindow(state);
+                  } else {
+                    ApplyCaptions(state);
+                  }
+                });
 
   ApplyIndexPictures(state, before);
   ApplyPriority(state, model.Priority, services);
-  state.ui->SetStatus(2, ProcessingPanelText(state.ProcessingIndicatorShown, state.strings));
+  state.ui->SetStatus(StatusPanel::Processing,
+                      ProcessingPanelText(state.ProcessingIndicatorShown, state.strings));
 }
 
 }  // namespace veltrix

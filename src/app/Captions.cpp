@@ -12,9 +12,13 @@ void ApplyCaptions(AppState& state) {
     project.Index.Root->Text = project.RootCaption;
     ++project.Revisions.IndexTree;
   }
-  state.ui->SetStatus(0, AddressStatusText(state));
-  state.ui->SetStatus(2, ProcessingPanelText(true, state.strings));
-  ++project.Revisions.Captions;
+  RelabelWindow(state);
+}
+
+void RelabelWindow(AppState& state) {
+  state.ui->SetStatus(StatusPanel::Path, AddressStatusText(state));
+  state.ui->SetStatus(StatusPanel::Processing, ProcessingPanelText(true, state.strings));
+  ++state.project.Revisions.Captions;
 }
 
 }  // namespace veltrix

@@ -204,13 +204,11 @@ OptionsDialogModel FillOptionsDialog(const Settings& settings, const LanguageSta
 
   model.IndexFileName = settings.IndexFileName;
   model.FramesetFileName = settings.FramesetFileName;
-  model.HhcFileName = HhcBoxText;
+  model.HhcFileName = settings.HhcFileName;
   model.Previous = settings.Previous;
   model.Contents = settings.Contents;
   model.Next = settings.Next;
-  model.Titles = ChosenRadio<TitleSource>({{settings.UseName, TitleSource::FileName},
-                                           {settings.UseTitle, TitleSource::Title},
-                                           {settings.UseHead, TitleSource::Heading}});
+  model.Titles = TitleSourceOf(settings);
 
   if (project.Output == OutputKind::Hhc) {
     SetEnabled(model,
@@ -224,9 +222,7 @@ OptionsDialogModel FillOptionsDialog(const Settings& settings, const LanguageSta
 
   // The person's choice, not what the system granted (it may refuse to
   // raise the priority).
-  model.Priority = settings.Priority == 0   ? PriorityChoice::Low
-                   : settings.Priority == 2 ? PriorityChoice::High
-                                            : PriorityChoice::Normal;
+  model.Priority = PriorityChoiceOf(settings.Priority);
   model.Page = settings.OpenPanel >= 0 && settings.OpenPanel < OptionsPageCount
                    ? static_cast<OptionsPage>(settings.OpenPanel)
                    : OptionsPage::General;

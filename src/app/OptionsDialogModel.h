@@ -10,6 +10,7 @@
 #include "app/ColourFields.h"
 #include "i18n/LanguageState.h"
 #include "project/Project.h"
+#include "settings/SettingChoices.h"
 #include "settings/Settings.h"
 
 // The Options dialog without pixels: what each control shows, which controls
@@ -63,12 +64,7 @@ std::optional<OptionControl> GroupOf(OptionControl control);
 inline constexpr int TabStopCount = 53;
 OptionControl TabStop(int stop);
 
-enum class TitleSource { FileName, Title, Heading };
 enum class LinkPosition { Left, Center, Right };
-enum class PriorityChoice { High, Normal, Low };
-
-// The "HHC File" box's text at every opening.
-inline constexpr const char* HhcBoxText = "Table of contents";
 
 struct OptionsDialogModel {
   OptionsPage Page = OptionsPage::General;
@@ -140,7 +136,7 @@ bool IsUsable(const OptionsDialogModel& model, OptionControl control);
 // from `shellIntegrated`, the navigation check boxes disabled as the output
 // kind and the type boxes ask, the page-specific groups disabled for the
 // output kind, the Items Titles group disabled while an index exists, the
-// priority from Priority, the HHC box "Table of contents", page OpenPanel.
+// priority from Priority, the HHC box from HhcFileName, page OpenPanel.
 OptionsDialogModel FillOptionsDialog(const Settings& settings, const LanguageState& languages,
                                      const Project& project, bool shellIntegrated,
                                      const ColourMemory& colours);

@@ -1,7 +1,5 @@
 #include "app/Startup.h"
 
-#include <filesystem>
-
 #include "app/Captions.h"
 #include "app/CommandRefresh.h"
 #include "app/FolderCommands.h"
@@ -11,6 +9,7 @@
 #include "i18n/StringSlots.h"
 #include "platform/Files.h"
 #include "platform/FolderAccess.h"
+#include "platform/FolderPath.h"
 #include "platform/ProgramFolder.h"
 #include "project/FolderScan.h"
 #include "project/index/IndexPhase.h"
@@ -23,17 +22,6 @@ std::string WithoutQuotes(const std::string& argument) {
     return argument.substr(1, argument.size() - 2);
   }
   return argument;
-}
-
-// A folder argument as ProjectFolder holds it: absolute, normalised, ending
-// in one separator.
-std::string AbsoluteFolder(const std::string& folder) {
-  std::error_code error;
-  std::filesystem::path absolute = std::filesystem::absolute(folder, error);
-  if (error) absolute = folder;
-  std::string text = absolute.lexically_normal().string();
-  while (text.size() > 1 && text.back() == NativeSeparator()) text.pop_back();
-  return WithTrailingSeparator(text);
 }
 
 void SetStartOptions(AppState& state) {
@@ -58,8 +46,12 @@ std::string CollectCommandLine(const std::vector<std::string>& arguments) {
 
 void StartUp(AppState& state, const std::string& argument, StartupHooks& hooks) {
   Project& project = state.project;
-  if (state.ProgramFolder.empty()) state.ProgramFolder = ProgramFolder();
-  for (int panel = 0; panel < 3; ++panel) state.ui->SetStatus(panel, "  ");
+  if (state.ProgramFolder.empty()) state.ProgramFolder = ResourceFolder(ProgramFolder());
+  if (state.ProgramFile.empty()) state.ProgramFile = ProgramFolder() + "veltrix";
+  for (const StatusPanel panel :
+       {StatusPanel::Path, StatusPanel::Notice, StatusPanel::Processing}) {
+    state.ui->SetStatus(panel, "  ");
+  }
 
   state.ModalDialogOpen = false;
   project.StopRequested = false;
@@ -69,7 +61,7 @@ void StartUp(AppState& state, const std::string& argument, StartupHooks& hooks) 
   if (!argument.empty() && !FolderHasEntries(argument)) {
     state.ArgumentIsProjectFile = true;
   } else if (!argument.empty()) {
-    state.CommandLineArgument = AbsoluteFolder(argument);
+    state.CommandLineArgument = NormalisedFolder(argument);
   }
   project.ProjectFolder = state.CommandLineArgument;
 
@@ -96,10 +88,6 @@ void StartUp(AppState& state, const std::string& argument, StartupHooks& hooks) 
   hooks.ShowWindow(state.settings.Height);
   state.ui->ProcessEvents();
   UpdateProcessingIndicator(state, ProcessingPanel::Write);
-  if (state.settings.ShowTips) {
-    hooks.ShowTipOfTheDay();
-    state.ui->ProcessEvents();
-  }
 
   if (state.ArgumentIsProjectFile) {
     LoadFirstProjectFile(state, SplitNames(state.CommandLineArgument));
@@ -108,6 +96,11 @@ void StartUp(AppState& state, const std::string& argument, StartupHooks& hooks) 
   }
   RefreshCommands(state);
   state.ui->ProcessEvents();
+  // The tip comes last, over a window that already shows what was opened.
+  if (state.settings.ShowTips) {
+    hooks.ShowTipOfTheDay();
+    state.ui->ProcessEvents();
+  }
 }
 
 CloseOutcome CloseMainWindow(AppState& state) {

@@ -32,7 +32,7 @@ void UpdateProcessingIndicator(AppState& state, ProcessingPanel panel) {
     ++state.project.Revisions.Options;
   }
   if (panel == ProcessingPanel::Write) {
-    state.ui->SetStatus(2, ProcessingPanelText(shown, state.strings));
+    state.ui->SetStatus(StatusPanel::Processing, ProcessingPanelText(shown, state.strings));
   }
 }
 

@@ -9,6 +9,11 @@ namespace veltrix {
 
 enum class MessageIcon { None, Information, Warning, Error };
 
+// The status bar's three panels, left to right: the folder, the selected
+// entry's path or the scan's count; a panel for notices; the processing
+// indicator's text.
+enum class StatusPanel { Path, Notice, Processing };
+
 // What a folder dialog shows: its caption and the folder it starts in.
 struct FolderDialogRequest {
   std::string Caption;
@@ -47,8 +52,12 @@ class Ui {
   // An OK/Cancel question; true for OK.
   virtual bool AskOkCancel(const std::string& text, MessageIcon icon) = 0;
 
-  // Status bar panel `panel` (0 is the first) shows `text`.
-  virtual void SetStatus(int panel, const std::string& text) = 0;
+  // Status bar panel `panel` shows `text`.
+  virtual void SetStatus(StatusPanel panel, const std::string& text) = 0;
+  // A remark on a step that went ahead, asking nothing (lines of a file
+  // that were skipped): the window shows it in the status bar's notice
+  // panel, the command line on stderr.
+  virtual void ShowNote(const std::string& text) { SetStatus(StatusPanel::Notice, text); }
   // Progress bar at `position` of `maximum`; a maximum of 0 hides it.
   virtual void SetProgress(std::int64_t position, std::int64_t maximum) = 0;
   virtual void SetWaitCursor(bool on) = 0;
@@ -67,9 +76,10 @@ class Ui {
     return std::nullopt;
   }
 
-  // Shows a written output file in the default browser. The command line
-  // never opens one, so the default does nothing.
-  virtual void OpenOutput(const std::string& /*path*/) {}
+  // Shows a written output file in the default browser; false when no
+  // browser could be opened, which the caller reports. The command line
+  // never opens one, so the default does nothing and has nothing to report.
+  virtual bool OpenOutput(const std::string& /*path*/) { return true; }
 };
 
 // A Ui that shows nothing and answers every question with `answer`.
@@ -79,7 +89,7 @@ class SilentUi : public Ui {
   void ShowMessage(const std::string&, MessageIcon) override {}
   bool AskYesNo(const std::string&, MessageIcon) override { return answer_; }
   bool AskOkCancel(const std::string&, MessageIcon) override { return answer_; }
-  void SetStatus(int, const std::string&) override {}
+  void SetStatus(StatusPanel, const std::string&) override {}
   void SetProgress(std::int64_t, std::int64_t) override {}
   void SetWaitCursor(bool) override {}
   void ProcessEvents() override {}

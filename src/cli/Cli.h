@@ -6,12 +6,19 @@
 
 namespace veltrix::cli {
 
+// Which standard streams are terminals: questions are asked only when the
+// input is one, a progress bar is drawn only when the error stream is one.
+struct Terminals {
+  bool Stdin = false;
+  bool Stderr = false;
+};
+inline constexpr Terminals NoTerminal{};
+
 // Runs veltrix-cli with `args` (without the program name); returns the exit
-// code. Results go to `out`, messages to `err`. `stdinIsTerminal` and
-// `stderrIsTerminal` decide whether questions are asked and whether a
-// progress bar is drawn; `executablePath` locates the program folder.
+// code. Results go to `out`, messages to `err`. The first form asks the
+// system which streams are terminals.
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-        bool stdinIsTerminal, bool stderrIsTerminal);
+        Terminals terminals);
 
 }  // namespace veltrix::cli

@@ -17,7 +17,8 @@ class CliUi : public Ui {
   void ShowMessage(const std::string& text, MessageIcon icon) override;
   bool AskYesNo(const std::string& text, MessageIcon icon) override;
   bool AskOkCancel(const std::string& text, MessageIcon icon) override;
-  void SetStatus(int panel, const std::string& text) override;
+  void SetStatus(StatusPanel panel, const std::string& text) override;
+  void ShowNote(const std::string& text) override;
   void SetProgress(std::int64_t position, std::int64_t maximum) override;
   void SetWaitCursor(bool) override {}
   void ProcessEvents() override {}

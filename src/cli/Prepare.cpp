@@ -6,13 +6,15 @@
 #include "app/CommandRefresh.h"
 #include "app/FolderCommands.h"
 #include "app/OptionRules.h"
+#include "app/SettingsStore.h"
 #include "base/Text.h"
 #include "cli/SettingsOptions.h"
 #include "i18n/StringSlots.h"
 #include "platform/Files.h"
+#include "platform/FolderPath.h"
 #include "platform/ProgramFolder.h"
 #include "project/FolderScan.h"
-#include "settings/SettingsStore.h"
+#include "settings/SettingChoices.h"
 
 namespace veltrix::cli {
 namespace {
@@ -152,30 +154,21 @@ int ApplySelections(CliContext& context, AppState& state) {
 
 }  // namespace
 
-std::string NormalisedFolder(const std::string& path) {
-  std::error_code error;
-  std::filesystem::path absolute = std::filesystem::absolute(path, error);
-  if (error) absolute = path;
-  std::string text = absolute.lexically_normal().string();
-  while (text.size() > 1 && text.back() == NativeSeparator()) text.pop_back();
-  return WithTrailingSeparator(text);
-}
-
 int PrepareState(CliContext& context, AppState& state) {
   const CliOptions& options = context.options;
-  state.ProgramFolder =
-      options.programFolder.empty() ? ProgramFolder() : NormalisedFolder(options.programFolder);
+  state.ProgramFolder = options.programFolder.empty() ? ResourceFolder(ProgramFolder())
+                                                      : NormalisedFolder(options.programFolder);
 
   ResetSettings(state.settings);
   if (const int code = ApplySettingsOptions(state, options, context.err); code != ExitDone) {
     return code;
   }
   if (options.titles) {
-    const auto choice = Lookup(*options.titles, {{"name", 0}, {"title", 1}, {"heading", 2}});
+    const auto choice = Lookup(*options.titles, {{"name", int(TitleSource::FileName)},
+                                                 {"title", int(TitleSource::Title)},
+                                                 {"heading", int(TitleSource::Heading)}});
     if (!choice) return Usage(context, "--titles: expected name, title or heading");
-    state.settings.UseName = *choice == 0;
-    state.settings.UseTitle = *choice == 1;
-    state.settings.UseHead = *choice == 2;
+    SetTitleSource(state.settings, static_cast<TitleSource>(*choice));
   }
   ApplyLanguageCaption(state);
 

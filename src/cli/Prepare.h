@@ -13,10 +13,6 @@ namespace veltrix::cli {
 // code to stop with (a message has then been written).
 int PrepareState(CliContext& context, AppState& state);
 
-// A folder argument made absolute and normalised lexically ("." and ".."
-// resolved), ending in one separator: the text ProjectFolder holds.
-std::string NormalisedFolder(const std::string& path);
-
 // Opens the command's folder argument (made absolute and normalised) as the
 // project folder and applies --select. Returns ExitDone or the exit code.
 int OpenFolderArgument(CliContext& context, AppState& state);

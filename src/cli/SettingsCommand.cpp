@@ -1,10 +1,10 @@
 #include <ostream>
 #include <string>
 
+#include "app/SettingsStore.h"
 #include "cli/CliContext.h"
 #include "cli/Prepare.h"
 #include "settings/SettingKeys.h"
-#include "settings/SettingsStore.h"
 
 namespace veltrix::cli {
 

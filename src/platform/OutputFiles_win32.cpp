@@ -75,17 +75,9 @@ void RemoveFolderTreeNoFollow(const std::string& path) {
   ::RemoveDirectoryW(bare.c_str());
 }
 
-bool CreateFolders(const std::string& path) {
+bool CreateFolder(const std::string& path) {
   const std::wstring bare = win32::LongPath(WithoutTrailingSeparators(path));
   if (DirectoryExists(win32::Utf8(bare))) return true;
-  // Each folder below the drive or share in turn ("\\?\C:\a", "\\?\C:\a\b").
-  const std::size_t first = bare.compare(0, 8, L"\\\\?\\UNC\\") == 0
-                                ? bare.find(L'\\', bare.find(L'\\', 8) + 1)
-                                : bare.find(L'\\', 4);
-  for (std::size_t separator = first; separator != std::wstring::npos;
-       separator = bare.find(L'\\', separator + 1)) {
-    ::CreateDirectoryW(bare.substr(0, separator).c_str(), nullptr);
-  }
   ::CreateDirectoryW(bare.c_str(), nullptr);
   return DirectoryExists(win32::Utf8(bare));
 }

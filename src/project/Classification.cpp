@@ -10,7 +10,7 @@
 namespace veltrix {
 namespace {
 
-constexpr std::array<std::string_view, 5> kBoxMasks = {
+constexpr std::array<std::string_view, 5> BoxMasks = {
     "*.htm;*.html;",
     "*.gif;*.jpg;*.jpeg;*.png;*.bmp;",
     "*.mp3;*.midi;*.rv;*.mpeg;*.wmv;*.asf;*.mid;*.avi;*.mov;*.mpg;*.wma;*.wmf;*.ra;*.rm;*.qt;"
@@ -67,14 +67,14 @@ char ScanTimeCode(IndexingType indexing, std::string_view relativePath) {
 
 std::string_view TypeBoxMasks(TypeBox box) {
   const auto index = static_cast<std::size_t>(box);
-  return index < kBoxMasks.size() ? kBoxMasks[index] : std::string_view("*.*");
+  return index < BoxMasks.size() ? BoxMasks[index] : std::string_view("*.*");
 }
 
 std::string TypeFilterFromBoxes(const TypeBoxes& boxes) {
   if (boxes[TypeBox::AllTypes]) return "*.*";
   std::string filter;
-  for (std::size_t i = 0; i < kBoxMasks.size(); ++i) {
-    if (boxes.Checked[i]) filter += kBoxMasks[i];
+  for (std::size_t i = 0; i < BoxMasks.size(); ++i) {
+    if (boxes.Checked[i]) filter += BoxMasks[i];
   }
   return filter;
 }

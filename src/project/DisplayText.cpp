@@ -7,7 +7,7 @@ namespace veltrix {
 namespace {
 
 // Windows-1252 bytes 0x80-0x9F; the undefined ones map to their C1 control.
-constexpr std::array<std::uint16_t, 32> kHighControls = {
+constexpr std::array<std::uint16_t, 32> HighControls = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
@@ -70,7 +70,7 @@ std::string DisplayText(std::string_view bytes) {
   for (const char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= 0x80 && byte <= 0x9F) {
-      AppendUtf8(text, kHighControls[byte - 0x80]);
+      AppendUtf8(text, HighControls[byte - 0x80]);
     } else {
       AppendUtf8(text, byte);
     }

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "project/Commands.h"
+#include "project/EntryFileChecks.h"
+#include "project/EntryLists.h"
 #include "project/TreeItem.h"
-#include "project/index/EntryFileChecks.h"
-#include "project/index/EntryLists.h"
 
 namespace veltrix {
 

@@ -9,12 +9,12 @@
 namespace veltrix {
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view Blanks = " \t";
 
 std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(kBlanks);
+  const auto first = text.find_first_not_of(Blanks);
   if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(kBlanks);
+  const auto last = text.find_last_not_of(Blanks);
   return text.substr(first, last - first + 1);
 }
 

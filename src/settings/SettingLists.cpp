@@ -5,10 +5,10 @@
 namespace veltrix {
 namespace {
 
-constexpr std::array<std::string_view, 10> kTextSizes{"8",  "9",  "10", "11", "12",
-                                                      "13", "14", "16", "18", "20"};
+constexpr std::array<std::string_view, 10> TextSizes{"8",  "9",  "10", "11", "12",
+                                                     "13", "14", "16", "18", "20"};
 
-constexpr std::array<std::string_view, 15> kFontNames{
+constexpr std::array<std::string_view, 15> FontNames{
     "Arial, sans-serif",
     "\"Arial Black\", sans-serif",
     "\"Arial Narrow\", sans-serif",
@@ -26,17 +26,17 @@ constexpr std::array<std::string_view, 15> kFontNames{
     "\"Courier New\", monospace",
 };
 
-constexpr std::array<std::string_view, 5> kFrameWidths{"15", "20", "25", "30", "35"};
+constexpr std::array<std::string_view, 5> FrameWidths{"15", "20", "25", "30", "35"};
 
-constexpr std::array<std::string_view, 7> kHeadingFontSizes{"12", "14", "16", "18",
-                                                            "20", "22", "24"};
+constexpr std::array<std::string_view, 7> HeadingFontSizes{"12", "14", "16", "18",
+                                                           "20", "22", "24"};
 
 }  // namespace
 
-std::span<const std::string_view> TextSizeList() { return kTextSizes; }
-std::span<const std::string_view> FontNameList() { return kFontNames; }
-std::span<const std::string_view> FrameWidthList() { return kFrameWidths; }
-std::span<const std::string_view> HeadingFontSizeList() { return kHeadingFontSizes; }
+std::span<const std::string_view> TextSizeList() { return TextSizes; }
+std::span<const std::string_view> FontNameList() { return FontNames; }
+std::span<const std::string_view> FrameWidthList() { return FrameWidths; }
+std::span<const std::string_view> HeadingFontSizeList() { return HeadingFontSizes; }
 
 std::string ListText(std::span<const std::string_view> list, std::int64_t position,
                      std::string_view fallback) {

@@ -2,17 +2,20 @@
 
 #include <QApplication>
 #include <QDir>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/Startup.h"
+#include "platform/ProgramFolder.h"
+#include "ui/GuardedApplication.h"
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
 
 namespace veltrix::ui {
 
 int RunProgram(int argc, char** argv) {
-  QApplication application(argc, argv);
+  GuardedApplication application(argc, argv, std::cerr);
   QApplication::setApplicationName(QStringLiteral("Veltrix"));
   QApplication::setApplicationDisplayName(QStringLiteral("Veltrix"));
   QApplication::setDesktopFileName(QStringLiteral("veltrix"));
@@ -24,10 +27,14 @@ int RunProgram(int argc, char** argv) {
   }
   const QString programFolder =
       QDir::toNativeSeparators(QApplication::applicationDirPath()) + QDir::separator();
-  MainWindow window(PathFromQString(programFolder));
-  window.StartUp(CollectCommandLine(arguments));
-  QApplication::exec();
-  return 0;
+  MainWindow window(ResourceFolder(PathFromQString(programFolder)));
+  try {
+    window.StartUp(CollectCommandLine(arguments));
+  } catch (...) {
+    application.Abandon();
+    return 1;
+  }
+  return QApplication::exec();
 }
 
 }  // namespace veltrix::ui

@@ -54,12 +54,12 @@ void CommandActions::ApplyCaptions(const AppState& state) {
   for (const ActionEntry& entry : ActionEntries()) {
     if (!entry.caption) continue;
     QAction* menu = Menu(entry.id);
-    menu->setText(ToQString(CaptionText(*entry.caption, state.strings)));
+    menu->setText(ToDisplay(CaptionText(*entry.caption, state.strings)));
     const QString plain = Plain(menu->text().section(QLatin1Char('\t'), 0, 0));
     menu->setToolTip(plain);
     if (QAction* button = Button(entry.id)) {
       const QString tip =
-          entry.tooltip ? Plain(ToQString(CaptionText(*entry.tooltip, state.strings))) : plain;
+          entry.tooltip ? Plain(ToDisplay(CaptionText(*entry.tooltip, state.strings))) : plain;
       button->setText(tip);
       button->setToolTip(tip);
     }

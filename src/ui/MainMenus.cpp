@@ -53,7 +53,7 @@ MainMenus::MainMenus(QMenuBar* bar, QWidget* window, const CommandActions& actio
 
 void MainMenus::ApplyCaptions(const AppState& state) {
   for (const MenuEntry& entry : MenuEntries()) {
-    Top(entry.id)->setTitle(ToQString(CaptionText(entry.caption, state.strings)));
+    Top(entry.id)->setTitle(ToDisplay(CaptionText(entry.caption, state.strings)));
   }
 }
 

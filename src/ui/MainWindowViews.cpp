@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "app/Focus.h"
+#include "i18n/CaptionTable.h"
+#include "ui/CommandActions.h"
 #include "ui/MainMenus.h"
 #include "ui/MainWindow.h"
 #include "ui/Pictures.h"
@@ -22,6 +24,7 @@ WindowViews MainWindow::CreateViews() {
   folderTree_->setFolderPictures(folderPictures);
   fileList_ = new views::FileListView(state_);
   fileList_->setContextActions(menus_->FileListItems());
+  fileList_->setDeleteAction(actions_->Menu(ActionId::DeleteFile));
   optionGroups_ = new views::OptionGroups(state_);
   indexTree_ = new views::IndexTreeView(state_);
   indexTree_->setContextActions(menus_->IndexTreeItems());
@@ -50,24 +53,32 @@ namespace veltrix::ui {
 
 namespace {
 
-// The object names of the cycle's controls, as the views and the caption
-// table name them.
-constexpr std::array<std::string_view, FocusStopCount> StopNames{
-    "addressBar",       "folderTree",
-    "fileList",         "indexTree",
-    "htmlBox",          "imagesBox",
-    "mediaBox",         "textBox",
-    "othersBox",        "allTypesBox",
-    "filterButton",     "onlySelectedRadio",
-    "allInFolderRadio", "allWithoutFilesRadio",
-    "allRadio",         "singlePageRadio",
-    "framesetRadio",    "hhcRadio",
-    "hhcAndPageRadio"};
+// The cycle's four views name themselves; the option groups' controls after
+// their caption table keys.
+constexpr std::array<std::string_view, 4> ViewStopNames{"addressBar", "folderTree", "fileList",
+                                                        "indexTree"};
+constexpr std::array<CaptionId, FocusStopCount - ViewStopNames.size()> ControlStopCaptions{
+    CaptionId::HtmlBox,          CaptionId::ImagesBox,
+    CaptionId::MediaBox,         CaptionId::TextBox,
+    CaptionId::OthersBox,        CaptionId::AllTypesBox,
+    CaptionId::FilterButton,     CaptionId::OnlySelectedRadio,
+    CaptionId::AllInFolderRadio, CaptionId::AllWithoutFilesRadio,
+    CaptionId::AllRadio,         CaptionId::SinglePageRadio,
+    CaptionId::FramesetRadio,    CaptionId::HhcRadio,
+    CaptionId::HhcAndPageRadio};
+static_assert(static_cast<std::size_t>(FocusStop::HtmlBox) == ViewStopNames.size());
+
+std::string_view StopName(FocusStop stop) {
+  const auto index = static_cast<std::size_t>(stop);
+  return index < ViewStopNames.size()
+             ? ViewStopNames[index]
+             : Caption(ControlStopCaptions[index - ViewStopNames.size()]).Key;
+}
 
 }  // namespace
 
 QWidget* MainWindow::WidgetOf(FocusStop stop) const {
-  const std::string_view name = StopNames[static_cast<std::size_t>(stop)];
+  const std::string_view name = StopName(stop);
   return findChild<QWidget*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
 }
 

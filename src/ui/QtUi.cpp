@@ -32,7 +32,7 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
 // Files|*.vtx|All|*.*"); Qt wants "Project Files (*.vtx);;All (*.*)". A
 // lone mask list is shown as it is.
 QString DialogFilter(const std::string& filter) {
-  const QStringList parts = ToQString(filter).split(QLatin1Char('|'));
+  const QStringList parts = ToDisplay(filter).split(QLatin1Char('|'));
   if (parts.size() < 2) return parts.front();
   QStringList pairs;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
@@ -74,26 +74,26 @@ int QtUi::ShowBox(const ModalRequest& request, int buttons, int defaultButton) {
 }
 
 void QtUi::ShowMessage(const std::string& text, MessageIcon icon) {
-  const ModalRequest request{ModalRequest::Kind::Message, ToQString(text), icon};
+  const ModalRequest request{ModalRequest::Kind::Message, ToDisplay(text), icon};
   if (Scripted(request)) return;
   ShowBox(request, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool QtUi::AskYesNo(const std::string& text, MessageIcon icon) {
-  const ModalRequest request{ModalRequest::Kind::YesNo, ToQString(text), icon};
+  const ModalRequest request{ModalRequest::Kind::YesNo, ToDisplay(text), icon};
   if (auto answer = Scripted(request)) return answer->accept;
   return ShowBox(request, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 bool QtUi::AskOkCancel(const std::string& text, MessageIcon icon) {
-  const ModalRequest request{ModalRequest::Kind::OkCancel, ToQString(text), icon};
+  const ModalRequest request{ModalRequest::Kind::OkCancel, ToDisplay(text), icon};
   if (auto answer = Scripted(request)) return answer->accept;
   return ShowBox(request, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) ==
          QMessageBox::Ok;
 }
 
-void QtUi::SetStatus(int panel, const std::string& text) {
-  if (statusBar_) statusBar_->SetPanelText(panel, ToQString(text));
+void QtUi::SetStatus(StatusPanel panel, const std::string& text) {
+  if (statusBar_) statusBar_->SetPanelText(static_cast<int>(panel), ToDisplay(text));
 }
 
 void QtUi::SetProgress(std::int64_t position, std::int64_t maximum) {
@@ -118,28 +118,30 @@ void QtUi::ProcessEvents() {
 }
 
 std::string QtUi::ChooseFolder(const FolderDialogRequest& request) {
-  const ModalRequest modal{ModalRequest::Kind::Folder, ToQString(request.Caption)};
+  const ModalRequest modal{ModalRequest::Kind::Folder, ToDisplay(request.Caption)};
   if (auto answer = Scripted(modal)) return ChosenPath(answer->path);
   return ChosenPath(
       QFileDialog::getExistingDirectory(window_, modal.text, PathToQString(request.StartFolder)));
 }
 
 std::string QtUi::ChooseOpenFile(const FileDialogRequest& request) {
-  const ModalRequest modal{ModalRequest::Kind::OpenFile, ToQString(request.Caption)};
+  const ModalRequest modal{ModalRequest::Kind::OpenFile, ToDisplay(request.Caption),
+                           MessageIcon::None, ToDisplay(request.Filter)};
   if (auto answer = Scripted(modal)) return ChosenPath(answer->path);
   return ChosenPath(QFileDialog::getOpenFileName(
       window_, modal.text, PathToQString(request.StartFolder), DialogFilter(request.Filter)));
 }
 
 std::string QtUi::ChooseSaveFile(const FileDialogRequest& request) {
-  const ModalRequest modal{ModalRequest::Kind::SaveFile, ToQString(request.Caption)};
+  const ModalRequest modal{ModalRequest::Kind::SaveFile, ToDisplay(request.Caption),
+                           MessageIcon::None, ToDisplay(request.Filter)};
   if (auto answer = Scripted(modal)) return ChosenPath(answer->path);
   QFileDialog dialog(window_, modal.text, PathToQString(request.StartFolder),
                      DialogFilter(request.Filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   if (!request.DefaultExtension.empty()) {
-    dialog.setDefaultSuffix(ToQString(request.DefaultExtension));
+    dialog.setDefaultSuffix(ToDisplay(request.DefaultExtension));
   }
   if (!request.SuggestedName.empty()) dialog.selectFile(PathToQString(request.SuggestedName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
@@ -173,8 +175,8 @@ std::optional<std::vector<std::string>> QtUi::ChooseFileTypes(
   return dialog.CheckedMasks();
 }
 
-void QtUi::OpenOutput(const std::string& path) {
-  openUrl(QUrl::fromLocalFile(QFileInfo(PathToQString(path)).absoluteFilePath()));
+bool QtUi::OpenOutput(const std::string& path) {
+  return openUrl(QUrl::fromLocalFile(QFileInfo(PathToQString(path)).absoluteFilePath()));
 }
 
 }  // namespace veltrix::ui

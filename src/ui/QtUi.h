@@ -24,6 +24,7 @@ struct ModalRequest {
   Kind kind = Kind::Message;
   QString text;  // message text, dialog caption, or a dialog's object name
   MessageIcon icon = MessageIcon::None;
+  QString filter;  // a file dialog's filter as the core gave it ("Text|*.txt")
 };
 
 // An answer given in place of a person: `accept` for Yes/OK, `path` for the
@@ -71,7 +72,7 @@ class QtUi final : public Ui {
   void ShowMessage(const std::string& text, MessageIcon icon) override;
   bool AskYesNo(const std::string& text, MessageIcon icon) override;
   bool AskOkCancel(const std::string& text, MessageIcon icon) override;
-  void SetStatus(int panel, const std::string& text) override;
+  void SetStatus(StatusPanel panel, const std::string& text) override;
   void SetProgress(std::int64_t position, std::int64_t maximum) override;
   void SetWaitCursor(bool on) override;
   void ProcessEvents() override;
@@ -80,7 +81,7 @@ class QtUi final : public Ui {
   std::string ChooseSaveFile(const FileDialogRequest& request) override;
   std::optional<std::vector<std::string>> ChooseFileTypes(
       const std::vector<FileTypeRow>& rows) override;
-  void OpenOutput(const std::string& path) override;
+  bool OpenOutput(const std::string& path) override;
 
  private:
   // The scripted answer for `request`, when a test gave one or never blocks.

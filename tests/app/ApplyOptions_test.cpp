@@ -4,6 +4,7 @@
 
 #include "project/index/IndexFixture.h"
 #include "project/index/IndexPhase.h"
+#include "settings/SettingKeys.h"
 #include "support/FakeShellIntegration.h"
 
 namespace veltrix {
@@ -41,9 +42,21 @@ class ApplyOptionsTest : public testing::IndexFixture {
   }
 };
 
-// Opening and "OK" without changes keeps every setting (the HHC file name
-// aside, which the box always shows as "Table of contents").
-TEST_F(ApplyOptionsTest, UnchangedDialogKeepsSettings) {
+// Every setting as index.ini or --set would write it, key by key.
+std::vector<std::string> SettingLines(const Settings& settings) {
+  std::vector<std::string> lines;
+  for (const auto keys : {PersistedSettingKeys(), RuntimeSettingKeys()}) {
+    for (const SettingKey& key : keys) {
+      lines.push_back(std::string(key.Name) + "=" + key.Write(settings));
+    }
+  }
+  return lines;
+}
+
+// Opening and "OK" without changes changes nothing: no setting (the HHC
+// name, default or typed, included), not the renamed root, not the priority
+// or the shell entry.
+TEST_F(ApplyOptionsTest, UnchangedDialogChangesNothing) {
   Settings& settings = state.settings;
   settings.CloseProgram = true;
   settings.Encoding = "UTF-8";
@@ -52,20 +65,29 @@ TEST_F(ApplyOptionsTest, UnchangedDialogKeepsSettings) {
   settings.FontNameText = "Kept, serif";
   settings.Picture = 3;
   settings.Priority = 1;
-  OptionsDialogModel model = Open();
-  Ok(model);
-  EXPECT_EQ(settings.CloseProgram, true);
-  EXPECT_EQ(settings.Encoding, "UTF-8");
-  EXPECT_EQ(settings.TextColor, "red");
-  EXPECT_EQ(settings.FontName, 99);
-  EXPECT_EQ(settings.FontNameText, "Kept, serif");
-  EXPECT_EQ(settings.HhcFileName, "Table of contents");
-  EXPECT_EQ(settings.Language, "English (internal)");
-  EXPECT_EQ(settings.Picture, 3);
-  EXPECT_EQ(settings.AddLinksRightTop, true);
-  EXPECT_EQ(settings.AddLinksCenter, true);
+  for (const std::string hhcName : {"Table of Contents", "Typed Name"}) {
+    settings.HhcFileName = hhcName;
+    MakeIndex();
+    state.project.Index.Root->Text = "Renamed root";
+    const std::vector<std::string> before = SettingLines(settings);
+    OptionsDialogModel model = Open();
+    Ok(model);
+    EXPECT_EQ(SettingLines(settings), before);
+    EXPECT_EQ(state.project.Index.Root->Text, "Renamed root");
+  }
   EXPECT_TRUE(prioritySets.empty());
   EXPECT_TRUE(shell.calls.empty());
+}
+
+// A language chosen in the dialog names the root anew.
+TEST_F(ApplyOptionsTest, ChangedLanguageRenamesTheRoot) {
+  MakeIndex();
+  state.project.Index.Root->Text = "Renamed root";
+  state.settings.Language = "Gone";  // no such file: OK falls back to English
+  OptionsDialogModel model = Open();
+  Ok(model);
+  EXPECT_EQ(state.settings.Language, "English (internal)");
+  EXPECT_EQ(state.project.Index.Root->Text, "Table of Contents");
 }
 
 // Every control lands in its setting: rows with their texts, the charset
@@ -176,7 +198,7 @@ TEST_F(ApplyOptionsTest, ProcessingIndicator) {
 // The shell integration changes only when its box differs from its state
 // at opening.
 TEST_F(ApplyOptionsTest, ShellIntegration) {
-  state.ProgramFolder = "/opt/veltrix/";
+  state.ProgramFile = "/opt/veltrix/bin/veltrix";
   OptionsDialogModel model = Open();
   Ok(model);
   EXPECT_TRUE(shell.calls.empty());
@@ -188,7 +210,8 @@ TEST_F(ApplyOptionsTest, ShellIntegration) {
   Ok(model);
   model.ShellIntegration = false;
   Ok(model);
-  EXPECT_EQ(shell.calls, (std::vector<std::string>{"register /opt/veltrix/veltrix", "unregister"}));
+  EXPECT_EQ(shell.calls,
+            (std::vector<std::string>{"register /opt/veltrix/bin/veltrix", "unregister"}));
 }
 
 // Priority: the choice is stored; the class is set unless it already holds;
@@ -209,7 +232,7 @@ TEST_F(ApplyOptionsTest, Priority) {
   model.Priority = PriorityChoice::Normal;
   Ok(model);
   EXPECT_EQ(state.settings.Priority, 1);
-  EXPECT_EQ(ui.status[1], PriorityRefusedText);
+  EXPECT_EQ(ui.status[1], "Priority not permitted");
   EXPECT_EQ(Open().Priority, PriorityChoice::Normal);
 }
 

@@ -87,8 +87,8 @@ TEST(ColourFields, TextCheck) {
   EXPECT_EQ(ColourText({0, 50, 203}), "#0032CB");
 }
 
-// Opening fills every control from Settings; the HHC box always reads
-// "Table of contents"; Priority is the stored choice.
+// Opening fills every control from Settings, the HHC box too; Priority is
+// the stored choice.
 TEST(OptionsDialogModel, FillsFromSettings) {
   Settings settings;
   settings.IndexFileName = "index";
@@ -109,7 +109,7 @@ TEST(OptionsDialogModel, FillsFromSettings) {
 
   const OptionsDialogModel model = Open(settings, Project{}, {}, languages);
   EXPECT_EQ(model.IndexFileName, "index");
-  EXPECT_EQ(model.HhcFileName, "Table of contents");
+  EXPECT_EQ(model.HhcFileName, "typed last time");
   EXPECT_EQ(model.Titles, TitleSource::Title);
   EXPECT_EQ(model.EncodingText, "Cyrillic (Windows) - [windows-1251]");
   EXPECT_TRUE(model.CloseProgram);

@@ -23,7 +23,7 @@ TEST(ClearLinksCommand, PrintsPagesChanged) {
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(folder.PathOf("site/sub"));
   std::ostringstream out, err;
-  const int code = cli::Run({"clear-links", "../sub/./.."}, out, err, false, false);
+  const int code = cli::Run({"clear-links", "../sub/./.."}, out, err, cli::NoTerminal);
   std::filesystem::current_path(previous);
   EXPECT_EQ(code, 0) << err.str();
   EXPECT_EQ(out.str(), "2\n");
@@ -35,7 +35,7 @@ TEST(ClearLinksCommand, PrintsPagesChanged) {
 TEST(ClearLinksCommand, MissingFolder) {
   testing::PageFolder folder;
   std::ostringstream out, err;
-  EXPECT_EQ(cli::Run({"clear-links", folder.PathOf("gone/../none")}, out, err, false, false), 1);
+  EXPECT_EQ(cli::Run({"clear-links", folder.PathOf("gone/../none")}, out, err, cli::NoTerminal), 1);
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(err.str(), "Folder \"" + folder.PathOf("none/") + "\" does not exist!\n");
 }

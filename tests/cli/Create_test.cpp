@@ -21,7 +21,7 @@ class CreateCommandTest : public ::testing::Test {
     args.insert(args.begin(), {"--program-folder", (root / "program").string()});
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(root);
-    const int code = cli::Run(args, out, err, false, false);
+    const int code = cli::Run(args, out, err, cli::NoTerminal);
     std::filesystem::current_path(previous);
     return code;
   }

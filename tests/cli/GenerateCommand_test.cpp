@@ -28,7 +28,7 @@ class GenerateCommandTest : public ::testing::Test {
     out_.str("");
     err_.str("");
     args.insert(args.begin(), {"--program-folder", (root_ / "program").string()});
-    return cli::Run(args, out_, err_, false, false);
+    return cli::Run(args, out_, err_, cli::NoTerminal);
   }
   std::string Site() const { return (root_ / "site").string(); }
 

@@ -16,7 +16,7 @@ struct CliResult {
 
 CliResult RunCli(std::vector<std::string> args) {
   std::ostringstream out, err;
-  const int code = cli::Run(args, out, err, false, false);
+  const int code = cli::Run(args, out, err, cli::NoTerminal);
   return {code, out.str(), err.str()};
 }
 

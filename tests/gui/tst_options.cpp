@@ -42,7 +42,7 @@ class OptionsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // Opening: the HHC box always reads "Table of contents", the focus is on
+  // Opening: the HHC box shows the stored name, the focus is on
   // Cancel; a lower-case colour reverts at the seventh character, upper case
   // paints the swatch; Cancel stores nothing.
   void coloursAreCheckedAsTyped() {
@@ -79,7 +79,7 @@ class OptionsTest : public QObject {
     }));
     QVERIFY(wasModal);
     QVERIFY(!fixture.State().ModalDialogOpen);
-    QCOMPARE(hhcText, QStringLiteral("Table of contents"));
+    QCOMPARE(hhcText, QStringLiteral("Table of Contents"));
     QCOMPARE(reverted, QStringLiteral("#FF0000"));
     QVERIFY(swatch == (veltrix::Rgb{0xAB, 0xCD, 0xEF}));
     QCOMPARE(picked, QStringLiteral("#12AB0F"));
@@ -189,6 +189,25 @@ class OptionsTest : public QObject {
     QCOMPARE(settings.TextColor, std::string("#000000"));
     QVERIFY(settings.AutoBrowse);
     QCOMPARE(settings.IndexFileName, std::string("contents"));
+  }
+
+  // "OK" with nothing changed keeps a renamed root and a typed HHC name.
+  void okWithNothingChangedChangesNothing() {
+    WindowFixture fixture;
+    fixture.Start(fixture.Site());
+    auto& state = fixture.State();
+    fixture.Find<QAbstractButton>("allRadio")->click();
+    QVERIFY(fixture.Trigger(fixture.MenuAction("CreateIndexingProject")));
+    state.project.Index.Root->Text = "My Garden";
+    state.settings.HhcFileName = "Garden";
+    QString hhcText;
+    QVERIFY(RunOptions(fixture, [&](QDialog& dialog) {
+      hhcText = In<QLineEdit>(dialog, "hhcFileBox")->text();
+      In<QPushButton>(dialog, "okButton")->click();
+    }));
+    QCOMPARE(hhcText, QStringLiteral("Garden"));
+    QCOMPARE(state.settings.HhcFileName, std::string("Garden"));
+    QCOMPARE(state.project.Index.Root->Text, std::string("My Garden"));
   }
 
   // A language chosen in the list relabels the window after "OK"; its row

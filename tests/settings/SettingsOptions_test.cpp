@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "settings/SettingsStore.h"
+#include "app/SettingsStore.h"
 #include "settings/SettingsTestFolder.h"
 #include "support/RecordingUi.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "project/index/EntryLists.h"
+#include "project/EntryLists.h"
 
 // Changes to the three entry lists that keep them parallel. The editing
 // commands are made of these.

@@ -13,7 +13,7 @@ namespace veltrix {
 
 namespace {
 
-constexpr std::int64_t kRingSteps = 5;
+constexpr std::int64_t RingSteps = 5;
 
 bool HoldsTitles(const EntryLists& lists) { return !lists.EntryTitles.empty(); }
 
@@ -41,9 +41,9 @@ void RebuildAfterTurn(Project& project, const Settings& settings) {
 // the command table reads the counts.
 void CountStep(Project& project, std::int64_t& own, std::int64_t& other) {
   ++project.Revisions.Commands;
-  own = std::min(own, kRingSteps);
+  own = std::min(own, RingSteps);
   --own;
-  other = std::min(other + 1, kRingSteps);
+  other = std::min(other + 1, RingSteps);
 }
 
 }  // namespace

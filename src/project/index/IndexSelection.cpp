@@ -82,7 +82,7 @@ std::string SelectionStatusText(const Project& project, const InterfaceStrings& 
 void UpdateSelection(Project& project, const Settings& settings, const InterfaceStrings& strings,
                      Ui& ui, TreeItem* item) {
   if (item == nullptr) return ClearSelection(project, strings, ui);
-  ui.SetStatus(0, SelectionStatusText(project, strings, item));
+  ui.SetStatus(StatusPanel::Path, SelectionStatusText(project, strings, item));
   ApplyItemCommands(project, SelectionCommandsFor(project, item));
   SetSelected(project, item);
   if (item->HasChildren()) {
@@ -93,7 +93,7 @@ void UpdateSelection(Project& project, const Settings& settings, const Interface
 }
 
 void ClearSelection(Project& project, const InterfaceStrings& strings, Ui& ui) {
-  ui.SetStatus(0, strings[Slot::FilePath]);
+  ui.SetStatus(StatusPanel::Path, strings[Slot::FilePath]);
   DisableItemCommands(project);
 }
 

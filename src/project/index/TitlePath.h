@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "project/EntryLists.h"
 #include "project/TreeItem.h"
-#include "project/index/EntryLists.h"
 
 // TitlePath helpers: the text form of an entry's place in the index
 // ("2docs\0guide\Introduction": a picture-set digit, the folder title and a

@@ -33,7 +33,7 @@ class ClearLinksDialog::RunUi final : public Ui {
   bool AskOkCancel(const std::string& text, MessageIcon icon) override {
     return window_.AskOkCancel(text, icon);
   }
-  void SetStatus(int, const std::string&) override {}
+  void SetStatus(StatusPanel, const std::string&) override {}
   void SetProgress(std::int64_t position, std::int64_t maximum) override {
     bar_.setValue(maximum > 0 ? static_cast<int>(position * 100 / maximum) : 0);
   }
@@ -53,11 +53,11 @@ ClearLinksDialog::ClearLinksDialog(Ui& ui, const InterfaceStrings& strings,
       folder_(new QComboBox(this)),
       browse_(new QPushButton(QStringLiteral("..."), this)),
       progress_(new QProgressBar(this)),
-      start_(new QPushButton(ToQString(strings[Slot::StartButton]), this)),
-      stop_(new QPushButton(ToQString(strings[Slot::StopButton]), this)),
-      exit_(new QPushButton(ToQString(strings[Slot::ExitButton]), this)) {
+      start_(new QPushButton(ToDisplay(strings[Slot::StartButton]), this)),
+      stop_(new QPushButton(ToDisplay(strings[Slot::StopButton]), this)),
+      exit_(new QPushButton(ToDisplay(strings[Slot::ExitButton]), this)) {
   setObjectName(QStringLiteral("clearLinksDialog"));
-  SetDialogFrame(*this, ToQString(strings[Slot::ClearLinksCaption]));
+  SetDialogFrame(*this, ToDisplay(strings[Slot::ClearLinksCaption]));
   // Closed through Exit only: no close box.
   setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
   folder_->setObjectName(QStringLiteral("folderBox"));
@@ -80,7 +80,7 @@ ClearLinksDialog::ClearLinksDialog(Ui& ui, const InterfaceStrings& strings,
   progress_->setTextVisible(false);
   for (QPushButton* button : {start_, stop_, exit_}) button->setMinimumWidth(97);
 
-  auto* label = new QLabel(ToQString(strings[Slot::ChooseFolder]) + QLatin1Char(':'), this);
+  auto* label = new QLabel(ToDisplay(strings[Slot::ChooseFolder]) + QLatin1Char(':'), this);
   label->setBuddy(folder_);
   auto* layout = new QGridLayout(this);
   layout->addWidget(label, 0, 0, 1, 3);
@@ -130,8 +130,8 @@ void ClearLinksDialog::Start() {
   stop_->setFocus();
   RunUi runUi(ui_, *progress_);
   runUi.SetWaitCursor(true);
-  changed_ =
-      ClearPreviouslyAddedLinks(runUi, PathFromQString(folder_->currentText()), stopRequested_);
+  changed_ = ClearPreviouslyAddedLinks(runUi, strings_, PathFromQString(folder_->currentText()),
+                                       stopRequested_);
   runUi.SetWaitCursor(false);
   SetRunning(false);
   start_->setFocus();

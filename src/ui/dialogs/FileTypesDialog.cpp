@@ -18,12 +18,12 @@ FileTypesDialog::FileTypesDialog(const std::vector<FileTypeRow>& rows,
                                  const InterfaceStrings& strings, QWidget* parent)
     : QDialog(parent),
       list_(new QTreeWidget(this)),
-      selectAll_(new QPushButton(ToQString(strings[Slot::SelectAll]), this)),
-      clearAll_(new QPushButton(ToQString(strings[Slot::ClearAll]), this)),
+      selectAll_(new QPushButton(ToDisplay(strings[Slot::SelectAll]), this)),
+      clearAll_(new QPushButton(ToDisplay(strings[Slot::ClearAll]), this)),
       ok_(new QPushButton(QStringLiteral("OK"), this)),
-      cancel_(new QPushButton(ToQString(strings[Slot::Cancel]), this)) {
+      cancel_(new QPushButton(ToDisplay(strings[Slot::Cancel]), this)) {
   setObjectName(QStringLiteral("fileTypesDialog"));
-  SetDialogFrame(*this, ToQString(strings[Slot::ChooseFileTypes]));
+  SetDialogFrame(*this, ToDisplay(strings[Slot::ChooseFileTypes]));
   selectAll_->setObjectName(QStringLiteral("selectAllButton"));
   clearAll_->setObjectName(QStringLiteral("clearAllButton"));
   ok_->setObjectName(QStringLiteral("okButton"));
@@ -33,12 +33,12 @@ FileTypesDialog::FileTypesDialog(const std::vector<FileTypeRow>& rows,
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
   list_->setAllColumnsShowFocus(true);
-  list_->setHeaderLabels({ToQString(strings[Slot::Filter]), ToQString(strings[Slot::ColumnName])});
+  list_->setHeaderLabels({ToDisplay(strings[Slot::Filter]), ToDisplay(strings[Slot::ColumnName])});
   list_->header()->setStretchLastSection(true);
   list_->setColumnWidth(0, 60);
   list_->setMinimumSize(233, 217);
   for (const FileTypeRow& row : rows) {
-    auto* item = new QTreeWidgetItem(list_, {ToQString(row.Mask), ToQString(row.TypeName)});
+    auto* item = new QTreeWidgetItem(list_, {ToDisplay(row.Mask), ToDisplay(row.TypeName)});
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(0, row.Checked ? Qt::Checked : Qt::Unchecked);
     masks_.push_back(row.Mask);

@@ -33,9 +33,9 @@ ItemEditorDialog::ItemEditorDialog(const ItemEditorSetup& setup, const Interface
       pathBox_(new QLineEdit),
       browse_(new QPushButton(QStringLiteral("..."))),
       ok_(new QPushButton(QStringLiteral("OK"), this)),
-      cancel_(new QPushButton(ToQString(strings[Slot::Cancel]), this)) {
+      cancel_(new QPushButton(ToDisplay(strings[Slot::Cancel]), this)) {
   setObjectName(QStringLiteral("itemEditorDialog"));
-  SetDialogFrame(*this, ToQString(strings[Slot::EditSelectedItem]));
+  SetDialogFrame(*this, ToDisplay(strings[Slot::EditSelectedItem]));
   nameBox_->setObjectName(QStringLiteral("nameBox"));
   folderList_->setObjectName(QStringLiteral("folderPictureList"));
   pageList_->setObjectName(QStringLiteral("pagePictureList"));
@@ -44,9 +44,9 @@ ItemEditorDialog::ItemEditorDialog(const ItemEditorSetup& setup, const Interface
   ok_->setObjectName(QStringLiteral("okButton"));
   cancel_->setObjectName(QStringLiteral("cancelButton"));
 
-  auto* nameLabel = new QLabel(ToQString(strings[Slot::EnterNewName]), this);
-  auto* imageLabel = new QLabel(ToQString(strings[Slot::ImageLabel]), this);
-  auto* addressLabel = new QLabel(ToQString(strings[Slot::AddressLabel]), this);
+  auto* nameLabel = new QLabel(ToDisplay(strings[Slot::EnterNewName]), this);
+  auto* imageLabel = new QLabel(ToDisplay(strings[Slot::ImageLabel]), this);
+  auto* addressLabel = new QLabel(ToDisplay(strings[Slot::AddressLabel]), this);
   nameLabel->setBuddy(nameBox_);
   addressLabel->setBuddy(pathBox_);
 
@@ -100,8 +100,7 @@ ItemEditorDialog::ItemEditorDialog(const ItemEditorSetup& setup, const Interface
 
 void ItemEditorDialog::ShowValues(const ItemEditorValues& values) {
   name_ = values.Name;
-  nameShown_ = ToQString(name_);
-  nameBox_->setText(nameShown_);
+  nameBox_->setText(ToDisplay(name_));
   file_ = values.File;
   fileShown_ = PathToQString(file_);
   pathBox_->setText(fileShown_);
@@ -117,7 +116,7 @@ void ItemEditorDialog::ShowValues(const ItemEditorValues& values) {
 
 ItemEditorValues ItemEditorDialog::Values() const {
   ItemEditorValues values;
-  values.Name = nameBox_->text() == nameShown_ ? name_ : FromQString(nameBox_->text());
+  values.Name = FromDisplay(name_, nameBox_->text());
   values.File = pathBox_->text() == fileShown_ ? file_ : PathFromQString(pathBox_->text());
   values.FolderRow = folderList_->currentIndex() < 0 ? folderRow_ : folderList_->currentIndex();
   values.PageRow = pageList_->currentIndex() < 0 ? pageRow_ : pageList_->currentIndex();
@@ -131,10 +130,10 @@ void ItemEditorDialog::showEvent(QShowEvent* event) {
 }
 
 void ItemEditorDialog::NameEdited(const QString& text) {
-  const std::string typed = FromQString(text);
+  const std::string typed = FromDisplay(name_, text);
   const std::string kept = EditedName(typed);
   if (kept == typed) return;
-  nameBox_->setText(ToQString(kept));
+  nameBox_->setText(ToDisplay(kept));
   nameBox_->end(false);
 }
 

@@ -67,7 +67,6 @@ class ItemEditorDialog : public QDialog {
   // The bytes behind the boxes: a name or path shown as read is given back
   // unchanged, whatever its encoding.
   std::string name_;
-  QString nameShown_;
   std::string file_;
   QString fileShown_;
   std::int64_t folderRow_ = 0;

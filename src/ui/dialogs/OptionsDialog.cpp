@@ -1,25 +1,25 @@
 #include "ui/dialogs/OptionsDialog.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWhatsThis>
 
+#include "app/OptionsLists.h"
 #include "i18n/StringSlots.h"
 #include "ui/QtText.h"
 #include "ui/dialogs/DialogFrame.h"
-#include "ui/dialogs/OptionsWidgets.h"
+#include "ui/dialogs/OptionControlNames.h"
+#include "ui/dialogs/OptionsAppearancePage.h"
+#include "ui/dialogs/OptionsGeneralPage.h"
+#include "ui/dialogs/OptionsProcessingPage.h"
+#include "ui/views/EnterClicks.h"
 
 namespace veltrix::ui {
 
@@ -27,51 +27,58 @@ namespace {
 
 using C = OptionControl;
 
-bool IsEnter(const QKeyEvent* key) {
-  return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+bool IsEnter(const QKeyEvent& key) {
+  return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
-// A list row as the combo box shows it: none for a row it does not have.
-int ShownRow(std::int64_t row, const QComboBox* list) {
-  return row >= 0 && row < list->count() ? static_cast<int>(row) : -1;
-}
-
-void SetText(QLineEdit* box, const std::string& bytes, bool isPath = false) {
-  const QString text = isPath ? PathToQString(bytes) : ToQString(bytes);
-  if (box->text() != text) box->setText(text);
-}
+// The drop-down lists whose Up and Down wrap here (the picture lists wrap by
+// themselves; the language and encoding boxes keep their own keys).
+constexpr std::array<C, 5> WrappingLists{C::FontFaceList, C::HeadingSizeList, C::TextSizeList,
+                                         C::FrameWidthList, C::ColourList};
 
 }  // namespace
 
 OptionsDialog::OptionsDialog(OptionsDialogModel model, const InterfaceStrings& strings,
                              const QList<QIcon>& pictures, const QString& imagesFolder, Hooks hooks,
                              QWidget* parent)
-    : QDialog(parent), model_(std::move(model)), hooks_(std::move(hooks)) {
+    : QDialog(parent), opened_(model), model_(std::move(model)), hooks_(std::move(hooks)) {
   setObjectName(QStringLiteral("optionsDialog"));
-  SetDialogFrame(*this, ToQString(strings[Slot::OptionsCaption]));
+  SetDialogFrame(*this, ToDisplay(strings[Slot::OptionsCaption]));
   setWindowFlag(Qt::WindowContextHelpButtonHint, true);
 
+  const auto context = [this, &strings] {
+    return OptionsPageContext{model_,
+                              opened_,
+                              strings,
+                              widgets_,
+                              [this](const std::function<void()>& change) { Change(change); },
+                              [this] {
+                                if (hooks_.clearAddressBar) hooks_.clearAddressBar();
+                              },
+                              [this] {
+                                if (!hooks_.chooseImage) return;
+                                const std::string path = hooks_.chooseImage();
+                                if (!path.empty()) Change([&] { model_.BgImage = path; });
+                              },
+                              [this](ColourField field) { PickColour(field); }};
+  };
+  pages_ = {new OptionsGeneralPage(context()), new OptionsAppearancePage(context(), pictures),
+            new OptionsProcessingPage(context(), imagesFolder)};
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("optionsPages"));
-  tabs_->addTab(BuildGeneralPage(strings), ToQString(strings[Slot::GeneralPage]));
-  tabs_->addTab(BuildAppearancePage(strings, pictures), ToQString(strings[Slot::AppearancePage]));
-  tabs_->addTab(BuildProcessingPage(strings, imagesFolder),
-                ToQString(strings[Slot::ProcessingPage]));
+  const std::array<int, OptionsPageCount> pageCaptions{Slot::GeneralPage, Slot::AppearancePage,
+                                                       Slot::ProcessingPage};
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    tabs_->addTab(pages_[i], ToDisplay(strings[pageCaptions[i]]));
+  }
 
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
-  byDefault_ = new QPushButton(ToQString(strings[Slot::ByDefault]), this);
-  cancel_ = new QPushButton(ToQString(strings[Slot::Cancel]), this);
-  Bind(C::OkButton, ok_, "okButton");
-  Bind(C::ByDefaultButton, byDefault_, "byDefaultButton");
-  Bind(C::CancelButton, cancel_, "cancelButton");
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* button : {ok_, byDefault_, cancel_}) {
-    QFont bold = button->font();
-    bold.setBold(true);
-    button->setFont(bold);
-    button->setMinimumSize(137, 25);
+  for (auto [control, caption] :
+       {std::pair{C::OkButton, QStringLiteral("OK")},
+        std::pair{C::ByDefaultButton, ToDisplay(strings[Slot::ByDefault])},
+        std::pair{C::CancelButton, ToDisplay(strings[Slot::Cancel])}}) {
     buttons->addStretch(1);
-    buttons->addWidget(button);
+    buttons->addWidget(Button(control, caption));
   }
   buttons->addStretch(1);
 
@@ -89,12 +96,35 @@ OptionsDialog::OptionsDialog(OptionsDialogModel model, const InterfaceStrings& s
   // eventFilter): no button is the default.
   for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
   Render();
-  Connect();
+
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+    if (rendering_ || index < 0) return;
+    ShowPage(static_cast<OptionsPage>(index));
+  });
 }
 
-void OptionsDialog::Bind(OptionControl control, QWidget* widget, const char* objectName) {
-  widgets_[static_cast<std::size_t>(control)] = widget;
-  widget->setObjectName(QString::fromLatin1(objectName));
+QPushButton* OptionsDialog::Button(OptionControl control, const QString& caption) {
+  auto* button = new QPushButton(caption, this);
+  const std::string_view name = OptionControlName(control);
+  button->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+  widgets_[static_cast<std::size_t>(control)] = button;
+  QFont bold = button->font();
+  bold.setBold(true);
+  button->setFont(bold);
+  button->setMinimumSize(137, 25);
+  switch (control) {
+    case C::OkButton:
+      connect(button, &QPushButton::clicked, this, &OptionsDialog::accept);
+      break;
+    case C::ByDefaultButton:
+      connect(button, &QPushButton::clicked, this,
+              [this] { Change([&] { RestoreDefaults(model_); }); });
+      break;
+    default:
+      connect(button, &QPushButton::clicked, this, &QDialog::reject);
+      break;
+  }
+  return button;
 }
 
 QWidget* OptionsDialog::ControlWidget(OptionControl control) const {
@@ -107,155 +137,9 @@ void OptionsDialog::Change(const std::function<void()>& change) {
   Render();
 }
 
-void OptionsDialog::Connect() {
-  // Text boxes: only what a person types reaches the model, so bytes shown
-  // as read are given back unchanged.
-  const auto textBox = [this](QLineEdit* box, std::string OptionsDialogModel::*field,
-                              bool isPath = false) {
-    connect(box, &QLineEdit::textEdited, this, [this, field, isPath](const QString& text) {
-      Change([&] { model_.*field = isPath ? PathFromQString(text) : FromQString(text); });
-    });
-  };
-  textBox(indexFile_, &OptionsDialogModel::IndexFileName);
-  textBox(framesetFile_, &OptionsDialogModel::FramesetFileName);
-  textBox(hhcFile_, &OptionsDialogModel::HhcFileName);
-  textBox(image_, &OptionsDialogModel::BgImage, true);
-  textBox(previous_, &OptionsDialogModel::Previous);
-  textBox(contents_, &OptionsDialogModel::Contents);
-  textBox(next_, &OptionsDialogModel::Next);
-
-  for (std::size_t i = 0; i < ColourFieldCount; ++i) {
-    const auto field = static_cast<ColourField>(i);
-    connect(colourBoxes_[i], &QLineEdit::textEdited, this, [this, field](const QString& text) {
-      Change([&] { TypeColourText(model_, field, FromQString(text)); });
-    });
-  }
-
-  const auto flag = [this](QAbstractButton* box, bool OptionsDialogModel::*field) {
-    connect(box, &QAbstractButton::clicked, this,
-            [this, field](bool checked) { Change([&] { model_.*field = checked; }); });
-  };
-  flag(closeProgram_, &OptionsDialogModel::CloseProgram);
-  flag(autoBrowse_, &OptionsDialogModel::AutoBrowse);
-  flag(shellIntegration_, &OptionsDialogModel::ShellIntegration);
-  flag(underline_, &OptionsDialogModel::LinkUnder);
-  flag(clickToOpen_, &OptionsDialogModel::UseDropList);
-  flag(removeIFrames_, &OptionsDialogModel::DeleteIFrame);
-  flag(externalLinks_, &OptionsDialogModel::Correct);
-  const auto rule = [this](QAbstractButton* box, void (*click)(OptionsDialogModel&, bool)) {
-    connect(box, &QAbstractButton::clicked, this,
-            [this, click](bool checked) { Change([&] { click(model_, checked); }); });
-  };
-  rule(top_, ClickTop);
-  rule(bottom_, ClickBottom);
-  rule(graph_, ClickGraph);
-  rule(addImages_, ClickAddImages);
-
-  for (std::size_t i = 0; i < 3; ++i) {
-    connect(titles_[i], &QRadioButton::clicked, this,
-            [this, i] { Change([&] { model_.Titles = static_cast<TitleSource>(i); }); });
-    connect(priority_[i], &QRadioButton::clicked, this,
-            [this, i] { Change([&] { model_.Priority = static_cast<PriorityChoice>(i); }); });
-    connect(topPosition_[i], &QRadioButton::clicked, this,
-            [this, i] { Change([&] { model_.TopPosition = static_cast<LinkPosition>(i); }); });
-    connect(bottomPosition_[i], &QRadioButton::clicked, this,
-            [this, i] { Change([&] { model_.BottomPosition = static_cast<LinkPosition>(i); }); });
-  }
-
-  const auto row = [this](QComboBox* list, std::int64_t OptionsDialogModel::*field) {
-    connect(list, &QComboBox::currentIndexChanged, this, [this, field](int index) {
-      if (index >= 0) Change([&] { model_.*field = index; });
-    });
-  };
-  row(language_, &OptionsDialogModel::LanguageRow);
-  row(fontFace_, &OptionsDialogModel::FontRow);
-  row(headingSize_, &OptionsDialogModel::HeadingSizeRow);
-  row(textSize_, &OptionsDialogModel::TextSizeRow);
-  row(frameWidth_, &OptionsDialogModel::FrameWidthRow);
-  row(folderPictures_, &OptionsDialogModel::FolderPictureRow);
-  row(topicPictures_, &OptionsDialogModel::TopicPictureRow);
-  row(colourList_, &OptionsDialogModel::ColourRow);
-  connect(encoding_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
-    Change([&] { model_.EncodingText = FromQString(text); });
-  });
-
-  connect(static_cast<QAbstractButton*>(ControlWidget(C::ClearButton)), &QAbstractButton::clicked,
-          this, [this] {
-            if (hooks_.clearAddressBar) hooks_.clearAddressBar();
-          });
-  connect(static_cast<QAbstractButton*>(ControlWidget(C::ImageBrowse)), &QAbstractButton::clicked,
-          this, [this] {
-            if (!hooks_.chooseImage) return;
-            const std::string path = hooks_.chooseImage();
-            if (!path.empty()) Change([&] { model_.BgImage = path; });
-          });
-  connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
-    if (rendering_ || index < 0) return;
-    ShowPage(static_cast<OptionsPage>(index));
-  });
-  connect(ok_, &QPushButton::clicked, this, &OptionsDialog::accept);
-  connect(byDefault_, &QPushButton::clicked, this,
-          [this] { Change([&] { RestoreDefaults(model_); }); });
-  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-}
-
 void OptionsDialog::Render() {
   rendering_ = true;
-  SetText(indexFile_, model_.IndexFileName);
-  SetText(framesetFile_, model_.FramesetFileName);
-  SetText(hhcFile_, model_.HhcFileName);
-  for (std::size_t i = 0; i < 3; ++i) {
-    titles_[i]->setAutoExclusive(false);
-    titles_[i]->setChecked(model_.Titles == static_cast<TitleSource>(i));
-    titles_[i]->setAutoExclusive(true);
-    priority_[i]->setChecked(model_.Priority == static_cast<PriorityChoice>(i));
-    topPosition_[i]->setAutoExclusive(false);
-    topPosition_[i]->setChecked(model_.TopPosition == static_cast<LinkPosition>(i));
-    topPosition_[i]->setAutoExclusive(true);
-    bottomPosition_[i]->setAutoExclusive(false);
-    bottomPosition_[i]->setChecked(model_.BottomPosition == static_cast<LinkPosition>(i));
-    bottomPosition_[i]->setAutoExclusive(true);
-  }
-  language_->setCurrentIndex(ShownRow(model_.LanguageRow, language_));
-  if (encoding_->currentText() != ToQString(model_.EncodingText)) {
-    encoding_->setCurrentIndex(encoding_->findText(ToQString(model_.EncodingText)));
-    encoding_->setEditText(ToQString(model_.EncodingText));
-  }
-  closeProgram_->setChecked(model_.CloseProgram);
-  autoBrowse_->setChecked(model_.AutoBrowse);
-  shellIntegration_->setChecked(model_.ShellIntegration);
-
-  fontFace_->setCurrentIndex(ShownRow(model_.FontRow, fontFace_));
-  headingSize_->setCurrentIndex(ShownRow(model_.HeadingSizeRow, headingSize_));
-  textSize_->setCurrentIndex(ShownRow(model_.TextSizeRow, textSize_));
-  for (std::size_t i = 0; i < ColourFieldCount; ++i) {
-    QLineEdit* box = colourBoxes_[i];
-    const QString text = ToQString(model_.ColourTexts[i]);
-    if (box->text() != text) {
-      box->setText(text);
-      box->end(false);
-    }
-    swatches_[i]->SetColour(model_.Colours[i].SwatchColour);
-  }
-  underline_->setChecked(model_.LinkUnder);
-  SetText(image_, model_.BgImage, true);
-  frameWidth_->setCurrentIndex(ShownRow(model_.FrameWidthRow, frameWidth_));
-  clickToOpen_->setChecked(model_.UseDropList);
-  addImages_->setChecked(model_.UseImage);
-  folderPictures_->setCurrentIndex(ShownRow(model_.FolderPictureRow, folderPictures_));
-  topicPictures_->setCurrentIndex(ShownRow(model_.TopicPictureRow, topicPictures_));
-
-  top_->setChecked(model_.Top);
-  bottom_->setChecked(model_.Bottom);
-  SetText(previous_, model_.Previous);
-  SetText(contents_, model_.Contents);
-  SetText(next_, model_.Next);
-  graph_->setChecked(model_.Graph);
-  colourList_->setCurrentIndex(ShownRow(model_.ColourRow, colourList_));
-  preview_->SetSet(model_.ColourRow);
-  removeIFrames_->setChecked(model_.DeleteIFrame);
-  externalLinks_->setChecked(model_.Correct);
-
+  for (OptionsPageWidget* page : pages_) page->Render();
   for (std::size_t i = 0; i < OptionControlCount; ++i) {
     if (widgets_[i] != nullptr) widgets_[i]->setEnabled(model_.Enabled[i]);
   }
@@ -285,7 +169,7 @@ void OptionsDialog::accept() {
 
 void OptionsDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  cancel_->setFocus(Qt::OtherFocusReason);
+  ControlWidget(C::CancelButton)->setFocus(Qt::OtherFocusReason);
 }
 
 std::optional<OptionControl> OptionsDialog::StopOf(const QWidget* widget) const {
@@ -325,42 +209,39 @@ bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
         Qt::QueuedConnection);
     return false;
   }
-  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
-  auto* key = static_cast<QKeyEvent*>(event);
-  if (key->key() == Qt::Key_F1) {
+  if (event->type() == QEvent::KeyPress &&
+      HandleKey(watched, *static_cast<const QKeyEvent*>(event))) {
+    return true;
+  }
+  // Enter acts on check boxes, radios and buttons as a click does.
+  if (ClickOnEnter(watched, event)) return true;
+  return QDialog::eventFilter(watched, event);
+}
+
+bool OptionsDialog::HandleKey(QObject* watched, const QKeyEvent& key) {
+  if (key.key() == Qt::Key_F1) {
     if (hooks_.showHelp) hooks_.showHelp(HelpTopic(model_.Page));
     return true;
   }
-  if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
-      (key->modifiers() & Qt::ControlModifier)) {
-    const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+  if ((key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
+      (key.modifiers() & Qt::ControlModifier)) {
+    const bool forward = key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier);
     ShowPage(AdjacentPage(model_.Page, forward));
     return true;
   }
-  // Enter acts on check boxes, radios and buttons as a click does; in text
-  // boxes it does nothing.
-  if (IsEnter(key)) {
-    if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
-      if (auto* radio = qobject_cast<QRadioButton*>(button); radio && radio->isChecked()) {
-        return true;
-      }
-      button->click();
-      return true;
-    }
-    if (qobject_cast<QLineEdit*>(watched) != nullptr) return true;
-  }
-  // Up and Down wrap in the drop-down lists (the picture lists wrap by
-  // themselves); the language and encoding boxes keep their own keys.
-  if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
-      key->modifiers() == Qt::NoModifier) {
-    for (QComboBox* list : {fontFace_, headingSize_, textSize_, frameWidth_, colourList_}) {
+  // Enter in a text box does nothing.
+  if (IsEnter(key) && qobject_cast<QLineEdit*>(watched) != nullptr) return true;
+  // Up and Down wrap in some drop-down lists.
+  if ((key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) && key.modifiers() == Qt::NoModifier) {
+    for (const C control : WrappingLists) {
+      auto* list = static_cast<QComboBox*>(ControlWidget(control));
       if (watched != list && watched != list->lineEdit()) continue;
       list->setCurrentIndex(static_cast<int>(
-          WrapRow(list->currentIndex(), list->count(), key->key() == Qt::Key_Up ? -1 : +1)));
+          WrapRow(list->currentIndex(), list->count(), key.key() == Qt::Key_Up ? -1 : +1)));
       return true;
     }
   }
-  return QDialog::eventFilter(watched, event);
+  return false;
 }
 
 }  // namespace veltrix::ui

@@ -10,24 +10,16 @@
 
 #include "app/OptionsDialogModel.h"
 #include "i18n/InterfaceStrings.h"
+#include "ui/dialogs/OptionsPageWidget.h"
 
-class QAbstractButton;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
+class QKeyEvent;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
 
 namespace veltrix::ui {
 
-class ColourSwatch;
-class LinkPreview;
-
-// "Options": three pages over an OptionsDialogModel. Every click and key
-// goes to the core's rules (app/OptionsDialogModel.h) and the widgets are
+// "Options": three pages over one OptionsDialogModel. Every click and key
+// goes to the core's rules (app/OptionsDialogModel.h) and the pages are
 // drawn again from the model; the window applies the model after "OK".
 class OptionsDialog : public QDialog {
   Q_OBJECT
@@ -66,13 +58,8 @@ class OptionsDialog : public QDialog {
   bool focusNextPrevChild(bool next) override;
 
  private:
-  QWidget* BuildGeneralPage(const InterfaceStrings& strings);
-  QWidget* BuildAppearancePage(const InterfaceStrings& strings, const QList<QIcon>& pictures);
-  QWidget* BuildProcessingPage(const InterfaceStrings& strings, const QString& imagesFolder);
-  QWidget* BuildColourRow(ColourField field, const QString& caption, QWidget* parent);
-  void Bind(OptionControl control, QWidget* widget, const char* objectName);
-  void Connect();
-
+  OptionsPageContext PageContext();
+  QPushButton* Button(OptionControl control, const QString& caption);
   // Draws every control from the model.
   void Render();
   // Runs a change of the model from a widget, then draws again.
@@ -80,54 +67,19 @@ class OptionsDialog : public QDialog {
   void ShowPage(OptionsPage page);
   void PickColour(ColourField field);
   std::optional<OptionControl> StopOf(const QWidget* widget) const;
+  bool HandleKey(QObject* watched, const QKeyEvent& key);
 
+  // The model as the dialog opened: a text box the person leaves as it was
+  // shown gives its bytes back unchanged.
+  const OptionsDialogModel opened_;
   OptionsDialogModel model_;
   Hooks hooks_;
   bool rendering_ = false;
   bool helpPending_ = false;  // the caption's "?" was pressed; its help is on the way
-  std::array<QWidget*, OptionControlCount> widgets_{};
+  OptionWidgets widgets_{};
 
   QTabWidget* tabs_ = nullptr;
-  QLineEdit* indexFile_ = nullptr;
-  QLineEdit* framesetFile_ = nullptr;
-  QLineEdit* hhcFile_ = nullptr;
-  std::array<QRadioButton*, 3> titles_{};
-  QComboBox* language_ = nullptr;
-  QComboBox* encoding_ = nullptr;
-  QCheckBox* closeProgram_ = nullptr;
-  QCheckBox* autoBrowse_ = nullptr;
-  QCheckBox* shellIntegration_ = nullptr;
-  std::array<QRadioButton*, 3> priority_{};  // High, Normal, Low
-
-  QComboBox* fontFace_ = nullptr;
-  QComboBox* headingSize_ = nullptr;
-  QComboBox* textSize_ = nullptr;
-  std::array<QLineEdit*, ColourFieldCount> colourBoxes_{};
-  std::array<ColourSwatch*, ColourFieldCount> swatches_{};
-  QCheckBox* underline_ = nullptr;
-  QLineEdit* image_ = nullptr;
-  QComboBox* frameWidth_ = nullptr;
-  QCheckBox* clickToOpen_ = nullptr;
-  QCheckBox* addImages_ = nullptr;
-  QComboBox* folderPictures_ = nullptr;
-  QComboBox* topicPictures_ = nullptr;
-
-  QCheckBox* top_ = nullptr;
-  std::array<QRadioButton*, 3> topPosition_{};
-  QCheckBox* bottom_ = nullptr;
-  std::array<QRadioButton*, 3> bottomPosition_{};
-  QLineEdit* previous_ = nullptr;
-  QLineEdit* contents_ = nullptr;
-  QLineEdit* next_ = nullptr;
-  QCheckBox* graph_ = nullptr;
-  QComboBox* colourList_ = nullptr;
-  LinkPreview* preview_ = nullptr;
-  QCheckBox* removeIFrames_ = nullptr;
-  QCheckBox* externalLinks_ = nullptr;
-
-  QPushButton* ok_ = nullptr;
-  QPushButton* byDefault_ = nullptr;
-  QPushButton* cancel_ = nullptr;
+  std::array<OptionsPageWidget*, OptionsPageCount> pages_{};
 };
 
 }  // namespace veltrix::ui

@@ -69,11 +69,11 @@ TipDialog::TipDialog(TipsFile tips, const InterfaceStrings& strings, std::int64_
     : QDialog(parent),
       tips_(std::move(tips)),
       tip_(tip),
-      showAtStartup_(new QCheckBox(ToQString(strings[Slot::ShowTipsAtStartup]), this)),
-      next_(new QPushButton(ToQString(strings[Slot::NextTip]), this)),
-      close_(new QPushButton(ToQString(strings[Slot::CloseButton]), this)) {
+      showAtStartup_(new QCheckBox(ToDisplay(strings[Slot::ShowTipsAtStartup]), this)),
+      next_(new QPushButton(ToDisplay(strings[Slot::NextTip]), this)),
+      close_(new QPushButton(ToDisplay(strings[Slot::CloseButton]), this)) {
   setObjectName(QStringLiteral("tipDialog"));
-  SetDialogFrame(*this, ToQString(strings[Slot::TipOfTheDay]));
+  SetDialogFrame(*this, ToDisplay(strings[Slot::TipOfTheDay]));
   QFont bold = font();
   bold.setBold(true);
   setFont(bold);
@@ -141,7 +141,7 @@ TipDialog::TipDialog(TipsFile tips, const InterfaceStrings& strings, std::int64_
   connect(close_, &QPushButton::clicked, this, &QDialog::reject);
   close_->setDefault(true);
 
-  heading_->setText(ToQString(tips_.Heading));
+  heading_->setText(ToDisplay(tips_.Heading));
   ShowNextTip();
 }
 
@@ -149,7 +149,7 @@ bool TipDialog::ShowAtStartup() const { return showAtStartup_->isChecked(); }
 
 void TipDialog::ShowNextTip() {
   if (const auto text = NextTip(tips_, tip_)) {
-    tipText_->setText(ToQString(*text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    tipText_->setText(ToDisplay(*text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   }
 }
 

@@ -13,6 +13,7 @@
 
 #include "app/OptionRules.h"
 #include "i18n/CaptionTable.h"
+#include "ui/views/EnterClicks.h"
 #include "ui/views/ViewText.h"
 
 namespace veltrix::views {
@@ -78,7 +79,8 @@ OptionGroups::OptionGroups(veltrix::AppState& state, QWidget* parent)
     PlainFont(box);
     typeBoxes_[i] = box;
     const auto type = static_cast<TypeBox>(i);
-    connect(box, &QCheckBox::clicked, this, [this, type] { TypeBoxClicked(type); });
+    // Toggled, not clicked: an accessibility press toggles without a click.
+    connect(box, &QCheckBox::toggled, this, [this, type] { TypeBoxClicked(type); });
     box->installEventFilter(this);
     if (type != TypeBox::AllTypes) {
       typeRows->addWidget(box);
@@ -105,7 +107,9 @@ OptionGroups::OptionGroups(veltrix::AppState& state, QWidget* parent)
     indexingRows->addWidget(radio);
     radio->installEventFilter(this);
     const IndexingType indexing = kIndexingTypes[i];
-    connect(radio, &QRadioButton::clicked, this, [this, indexing] { IndexingClicked(indexing); });
+    connect(radio, &QRadioButton::toggled, this, [this, indexing](bool on) {
+      if (on) IndexingClicked(indexing);
+    });
   }
 
   QVBoxLayout* outputRows = RowsLayout(outputGroup_);
@@ -118,7 +122,9 @@ OptionGroups::OptionGroups(veltrix::AppState& state, QWidget* parent)
     outputRows->addWidget(radio);
     radio->installEventFilter(this);
     const OutputKind output = kOutputKinds[i];
-    connect(radio, &QRadioButton::clicked, this, [this, output] { OutputClicked(output); });
+    connect(radio, &QRadioButton::toggled, this, [this, output](bool on) {
+      if (on) OutputClicked(output);
+    });
   }
 
   auto* column = new QVBoxLayout(this);
@@ -186,16 +192,7 @@ void OptionGroups::ApplyChoices() {
 }
 
 bool OptionGroups::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-  const int key = static_cast<QKeyEvent*>(event)->key();
-  if (key != Qt::Key_Return && key != Qt::Key_Enter) return QWidget::eventFilter(watched, event);
-  auto* button = qobject_cast<QAbstractButton*>(watched);
-  if (button == nullptr || !button->isEnabled()) return false;
-  if (qobject_cast<QRadioButton*>(button) != nullptr && button->isChecked()) return true;
-  // As a click would: a check box flips, a radio button comes on, the Filter
-  // button presses.
-  button->click();
-  return true;
+  return ClickOnEnter(watched, event) || QWidget::eventFilter(watched, event);
 }
 
 void OptionGroups::TypeBoxClicked(TypeBox box) {
@@ -225,6 +222,9 @@ void OptionGroups::OutputClicked(OutputKind output) {
 }
 
 void OptionGroups::CoreCalled() {
+  // The control shows what the person did; the core may have decided
+  // otherwise (a refused change moves no revision), so read it back.
+  ApplyChoices();
   Refresh();
   emit coreChanged();
 }

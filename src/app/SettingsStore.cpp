@@ -1,4 +1,4 @@
-#include "settings/SettingsStore.h"
+#include "app/SettingsStore.h"
 
 #include "base/Text.h"
 #include "platform/Files.h"
@@ -7,6 +7,7 @@
 #include "platform/UserFolders.h"
 #include "settings/IndexIni.h"
 #include "settings/IniWriter.h"
+#include "settings/SettingChoices.h"
 #include "settings/SettingKeys.h"
 
 namespace veltrix {
@@ -35,13 +36,9 @@ void ResetSettings(Settings& settings) {
 }
 
 void ApplyStoredPriority(std::int64_t priority) {
-  if (priority == 0) {
-    SetPriorityClass(PriorityClass::Idle);
-  } else if (priority == 2) {
-    SetPriorityClass(PriorityClass::High);
-  } else if (CurrentPriorityClass() != PriorityClass::Normal) {
-    SetPriorityClass(PriorityClass::Normal);
-  }
+  const PriorityClass wanted = PriorityClassOf(PriorityChoiceOf(priority));
+  if (wanted == PriorityClass::Normal && CurrentPriorityClass() == PriorityClass::Normal) return;
+  SetPriorityClass(wanted);
 }
 
 bool LoadSettings(Settings& settings, Project& project, const std::string& programFolder,

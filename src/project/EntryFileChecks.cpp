@@ -1,4 +1,4 @@
-#include "project/index/EntryFileChecks.h"
+#include "project/EntryFileChecks.h"
 
 #include <algorithm>
 
@@ -82,22 +82,6 @@ void EntryFileChecks::Forget() {
   folders_.clear();
   lastPart_ = {};
   last_ = nullptr;
-}
-
-void EntryFileChecks::Seed(const std::string& folder,
-                           const std::vector<std::string>& scannedFiles) {
-  Forget();
-  UseFolder(folder);
-  for (const std::string& scanned : scannedFiles) {
-    if (scanned.empty()) continue;
-    const auto [part, name] = Split(std::string_view(scanned).substr(1));
-    FolderFor(part).answers.emplace_back(std::string(name), true);
-  }
-  for (auto& [part, known] : folders_) {
-    Answers& answers = known.answers;
-    std::sort(answers.begin(), answers.end());
-    answers.erase(std::unique(answers.begin(), answers.end()), answers.end());
-  }
 }
 
 }  // namespace veltrix
