@@ -1,7 +1,5 @@
 #include "cli/Cli.h"
 
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <array>
 #include <iostream>
@@ -10,6 +8,7 @@
 #include "base/Version.h"
 #include "cli/CliContext.h"
 #include "cli/CommandWords.h"
+#include "platform/Terminal.h"
 
 namespace veltrix::cli {
 namespace {
@@ -235,9 +234,8 @@ int RefuseForeignOptions(const CLI::App& app, const std::vector<std::string>& ar
 }  // namespace
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  return Run(
-      args, out, err,
-      Terminals{.Stdin = ::isatty(STDIN_FILENO) != 0, .Stderr = ::isatty(STDERR_FILENO) != 0});
+  return Run(args, out, err,
+             Terminals{.Stdin = StandardInputIsTerminal(), .Stderr = StandardErrorIsTerminal()});
 }
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

@@ -308,7 +308,12 @@ std::vector<ReplacementBatch::Failure> ReplacementBatch::Commit() {
         ::FlushFileBuffers(HandleOf(waiting.Fd)) &&
         ::MoveFileExW(win32::Wide(waiting.Temporary).c_str(), win32::Wide(waiting.Name).c_str(),
                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    const std::error_code error = ok ? std::error_code() : win32::LastError();
+    std::error_code error = ok ? std::error_code() : win32::LastError();
+    // A folder in the file's place refuses the rename as access denied;
+    // say what it is, as the POSIX rename does.
+    if (error == std::errc::permission_denied && DirectoryExists(waiting.Name)) {
+      error = std::make_error_code(std::errc::is_a_directory);
+    }
     ::_close(waiting.Fd);
     if (!ok) {
       failures.push_back({i, error});

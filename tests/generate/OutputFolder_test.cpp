@@ -30,7 +30,7 @@ class OutputFolderTest : public ::testing::Test {
     const fs::path folder = root_ / "project" / (base + "_files");
     if (!fs::exists(folder)) return names;
     for (const auto& entry : fs::directory_iterator(folder))
-      names.push_back(entry.path().filename());
+      names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "support/Environment.h"
 #include "support/TempFolder.h"
 
 namespace veltrix::testing {
@@ -20,7 +19,7 @@ class SettingsTestFolder : public TempFolder {
   // a trailing separator.
   std::string MakeFolder(const std::string& relative) const {
     TempFolder::MakeFolder(relative);
-    return folder_ + relative + "/";
+    return folder_ + relative + Separator();
   }
 
   // Writes `bytes` to `relative`; returns the full path.
@@ -32,9 +31,6 @@ class SettingsTestFolder : public TempFolder {
   std::string folder_ = Folder();
 };
 
-// True when the tests run as root, which ignores permission bits.
-inline bool RunningAsRoot() { return ::geteuid() == 0; }
-
 // Sets an environment variable for the lifetime of the object.
 class ScopedEnvironment {
  public:
@@ -43,13 +39,13 @@ class ScopedEnvironment {
       hadOld_ = true;
       old_ = old;
     }
-    ::setenv(name, value.c_str(), 1);
+    SetEnvironment(name, value);
   }
   ~ScopedEnvironment() {
     if (hadOld_) {
-      ::setenv(name_, old_.c_str(), 1);
+      SetEnvironment(name_, old_);
     } else {
-      ::unsetenv(name_);
+      UnsetEnvironment(name_);
     }
   }
 

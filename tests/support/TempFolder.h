@@ -1,10 +1,8 @@
 #pragma once
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 namespace veltrix::testing {
@@ -13,8 +11,19 @@ namespace veltrix::testing {
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "veltrix-test-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device seed;
+    std::mt19937 random(seed());
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+      std::string name = "veltrix-test-";
+      for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+      std::error_code error;
+      if (std::filesystem::create_directory(base / name, error)) path_ = base / name;
+    }
+    std::error_code ignored;  // private to the user, as mkdtemp(3) makes it
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace, ignored);
   }
   // Gives the owner back full rights on everything inside (a test may have
   // locked some of it) without going through links, then removes it all.
@@ -35,7 +44,11 @@ class TempFolder {
 
   const std::filesystem::path& path() const { return path_; }
   // The folder as a native path ending in the separator, as ProjectFolder holds it.
-  std::string Folder() const { return path_.string() + "/"; }
+  std::string Folder() const { return path_.string() + Separator(); }
+  // The native separator, as a string.
+  static std::string Separator() {
+    return std::string(1, static_cast<char>(std::filesystem::path::preferred_separator));
+  }
 
   // Writes `bytes` to the relative path `relative` ("/"-separated), creating folders.
   std::filesystem::path Write(const std::string& relative, const std::string& bytes = "") const {
