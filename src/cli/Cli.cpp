@@ -30,6 +30,7 @@ enum OptionGroup : unsigned {
   YesOption = 1u << 5,         // --yes
   QuietOption = 1u << 6,       // --quiet
   OutputFileOption = 1u << 7,  // -o (required)
+  SyncOption = 1u << 8,        // --no-sync
 };
 
 struct CommandEntry {
@@ -50,9 +51,10 @@ constexpr std::array<CommandEntry, 5> kCommands{{
      "the folder to index", kProjectOptions | QuietOption | OutputFileOption, RunCreate},
     {"generate", "SOURCE a folder (open, create, start indexing) or a .vtx (load, start indexing)",
      "SOURCE", "a folder or a .vtx project file",
-     kProjectOptions | LinkOptions | CaptionOption | YesOption | QuietOption, RunGenerate},
+     kProjectOptions | LinkOptions | CaptionOption | YesOption | QuietOption | SyncOption,
+     RunGenerate},
     {"clear-links", "remove earlier navigation blocks below FOLDER; print how many pages changed",
-     "FOLDER", "the folder whose pages are cleared", QuietOption, RunClearLinks},
+     "FOLDER", "the folder whose pages are cleared", QuietOption | SyncOption, RunClearLinks},
     {"settings", "list every key --set accepts, with the value in force and its default", nullptr,
      nullptr, SettingOptions | TitleOptions | LinkOptions, RunSettings},
 }};
@@ -111,6 +113,10 @@ void AddOptions(CLI::App& sub, unsigned groups, CliOptions& options) {
   }
   if (groups & YesOption) sub.add_flag("--yes", options.yes, "answer Yes to every question");
   if (groups & QuietOption) sub.add_flag("--quiet", options.quiet, "no progress; failures only");
+  if (groups & SyncOption) {
+    sub.add_flag("--no-sync", options.noSync,
+                 "do not wait for the disk before reporting success (SyncWrites=0)");
+  }
   if (groups & OutputFileOption) {
     sub.add_option("-o", options.outputFile, "the project file to write")
         ->type_name("F")

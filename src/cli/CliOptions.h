@@ -24,6 +24,7 @@ struct CliOptions {
   std::optional<std::string> linkStyle;     // --link-style text | buttons
   bool yes = false;
   bool quiet = false;
+  bool noSync = false;                    // --no-sync
   std::optional<std::string> outputFile;  // -o (create only)
 };
 

@@ -109,6 +109,7 @@ int ApplySettingsOptions(veltrix::AppState& state, const veltrix::cli::CliOption
     }
     setting->Read(state.settings, value);
   }
+  if (options.noSync) state.settings.SyncWrites = false;
   return ApplyLinks(options, state.settings, err);
 }
 

@@ -63,6 +63,12 @@ void ApplyPageEdits(std::string& text, const PageEdits& edits);
 bool RebuildPage(const Settings& settings, const std::string& projectFolder, const RebuildRun& run,
                  PageWriter& writer, const std::string& relativePath, std::int64_t position);
 
+// How a run's page and output writes reach the disk: durable unless the
+// SyncWrites setting is off.
+inline Durability RunDurability(const Settings& settings) {
+  return settings.SyncWrites ? Durability::Durable : Durability::Unsynced;
+}
+
 // Tells the person what a run of page writes could not do: the files that
 // failed, each with the system's reason, as one error message; the pages
 // skipped on purpose as one warning naming how many and why. Nothing when

@@ -71,7 +71,7 @@ bool AskOverwrite(const IndexingRun& state, const std::string& shownName) {
 
 void Save(const IndexingRun& state, const std::string& path, const std::string& bytes,
           StartIndexingResult& result, WriteProblems& problems) {
-  const std::error_code error = ReplaceFileAtomically(path, bytes);
+  const std::error_code error = ReplaceFileAtomically(path, bytes, RunDurability(state.settings));
   if (!error) {
     result.WrittenFiles.push_back(path);
     return;
@@ -352,7 +352,7 @@ StartIndexingResult StartIndexing(const IndexingRun& state, const StartIndexingO
     return result;
   }
   RunPlan plan;
-  plan.writer.emplace(state.project.ProjectFolder);
+  plan.writer.emplace(state.project.ProjectFolder, RunDurability(state.settings));
   if (!PlanRun(state, options, plan)) return result;
 
   state.ui->SetProgress(0, 100);
