@@ -58,7 +58,8 @@ std::string CollectCommandLine(const std::vector<std::string>& arguments) {
 
 void StartUp(AppState& state, const std::string& argument, StartupHooks& hooks) {
   Project& project = state.project;
-  if (state.ProgramFolder.empty()) state.ProgramFolder = ProgramFolder();
+  if (state.ProgramFolder.empty()) state.ProgramFolder = ResourceFolder(ProgramFolder());
+  if (state.ProgramFile.empty()) state.ProgramFile = ProgramFolder() + "veltrix";
   for (int panel = 0; panel < 3; ++panel) state.ui->SetStatus(panel, "  ");
 
   state.ModalDialogOpen = false;

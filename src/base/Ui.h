@@ -49,6 +49,11 @@ class Ui {
 
   // Status bar panel `panel` (0 is the first) shows `text`.
   virtual void SetStatus(int panel, const std::string& text) = 0;
+  // A remark on a step that went ahead, asking nothing (lines of a file
+  // that were skipped): the window shows it in the status bar's middle
+  // panel, the command line on stderr.
+  virtual void ShowNote(const std::string& text) { SetStatus(NotePanel, text); }
+  static constexpr int NotePanel = 1;
   // Progress bar at `position` of `maximum`; a maximum of 0 hides it.
   virtual void SetProgress(std::int64_t position, std::int64_t maximum) = 0;
   virtual void SetWaitCursor(bool on) = 0;

@@ -20,7 +20,7 @@ int RunClearLinks(CliContext& context) {
   }
   const bool stopRequested = false;  // the command line has no Stop button
   const std::int64_t changed = ClearPreviouslyAddedLinks(
-      context.ui, folder, stopRequested,
+      context.ui, state.strings, folder, stopRequested,
       context.options.noSync ? Durability::Unsynced : Durability::Durable);
   context.out << changed << '\n';
   // Pages that could not be read or written were named on stderr.

@@ -7,12 +7,9 @@
 #include <iostream>
 #include <ostream>
 
+#include "base/Version.h"
 #include "cli/CliContext.h"
 #include "cli/CommandWords.h"
-
-#ifndef VELTRIX_VERSION
-#define VELTRIX_VERSION "unknown"
-#endif
 
 namespace veltrix::cli {
 namespace {
@@ -30,7 +27,8 @@ enum OptionGroup : unsigned {
   YesOption = 1u << 5,         // --yes
   QuietOption = 1u << 6,       // --quiet
   OutputFileOption = 1u << 7,  // -o (required)
-  SyncOption = 1u << 8,        // --no-sync
+  PageOptions = 1u << 8,       // --style, --chm
+  SyncOption = 1u << 9,        // --no-sync
 };
 
 struct CommandEntry {
@@ -46,18 +44,37 @@ constexpr unsigned kProjectOptions = SelectionOptions | TitleOptions | SettingOp
 
 constexpr std::array<CommandEntry, 5> kCommands{{
     {"scan", "print the scanned files, one per line (state code + relative path), in scan order",
-     "FOLDER", "the folder to scan", SelectionOptions, RunScan},
+     "FOLDER", "the folder to scan", SelectionOptions | QuietOption, RunScan},
     {"create", "open FOLDER, create the indexing project, save it as project file F", "FOLDER",
      "the folder to index", kProjectOptions | QuietOption | OutputFileOption, RunCreate},
     {"generate", "SOURCE a folder (open, create, start indexing) or a .vtx (load, start indexing)",
      "SOURCE", "a folder or a .vtx project file",
-     kProjectOptions | LinkOptions | CaptionOption | YesOption | QuietOption | SyncOption,
+     kProjectOptions | LinkOptions | PageOptions | CaptionOption | YesOption | QuietOption |
+         SyncOption,
      RunGenerate},
     {"clear-links", "remove earlier navigation blocks below FOLDER; print how many pages changed",
      "FOLDER", "the folder whose pages are cleared", QuietOption | SyncOption, RunClearLinks},
     {"settings", "list every key --set accepts, with the value in force and its default", nullptr,
-     nullptr, SettingOptions | TitleOptions | LinkOptions, RunSettings},
+     nullptr, SettingOptions | TitleOptions | LinkOptions | PageOptions | QuietOption, RunSettings},
 }};
+
+// Every option a command may take, by the group that brings it.
+struct OptionEntry {
+  std::string_view name;
+  OptionGroup group;
+  bool takesValue;  // the next word is its value unless given as NAME=VALUE
+};
+
+constexpr OptionEntry kOptionWords[] = {
+    {"--types", SelectionOptions, true},  {"--indexing", SelectionOptions, true},
+    {"--select", SelectionOptions, true}, {"--output", SelectionOptions, true},
+    {"--titles", TitleOptions, true},     {"--settings", SettingOptions, true},
+    {"--set", SettingOptions, true},      {"--links", LinkOptions, true},
+    {"--link-style", LinkOptions, true},  {"--caption", CaptionOption, true},
+    {"--yes", YesOption, false},          {"--quiet", QuietOption, false},
+    {"--style", PageOptions, true},       {"--chm", PageOptions, false},
+    {"-o", OutputFileOption, true},
+};
 
 constexpr std::array<std::string_view, kCommands.size()> CommandNames() {
   std::array<std::string_view, kCommands.size()> names{};
@@ -107,6 +124,15 @@ void AddOptions(CLI::App& sub, unsigned groups, CliOptions& options) {
     sub.add_option("--link-style", options.linkStyle, "text|buttons (default text)")
         ->type_name("STYLE");
   }
+  if (groups & PageOptions) {
+    sub.add_option("--style", options.style,
+                   "classic|modern: the index page of the Parts or the HTML5 tree page "
+                   "(IndexStyle; default classic)")
+        ->type_name("STYLE");
+    sub.add_flag("--chm", options.chm,
+                 "with an HHC output also write its .hhp and .hhk and compile the CHM with "
+                 "chmcmd (Chm)");
+  }
   if (groups & CaptionOption) {
     sub.add_option("--caption", options.caption,
                    "root caption (default: the language's \"Table of Contents\")");
@@ -137,7 +163,7 @@ int CheckCommandWord(const std::vector<std::string>& args, std::ostream& out, st
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
     if (word == "--version") {
-      out << "veltrix-cli " << VELTRIX_VERSION << '\n';
+      out << "veltrix-cli " << ProgramVersion() << '\n';
       return ExitDone;
     }
     if (word == "--program-folder") {
@@ -154,6 +180,54 @@ int CheckCommandWord(const std::vector<std::string>& args, std::ostream& out, st
   return -1;
 }
 
+// "--yes is taken only by generate": the option and the commands whose
+// groups hold it, nothing else of the command line.
+std::string RefusedOptionMessage(const OptionEntry& option) {
+  std::vector<std::string_view> takers;
+  for (const CommandEntry& command : kCommands) {
+    if (command.options & option.group) takers.emplace_back(command.name);
+  }
+  std::string message = std::string(option.name) + " is taken only by ";
+  for (std::size_t i = 0; i < takers.size(); ++i) {
+    if (i > 0) message += i + 1 == takers.size() ? " and " : ", ";
+    message += takers[i];
+  }
+  return message;
+}
+
+// Looks at the words after the command for an option of ours that this
+// command does not take, and refuses the first with the commands that take
+// it. Returns the exit code to stop with, or -1 to go on (words that are no
+// option of ours are left to the parser).
+int RefuseForeignOptions(const std::vector<std::string>& args, std::ostream& err) {
+  const CommandEntry* command = nullptr;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view word = args[i];
+    if (command == nullptr) {
+      if (word == "--program-folder") {
+        ++i;
+      } else if (!word.empty() && word[0] != '-') {
+        for (const CommandEntry& entry : kCommands) {
+          if (word == entry.name) command = &entry;
+        }
+        if (command == nullptr) return -1;
+      }
+      continue;
+    }
+    if (word == "--") return -1;  // what follows are arguments
+    if (word.size() < 2 || word[0] != '-') continue;
+    const std::string_view name = word.substr(0, word.find('='));
+    const bool attachedShort = word[1] != '-' && word.size() > 2;  // "-oFILE"
+    for (const OptionEntry& option : kOptionWords) {
+      if (option.name != name && !(attachedShort && option.name == word.substr(0, 2))) continue;
+      if (!(command->options & option.group)) return Usage(err, RefusedOptionMessage(option));
+      if (option.takesValue && word == option.name) ++i;
+      break;
+    }
+  }
+  return -1;
+}
+
 }  // namespace
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -163,6 +237,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
         bool stdinIsTerminal, bool stderrIsTerminal) {
   if (const int code = CheckCommandWord(args, out, err); code >= 0) return code;
+  if (const int code = RefuseForeignOptions(args, err); code >= 0) return code;
 
   CliOptions options;
   CLI::App app{"veltrix-cli: turn a folder of web files into a table of contents", "veltrix-cli"};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Startup.h"
+#include "platform/ProgramFolder.h"
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
 
@@ -24,7 +25,7 @@ int RunProgram(int argc, char** argv) {
   }
   const QString programFolder =
       QDir::toNativeSeparators(QApplication::applicationDirPath()) + QDir::separator();
-  MainWindow window(PathFromQString(programFolder));
+  MainWindow window(ResourceFolder(PathFromQString(programFolder)));
   window.StartUp(CollectCommandLine(arguments));
   QApplication::exec();
   return 0;

@@ -25,6 +25,7 @@ class RecordingUi : public Ui {
   bool defaultAnswer = true;
   std::vector<std::string> status{"", "", ""};
   std::vector<std::string> statusHistory;
+  std::vector<std::string> notes;
   std::int64_t progress = 0;
   std::int64_t progressMaximum = 0;
   bool waitCursor = false;
@@ -46,6 +47,10 @@ class RecordingUi : public Ui {
   void SetStatus(int panel, const std::string& text) override {
     if (panel >= 0 && panel < static_cast<int>(status.size())) status[panel] = text;
     if (panel == 0) statusHistory.push_back(text);
+  }
+  void ShowNote(const std::string& text) override {
+    notes.push_back(text);
+    Ui::ShowNote(text);
   }
   void SetProgress(std::int64_t position, std::int64_t maximum) override {
     progress = position;
