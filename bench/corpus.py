@@ -7,6 +7,9 @@ not the random module).
                            with a title and an h1, numbered names, "_files"
                            folders, names with spaces and UTF-8
   corpus.py pages20k OUT   20,000 pages in 500 folders
+  corpus.py tiny200k OUT   200,000 tiny pages in 10,050 folders
+  corpus.py tiny1m OUT     1,000,000 tiny pages in 50,250 folders (about 4 GB
+                           of disk with 4 KiB blocks)
   corpus.py digest DIR     folders, files, pages, bytes and a SHA-256 of the
                            tree (paths and contents), to compare two trees
 
@@ -213,7 +216,32 @@ def make_pages20k(tree):
             number += 40
 
 
-CORPORA = {"large": (make_large, 0x5EED0001), "pages20k": (make_pages20k, 0x5EED0002)}
+def make_tiny(sections):
+    """`sections` folders of 200 chapters of 20 tiny pages each (a title, an
+    h1, one line): the shape of a site of many entries, where what the
+    program keeps per entry matters more than reading."""
+    def make(tree):
+        rng = tree.rng
+        number = 0
+        for a in range(sections):
+            section = "section %03d" % (a + 1)
+            tree.folder(section)
+            for b in range(200):
+                chapter = os.path.join(section, "%s %d" % (rng.pick(FOLDER_STEMS), b + 1))
+                tree.folder(chapter)
+                stem = rng.pick(PAGE_STEMS)
+                for n in range(20):
+                    number += 1
+                    title = "%s %d %s" % (stem.title(), number, rng.pick(WORDS))
+                    tree.write(os.path.join(chapter, "%s%d.html" % (stem, n + 1)),
+                               ("<html><head><title>%s</title></head>\n<body><h1>%s</h1>\n"
+                                "<p>%s</p></body></html>\n"
+                                % (title, title, rng.pick(WORDS))).encode("utf-8"))
+    return make
+
+
+CORPORA = {"large": (make_large, 0x5EED0001), "pages20k": (make_pages20k, 0x5EED0002),
+           "tiny200k": (make_tiny(50), 0x5EED0003), "tiny1m": (make_tiny(250), 0x5EED0004)}
 
 
 def generate(kind, out):

@@ -1,6 +1,8 @@
 // Drives the page rebuild outside a generation run, for bench/rebuild.sh.
-//   rebuild_pages pages FOLDER   rebuild every page below FOLDER with top and
-//                                bottom text links, in walk order
+//   rebuild_pages pages [--no-sync] FOLDER
+//                                rebuild every page below FOLDER with top and
+//                                bottom text links, in walk order (durably
+//                                unless --no-sync)
 //   rebuild_pages links          retarget pages of 5, 10 and 20 MB holding
 //                                50,000 external links per 5 MB, against a
 //                                plain copy-and-scan of the same text
@@ -38,7 +40,7 @@ void CollectPages(const std::string& root, const std::string& relative,
   }
 }
 
-int RebuildFolder(const std::string& folderArgument) {
+int RebuildFolder(const std::string& folderArgument, Durability durability) {
   SilentUi ui;
   AppState state(ui);
   state.project.ProjectFolder = WithTrailingSeparator(folderArgument);
@@ -49,7 +51,7 @@ int RebuildFolder(const std::string& folderArgument) {
   run.IndexPageRelativePath = "toc.html";
   CollectPages(state.project.ProjectFolder, "", run.PageList);
   // One writer for all pages, as a generation run has.
-  PageWriter writer(state.project.ProjectFolder);
+  PageWriter writer(state.project.ProjectFolder, durability);
   std::int64_t rebuilt = 0;
   for (std::size_t i = 0; i < run.PageList.size(); ++i) {
     rebuilt += RebuildPage(state.settings, state.project.ProjectFolder, run, writer,
@@ -119,8 +121,10 @@ int RetargetLinks() {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 2 && args[0] == "pages") return RebuildFolder(args[1]);
+  if (args.size() == 2 && args[0] == "pages") return RebuildFolder(args[1], Durability::Durable);
+  if (args.size() == 3 && args[0] == "pages" && args[1] == "--no-sync")
+    return RebuildFolder(args[2], Durability::Unsynced);
   if (args.size() == 1 && args[0] == "links") return RetargetLinks();
-  std::fprintf(stderr, "usage: rebuild_pages pages FOLDER | links\n");
+  std::fprintf(stderr, "usage: rebuild_pages pages [--no-sync] FOLDER | links\n");
   return 2;
 }

@@ -36,11 +36,19 @@ int ListTree(const std::string& root, bool sorted);
 // how many pages it read and how many had a title.
 int ReadTitles(const std::string& root);
 
+// How the rewrite floor reaches the disk.
+enum class RewriteSync {
+  None,      // not synced: the file system work itself
+  EachPage,  // each page flushed (fsync) before its rename
+  Batch,     // writeback started per page; per 128 pages: wait for all, one
+             // fsync, the renames; at the end one fsync per folder renamed into
+};
+
 // The floor of a page rebuild: reads every .htm and .html file and replaces
 // it by the same bytes atomically (temporary file in the same folder with
-// the page's permission bits, renamed over the page; not synced). Changes
-// `root`: run it on a copy.
-int RewritePages(const std::string& root);
+// the page's permission bits, renamed over the page), synced as `sync` says.
+// Changes `root`: run it on a copy.
+int RewritePages(const std::string& root, RewriteSync sync);
 
 // `c` with ASCII capital letters made small; every other byte as it is.
 inline char FoldAscii(char c) {

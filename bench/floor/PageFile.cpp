@@ -58,12 +58,13 @@ bool ReadWholeFile(const FileInFolder& file, FileBytes& bytes) {
   return ok;
 }
 
-bool ReplaceAtomically(const FileInFolder& file, const FileBytes& bytes) {
+bool ReplaceAtomically(const FileInFolder& file, const FileBytes& bytes, bool flush) {
   const std::string temporary = file.Name + ".floor-tmp";
   const int fd =
       ::openat(file.Folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return Fail("replace", file);
   bool ok = WriteAll(fd, bytes.View()) && ::fchmod(fd, bytes.Mode) == 0;
+  ok = ok && (!flush || ::fsync(fd) == 0);
   ok = ::close(fd) == 0 && ok;
   ok = ok && ::renameat(file.Folder, temporary.c_str(), file.Folder, file.Name.c_str()) == 0;
   if (!ok) {

@@ -24,8 +24,8 @@ struct FileBytes {
 bool ReadWholeFile(const FileInFolder& file, FileBytes& bytes);
 
 // Replaces `file` by `bytes` with its permission bits: a temporary beside it
-// renamed over it; on failure the file stays and the temporary goes. Names
-// the failure on stderr.
-bool ReplaceAtomically(const FileInFolder& file, const FileBytes& bytes);
+// (fsynced first when `flush`) renamed over it; on failure the file stays and
+// the temporary goes. Names the failure on stderr.
+bool ReplaceAtomically(const FileInFolder& file, const FileBytes& bytes, bool flush);
 
 }  // namespace veltrix::bench

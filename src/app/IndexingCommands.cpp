@@ -23,6 +23,14 @@ void CreateIndexingProject(AppState& state) {
   RefreshCommands(state);
 }
 
+bool CreateIndexEntries(AppState& state) {
+  if (state.Busy) return false;
+  state.Busy = true;
+  const bool made = CreateIndexEntries(state.project, state.settings, state.strings, *state.ui);
+  state.Busy = false;
+  return made;
+}
+
 StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& options) {
   StartIndexingResult result = StartIndexing(IndexingRunOf(state), options);
   RefreshCommands(state);

@@ -15,6 +15,10 @@ IndexingRun IndexingRunOf(AppState& state);
 // Busy while it runs; the commands refreshed afterwards.
 void CreateIndexingProject(AppState& state);
 
+// The entry lists alone (CreateIndexEntries), for a caller that saves them
+// without showing an index: nothing (false) while Busy; Busy while it runs.
+bool CreateIndexEntries(AppState& state);
+
 // "Start Indexing" (see the core operation) on the application state; the
 // commands refreshed afterwards.
 StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& options = {});

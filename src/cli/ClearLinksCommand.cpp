@@ -20,8 +20,9 @@ int RunClearLinks(CliContext& context) {
     return ExitError;
   }
   const bool stopRequested = false;  // the command line has no Stop button
-  const std::int64_t changed =
-      ClearPreviouslyAddedLinks(context.ui, state.strings, folder, stopRequested);
+  const std::int64_t changed = ClearPreviouslyAddedLinks(
+      context.ui, state.strings, folder, stopRequested,
+      context.options.noSync ? Durability::Unsynced : Durability::Durable);
   context.out << changed << '\n';
   // Pages that could not be read or written were named on stderr.
   return context.ui.ReportedError() ? ExitError : ExitDone;

@@ -27,6 +27,7 @@ enum OptionGroup : unsigned {
   QuietOption = 1u << 6,       // --quiet
   OutputFileOption = 1u << 7,  // -o (required)
   PageOptions = 1u << 8,       // --style, --chm
+  SyncOption = 1u << 9,        // --no-sync
 };
 
 struct CommandEntry {
@@ -47,7 +48,8 @@ constexpr std::array<CommandEntry, 6> kCommands{{
      "the folder to index", kProjectOptions | QuietOption | OutputFileOption, RunCreate},
     {"generate", "SOURCE a folder (open, create, start indexing) or a .vtx (load, start indexing)",
      "SOURCE", "a folder or a .vtx project file",
-     kProjectOptions | LinkOptions | PageOptions | CaptionOption | YesOption | QuietOption,
+     kProjectOptions | LinkOptions | PageOptions | CaptionOption | YesOption | QuietOption |
+         SyncOption,
      RunGenerate},
     {"check",
      "report what generate SOURCE would change, writing nothing: exit 0 when up to date, 1 when "
@@ -56,7 +58,7 @@ constexpr std::array<CommandEntry, 6> kCommands{{
      kProjectOptions | LinkOptions | PageOptions | CaptionOption | YesOption | QuietOption,
      RunCheck},
     {"clear-links", "remove earlier navigation blocks below FOLDER; print how many pages changed",
-     "FOLDER", "the folder whose pages are cleared", QuietOption, RunClearLinks},
+     "FOLDER", "the folder whose pages are cleared", QuietOption | SyncOption, RunClearLinks},
     {"settings", "list every key --set accepts, with the value in force and its default", nullptr,
      nullptr, SettingOptions | TitleOptions | LinkOptions | PageOptions | QuietOption, RunSettings},
 }};
@@ -132,6 +134,10 @@ void AddOptions(CLI::App& sub, unsigned groups, CliOptions& options) {
   }
   if (groups & YesOption) sub.add_flag("--yes", options.yes, "answer Yes to every question");
   if (groups & QuietOption) sub.add_flag("--quiet", options.quiet, "no progress; failures only");
+  if (groups & SyncOption) {
+    sub.add_flag("--no-sync", options.noSync,
+                 "do not wait for the disk before reporting success (SyncWrites=0)");
+  }
   if (groups & OutputFileOption) {
     sub.add_option("-o", options.outputFile, "the project file to write")
         ->type_name("F")

@@ -28,6 +28,7 @@ struct CliOptions {
   bool chm = false;                         // --chm
   bool yes = false;
   bool quiet = false;
+  bool noSync = false;                    // --no-sync
   std::optional<std::string> outputFile;  // -o (create only)
 };
 

@@ -20,9 +20,9 @@ int RunCreate(CliContext& context) {
   if (const int code = OpenFolderArgument(context, state); code != ExitDone) return code;
   if (const int code = RequireSelectedFiles(context, state); code != ExitDone) return code;
 
-  CreateIndexingProject(state);
+  // Only the lists are saved: no index tree is built for them.
   // Without an index the reason has been shown.
-  if (!state.project.IndexExists) return ExitError;
+  if (!CreateIndexEntries(state)) return ExitError;
 
   std::error_code error;
   const std::string requested = context.options.outputFile.value_or("");

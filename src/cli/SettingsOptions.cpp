@@ -133,6 +133,7 @@ int ApplySettingsOptions(veltrix::AppState& state, const veltrix::cli::CliOption
     }
     state.settings.Exclude = patterns;
   }
+  if (options.noSync) state.settings.SyncWrites = false;
   if (const int code = ApplyLinks(options, state.settings, err); code != ExitDone) return code;
   return ApplyPageOptions(options, state.settings, err);
 }

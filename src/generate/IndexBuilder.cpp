@@ -122,10 +122,11 @@ void DiscardProject(Project& project, Ui& ui) {
   ui.SetWaitCursor(false);
 }
 
-}  // namespace
-
-void CreateIndexingProject(Project& project, const Settings& settings,
-                           const InterfaceStrings& strings, Ui& ui, ControlStates& controls) {
+// The entry lists of a new index, from the selected files; true when made,
+// with the wait cursor still on. False after a stop (the project discarded)
+// or with no file selected (string 53 shown).
+bool MakeEntries(Project& project, const Settings& settings, const InterfaceStrings& strings,
+                 Ui& ui) {
   const bool hadIndex = project.IndexExists;
   ui.SetProgress(0, 100);
   project.IndexExists = true;
@@ -135,7 +136,7 @@ void CreateIndexingProject(Project& project, const Settings& settings,
   std::size_t selectedCount = 0;
   if (!OrderSelectedFiles(project, ui, ordered, selectedCount)) {
     DiscardProject(project, ui);
-    return;
+    return false;
   }
   if (selectedCount > 0) {
     // Past the last point where a stop keeps the selection: entering the
@@ -151,14 +152,30 @@ void CreateIndexingProject(Project& project, const Settings& settings,
     project.IndexExists = hadIndex;
     ui.SetWaitCursor(false);
     ui.ShowMessage(strings[Slot::FilesNotChosen], MessageIcon::Error);
-    return;
+    return false;
   }
+  return true;
+}
 
+}  // namespace
+
+void CreateIndexingProject(Project& project, const Settings& settings,
+                           const InterfaceStrings& strings, Ui& ui, ControlStates& controls) {
+  if (!MakeEntries(project, settings, strings, ui)) return;
   for (EntryLists& snapshot : project.Undo.Snapshots) snapshot.clear();
   EnterIndexPhase(project, settings, strings, ui);
   ui.SetWaitCursor(false);
   ui.SetProgress(0, 0);
   DisableOptionControls(project, controls);
+}
+
+bool CreateIndexEntries(Project& project, const Settings& settings, const InterfaceStrings& strings,
+                        Ui& ui) {
+  if (!MakeEntries(project, settings, strings, ui)) return false;
+  for (EntryLists& snapshot : project.Undo.Snapshots) snapshot.clear();
+  ui.SetWaitCursor(false);
+  ui.SetProgress(0, 0);
+  return true;
 }
 
 }  // namespace veltrix

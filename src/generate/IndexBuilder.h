@@ -26,4 +26,12 @@ namespace veltrix {
 void CreateIndexingProject(Project& project, const Settings& settings,
                            const InterfaceStrings& strings, Ui& ui, ControlStates& controls);
 
+// The part of CreateIndexingProject that makes the entry lists, for a caller
+// that only saves them (veltrix-cli create): the same lists, stop handling
+// and message, but the index phase is not entered (no index tree is built,
+// the selection views and option controls stay), so a large index costs
+// only its lists. True when the lists were made.
+bool CreateIndexEntries(Project& project, const Settings& settings, const InterfaceStrings& strings,
+                        Ui& ui);
+
 }  // namespace veltrix

@@ -62,14 +62,15 @@ bool ClearPage(const std::string& path, PageWriter& writer) {
 }
 
 std::int64_t ClearPreviouslyAddedLinks(Ui& ui, const InterfaceStrings& strings,
-                                       const std::string& folder, const bool& stopRequested) {
+                                       const std::string& folder, const bool& stopRequested,
+                                       Durability durability) {
   ui.SetWaitCursor(true);
   const std::vector<ClearablePage> pages = CollectClearablePages(folder);
   std::int64_t total = 0;
   for (const ClearablePage& page : pages) total += page.Size;
   const std::int64_t step = std::max<std::int64_t>(total / 100, 1);
 
-  PageWriter writer(folder);
+  PageWriter writer(folder, durability);
   std::int64_t remaining = total;
   std::int64_t changed = 0;
   std::string text;

@@ -36,8 +36,10 @@ bool ClearPage(const std::string& path, PageWriter& writer);
 // Ends with the progress bar back at 0 (maximum 0) and reports the pages
 // that could not be read or written, and those skipped on purpose
 // (ReportWriteProblems, in the language of `strings`). Returns the number of
-// pages changed; a missing folder changes none.
+// pages changed; a missing folder changes none. `durability` as PageWriter
+// takes it.
 std::int64_t ClearPreviouslyAddedLinks(Ui& ui, const InterfaceStrings& strings,
-                                       const std::string& folder, const bool& stopRequested);
+                                       const std::string& folder, const bool& stopRequested,
+                                       Durability durability = Durability::Durable);
 
 }  // namespace veltrix

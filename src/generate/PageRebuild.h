@@ -73,4 +73,10 @@ std::optional<std::string> RebuiltPageText(const Settings& settings,
                                            const std::string& relativePath, std::int64_t position,
                                            std::string text);
 
+// How a run's page and output writes reach the disk: durable unless the
+// SyncWrites setting is off.
+inline Durability RunDurability(const Settings& settings) {
+  return settings.SyncWrites ? Durability::Durable : Durability::Unsynced;
+}
+
 }  // namespace veltrix

@@ -78,7 +78,7 @@ bool AskOverwrite(const IndexingRun& state, const std::string& shownName) {
 
 void Save(const IndexingRun& state, const std::string& path, const std::string& bytes,
           StartIndexingResult& result, WriteProblems& problems) {
-  const std::error_code error = ReplaceFileAtomically(path, bytes);
+  const std::error_code error = ReplaceFileAtomically(path, bytes, RunDurability(state.settings));
   if (!error) {
     result.WrittenFiles.push_back(path);
     return;
@@ -463,7 +463,7 @@ StartIndexingResult StartIndexing(const IndexingRun& state, const StartIndexingO
       !ConfirmOverwrites(state, state.project.ProjectFolder, plan.replacedFilesFolders)) {
     return result;
   }
-  plan.writer.emplace(state.project.ProjectFolder);
+  plan.writer.emplace(state.project.ProjectFolder, RunDurability(state.settings));
   if (!PlanRun(state, options, plan)) return result;
   // Every question has been answered Yes: only now does anything go.
   DeleteReplacedFilesFolders(state, plan.replacedFilesFolders);

@@ -51,43 +51,69 @@ bool ReadOpenFile(int fd, std::string& bytes);
 // read, or nothing when the file cannot be read.
 std::optional<std::size_t> ReadOpenFileInto(int fd, std::string& storage);
 
+// Whether replacements wait for the disk. Durable: a file reported replaced
+// keeps its new bytes through a power loss or a system crash. Unsynced: the
+// syncs are left out (for pipelines that would regenerate anyway); a kill of
+// the program still leaves old or new bytes, a system crash may not.
+enum class Durability { Durable, Unsynced };
+
 // Writes `bytes` to `path` through a temporary file in the same folder, synced
-// to the disk before a rename puts it in place, so the file holds either its
-// old or its new bytes whenever the writer stops (a kill or a power loss). An existing file keeps
-// its permission bits, and, when we run as root, its owner and group. The temporary name is short
-// (".vtx-" and six letters or digits), so it fits wherever the file's own name fits, and locked
-// while it is written, so RemoveStaleTemporaries can tell it from one a killed run left behind. On
-// failure the old file stays as it was, the temporary is removed, and the
-// system's error is returned (an empty error_code on success).
-std::error_code ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+// to the disk before a rename puts it in place, and the folder synced after
+// it, so the file holds either its old or its new bytes whenever the writer
+// stops (a kill or a power loss) and its new bytes once this returned. An
+// existing file keeps its permission bits, and, when we run as root, its owner
+// and group. The temporary name is short (".vtx-" and six letters or digits),
+// so it fits wherever the file's own name fits, and locked while it is
+// written, so RemoveStaleTemporaries can tell it from one a killed run left
+// behind. On failure the old file stays as it was, the temporary is removed,
+// and the system's error is returned (an empty error_code on success).
+std::error_code ReplaceFileAtomically(const std::string& path, std::string_view bytes,
+                                      Durability durability = Durability::Durable);
 // ReplaceFileAtomically, true on success.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // Atomic replacements of many files that share their disk syncs. Add writes
 // a file's new bytes to a temporary beside it, as ReplaceFileAtomically does
 // (permission bits, owner and group, the short locked name), and leaves the
-// file as it is; Commit starts the write-back of every waiting temporary,
-// waits until each is on the disk and only then renames it over its file.
-// So whenever the writer stops, each file holds its old or its new bytes,
-// never an empty or partial file, while one journal commit covers many files.
-// Each waiting file keeps two descriptors open. Destroying the batch commits
-// it (failures then go unreported).
+// file as it is; Commit renames every waiting temporary over its file. So
+// whenever the writer stops, each file holds its old or its new bytes, never
+// an empty or partial file.
+//
+// Durable batches reach the disk in the fewest flushes that keep that
+// promise: Add starts the write-back of each temporary; Commit waits until
+// every temporary's data is written, then flushes one of them fully, whose
+// journal commit covers the others' allocations and whose cache flush covers
+// their data, and only then renames them. Where the system cannot start or
+// wait for a file's write-back, that file is flushed on its own. The renames
+// themselves reach the disk when SyncFolders flushes each folder that got
+// one; a run calls it before it reports success.
+//
+// Each waiting file keeps two descriptors open, and each folder that got a
+// rename and waits for its flush one more (a bounded number: past it those
+// folders are flushed early). Destroying the batch commits it and syncs its
+// folders (failures then go unreported).
 class ReplacementBatch {
  public:
   struct Failure {
     std::size_t Index = 0;  // which Add since the last Commit, from 0
     std::error_code Error;  // the system's reason
   };
+  struct FolderFailure {
+    std::string Folder;     // the folder's path as Add was given it
+    std::error_code Error;  // the system's reason
+  };
 
-  ReplacementBatch() = default;
+  explicit ReplacementBatch(Durability durability = Durability::Durable);
   ~ReplacementBatch();
   ReplacementBatch(const ReplacementBatch&) = delete;
   ReplacementBatch& operator=(const ReplacementBatch&) = delete;
 
-  // Stages the replacement of `name` in the folder open as `folderFd`, a
-  // descriptor the batch takes over and closes. On failure nothing waits, no
-  // temporary is left and the system's reason is returned.
-  std::error_code Add(int folderFd, std::string name, std::string_view bytes);
+  // Stages the replacement of `name` in the folder open as `folderFd` (at
+  // `folderPath`, used to name it in failures), a descriptor the batch takes
+  // over and closes. On failure nothing waits, no temporary is left and the
+  // system's reason is returned.
+  std::error_code Add(int folderFd, std::string folderPath, std::string name,
+                      std::string_view bytes);
   // The same for `path`, whose folder is opened here.
   std::error_code Add(const std::string& path, std::string_view bytes);
 
@@ -103,18 +129,38 @@ class ReplacementBatch {
   // stay as they were and their temporaries are removed. Empty afterwards.
   std::vector<Failure> Commit();
 
+  // Flushes every folder that got a rename since the last call, so the new
+  // names are on the disk (nothing to do when Unsynced). Returns the folders
+  // whose flush failed, also those flushed early since the last call.
+  std::vector<FolderFailure> SyncFolders();
+
  private:
   struct Waiting {
     int FolderFd = -1;
     int Fd = -1;
+    std::string Folder;     // the folder's path, for failures
     std::string Temporary;  // names in the folder
     std::string Name;
     bool Existed = false;                 // a file was there to replace:
     std::uint64_t Device = 0, Inode = 0;  // this one
+    bool FlushAlone = false;              // its write-back cannot be waited for
+  };
+  struct RenamedFolder {
+    std::uint64_t Device = 0, Inode = 0;
+    int Fd = -1;  // open for reading, as a flush needs
+    std::string Path;
   };
 
+  void NoteRenameInto(const Waiting& waiting);
+  // Waits for the data of every waiting file; marks in `failed` those whose
+  // data cannot be vouched for, with the reason.
+  void SyncWaiting(std::vector<std::error_code>& failed);
+
+  Durability durability_;
   std::vector<Waiting> waiting_;
   std::size_t bytes_ = 0;
+  std::vector<RenamedFolder> renamedFolders_;
+  std::vector<FolderFailure> folderFailures_;
 };
 
 // True for the name of a temporary file ReplaceFileAtomically makes (".vtx-"

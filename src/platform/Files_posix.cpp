@@ -10,9 +10,12 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/DiskSync_posix.h"
 #include "platform/Files.h"
+#include "platform/StreamedReplacement.h"
 
 namespace veltrix {
 namespace {
@@ -240,9 +243,19 @@ bool TakeOverAttributes(int fd, bool existed, const struct stat& old) {
 
 }  // namespace
 
-ReplacementBatch::~ReplacementBatch() { Commit(); }
+// Folders that got renames and wait for their flush, each holding a
+// descriptor: past this many, they are flushed early.
+constexpr std::size_t kMaxRenamedFolders = 128;
 
-std::error_code ReplacementBatch::Add(int folderFd, std::string name, std::string_view bytes) {
+ReplacementBatch::ReplacementBatch(Durability durability) : durability_(durability) {}
+
+ReplacementBatch::~ReplacementBatch() {
+  Commit();
+  SyncFolders();
+}
+
+std::error_code ReplacementBatch::Add(int folderFd, std::string folderPath, std::string name,
+                                      std::string_view bytes) {
   if (name.empty()) {
     ::close(folderFd);
     return std::make_error_code(std::errc::is_a_directory);
@@ -252,6 +265,7 @@ std::error_code ReplacementBatch::Add(int folderFd, std::string name, std::strin
   std::error_code error;
   Waiting waiting;
   waiting.FolderFd = folderFd;
+  waiting.Folder = std::move(folderPath);
   waiting.Name = std::move(name);
   waiting.Fd = CreateLockedTemporary(folderFd, waiting.Temporary, error);
   if (waiting.Fd < 0) {
@@ -266,8 +280,11 @@ std::error_code ReplacementBatch::Add(int folderFd, std::string name, std::strin
     return error;
   }
   // The write-back starts now, while the caller prepares the next files;
-  // Commit then mostly finds the bytes on their way to the disk.
-  ::sync_file_range(waiting.Fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  // Commit then mostly finds the bytes on the disk already.
+  if (durability_ == Durability::Durable &&
+      CurrentDiskSyncCalls().StartWriteBack(waiting.Fd) != 0) {
+    waiting.FlushAlone = true;
+  }
   waiting.Existed = existed;
   waiting.Device = static_cast<std::uint64_t>(old.st_dev);
   waiting.Inode = static_cast<std::uint64_t>(old.st_ino);
@@ -277,11 +294,11 @@ std::error_code ReplacementBatch::Add(int folderFd, std::string name, std::strin
 }
 
 std::error_code ReplacementBatch::Add(const std::string& path, std::string_view bytes) {
-  const FolderAndName parts = SplitPath(path);
+  FolderAndName parts = SplitPath(path);
   if (parts.Name.empty()) return std::make_error_code(std::errc::is_a_directory);
   const int folderFd = OpenPath(parts.Folder, O_PATH | O_DIRECTORY);
   if (folderFd < 0) return LastError();
-  return Add(folderFd, parts.Name, bytes);
+  return Add(folderFd, std::move(parts.Folder), std::move(parts.Name), bytes);
 }
 
 bool ReplacementBatch::Replaces(std::uint64_t device, std::uint64_t inode) const {
@@ -290,19 +307,52 @@ bool ReplacementBatch::Replaces(std::uint64_t device, std::uint64_t inode) const
   });
 }
 
+// A rename must never put bytes in place that are not on the disk yet. The
+// data of each temporary is written and waited for here; one full flush then
+// commits the journal that holds every temporary's allocation and size, and
+// forces the disk's cache once for all of them.
+void ReplacementBatch::SyncWaiting(std::vector<std::error_code>& failed) {
+  DiskSyncCalls& calls = CurrentDiskSyncCalls();
+  std::size_t covering = waiting_.size();  // the file whose flush covers the rest
+  for (std::size_t i = 0; i < waiting_.size(); ++i) {
+    Waiting& waiting = waiting_[i];
+    if (!waiting.FlushAlone && calls.WaitWriteBack(waiting.Fd) != 0) {
+      if (!WriteBackUnsupported(errno)) {
+        failed[i] = LastError();
+        continue;
+      }
+      waiting.FlushAlone = true;
+    }
+    if (waiting.FlushAlone) {
+      if (calls.Flush(waiting.Fd) != 0) failed[i] = LastError();
+    } else {
+      covering = i;
+    }
+  }
+  if (covering == waiting_.size() || calls.Flush(waiting_[covering].Fd) == 0) return;
+  // Without the covering flush no waited-for file is known to be on the disk.
+  const std::error_code error = LastError();
+  for (std::size_t i = 0; i < waiting_.size(); ++i) {
+    if (!waiting_[i].FlushAlone && !failed[i]) failed[i] = error;
+  }
+}
+
 std::vector<ReplacementBatch::Failure> ReplacementBatch::Commit() {
-  // A rename must never put bytes in place that are not on the disk yet.
-  // The journal commit the first sync waits for covers the other waiting
-  // files' new inodes, so their syncs find little left to do.
+  std::vector<std::error_code> failed(waiting_.size());
+  if (durability_ == Durability::Durable) SyncWaiting(failed);
+  DiskSyncCalls& calls = CurrentDiskSyncCalls();
   std::vector<Failure> failures;
   for (std::size_t i = 0; i < waiting_.size(); ++i) {
     Waiting& waiting = waiting_[i];
-    const bool ok =
-        ::fsync(waiting.Fd) == 0 && ::renameat(waiting.FolderFd, waiting.Temporary.c_str(),
-                                               waiting.FolderFd, waiting.Name.c_str()) == 0;
-    if (!ok) {
-      failures.push_back({i, LastError()});
+    if (!failed[i] &&
+        calls.Rename(waiting.FolderFd, waiting.Temporary.c_str(), waiting.Name.c_str()) != 0) {
+      failed[i] = LastError();
+    }
+    if (failed[i]) {
+      failures.push_back({i, failed[i]});
       ::unlinkat(waiting.FolderFd, waiting.Temporary.c_str(), 0);
+    } else if (durability_ == Durability::Durable) {
+      NoteRenameInto(waiting);
     }
     ::close(waiting.Fd);
     ::close(waiting.FolderFd);
@@ -312,11 +362,84 @@ std::vector<ReplacementBatch::Failure> ReplacementBatch::Commit() {
   return failures;
 }
 
-std::error_code ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
-  ReplacementBatch batch;
+void ReplacementBatch::NoteRenameInto(const Waiting& waiting) {
+  struct stat folder {};
+  if (::fstat(waiting.FolderFd, &folder) != 0) {
+    folderFailures_.push_back({waiting.Folder, LastError()});
+    return;
+  }
+  const auto device = static_cast<std::uint64_t>(folder.st_dev);
+  const auto inode = static_cast<std::uint64_t>(folder.st_ino);
+  // Pages of one folder come together: the last folder is the likely match.
+  for (auto it = renamedFolders_.rbegin(); it != renamedFolders_.rend(); ++it) {
+    if (it->Device == device && it->Inode == inode) return;
+  }
+  if (renamedFolders_.size() >= kMaxRenamedFolders) SyncFolders();
+  // A flush needs a descriptor open for reading; the batch's is a path only.
+  const int fd = ::openat(waiting.FolderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    folderFailures_.push_back({waiting.Folder, LastError()});
+    return;
+  }
+  renamedFolders_.push_back({device, inode, fd, waiting.Folder});
+}
+
+std::vector<ReplacementBatch::FolderFailure> ReplacementBatch::SyncFolders() {
+  DiskSyncCalls& calls = CurrentDiskSyncCalls();
+  for (RenamedFolder& folder : renamedFolders_) {
+    if (calls.Flush(folder.Fd) != 0) folderFailures_.push_back({folder.Path, LastError()});
+    ::close(folder.Fd);
+  }
+  renamedFolders_.clear();
+  return std::exchange(folderFailures_, {});
+}
+
+std::error_code ReplaceFileAtomically(const std::string& path, std::string_view bytes,
+                                      Durability durability) {
+  ReplacementBatch batch(durability);
   if (const std::error_code error = batch.Add(path, bytes)) return error;
   const std::vector<ReplacementBatch::Failure> failures = batch.Commit();
-  return failures.empty() ? std::error_code() : failures.front().Error;
+  if (!failures.empty()) return failures.front().Error;
+  const std::vector<ReplacementBatch::FolderFailure> folders = batch.SyncFolders();
+  return folders.empty() ? std::error_code() : folders.front().Error;
+}
+
+std::error_code ReplaceFileAtomicallyStreamed(
+    const std::string& path, const std::function<void(const AppendBytes&)>& produce,
+    Durability durability) {
+  const FolderAndName parts = SplitPath(path);
+  if (parts.Name.empty()) return std::make_error_code(std::errc::is_a_directory);
+  const int folderFd = OpenPath(parts.Folder, O_PATH | O_DIRECTORY);
+  if (folderFd < 0) return LastError();
+  struct stat old {};
+  const bool existed = ::fstatat(folderFd, parts.Name.c_str(), &old, 0) == 0;
+  std::error_code error;
+  std::string temporary;
+  const int fd = CreateLockedTemporary(folderFd, temporary, error);
+  if (fd < 0) {
+    ::close(folderFd);
+    return error;
+  }
+  produce([&](std::string_view bytes) {
+    if (!error && !WriteAll(fd, bytes)) error = LastError();
+    return !error;
+  });
+  DiskSyncCalls& calls = CurrentDiskSyncCalls();
+  const bool durable = durability == Durability::Durable;
+  if (!error && (!TakeOverAttributes(fd, existed, old) || (durable && calls.Flush(fd) != 0) ||
+                 calls.Rename(folderFd, temporary.c_str(), parts.Name.c_str()) != 0)) {
+    error = LastError();
+  }
+  if (error) ::unlinkat(folderFd, temporary.c_str(), 0);
+  ::close(fd);
+  if (!error && durable) {
+    // The new name on the disk too, as ReplacementBatch::SyncFolders does it.
+    const int folder = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0 || calls.Flush(folder) != 0) error = LastError();
+    if (folder >= 0) ::close(folder);
+  }
+  ::close(folderFd);
+  return error;
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {

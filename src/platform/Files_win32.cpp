@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/StreamedReplacement.h"
 #include "platform/WindowsText_win32.h"
 
 namespace veltrix {
@@ -244,11 +246,16 @@ void DeleteQuietly(const std::string& path) { ::DeleteFileW(LongPath(path).c_str
 
 }  // namespace
 
-ReplacementBatch::~ReplacementBatch() { Commit(); }
+ReplacementBatch::ReplacementBatch(Durability durability) : durability_(durability) {}
+
+ReplacementBatch::~ReplacementBatch() {
+  Commit();
+  SyncFolders();
+}
 
 // Descriptors of folders are no thing here: a folder descriptor handed in is
 // closed and the call refused; Add(path, bytes) is the way in.
-std::error_code ReplacementBatch::Add(int folderFd, std::string, std::string_view) {
+std::error_code ReplacementBatch::Add(int folderFd, std::string, std::string, std::string_view) {
   if (folderFd >= 0) ::_close(folderFd);
   return std::make_error_code(std::errc::not_supported);
 }
@@ -299,15 +306,18 @@ bool ReplacementBatch::Replaces(std::uint64_t device, std::uint64_t inode) const
 }
 
 std::vector<ReplacementBatch::Failure> ReplacementBatch::Commit() {
-  // The bytes reach the disk before the rename, and the rename itself is
-  // written through, so the file holds its old or its new bytes.
+  // Durable: the bytes reach the disk before the rename, and the rename
+  // itself is written through, so the file holds its old or its new bytes
+  // and the new name lasts once this returns (nothing is left for
+  // SyncFolders). Unsynced: neither wait.
+  const bool durable = durability_ == Durability::Durable;
+  const DWORD moveFlags = MOVEFILE_REPLACE_EXISTING | (durable ? MOVEFILE_WRITE_THROUGH : 0);
   std::vector<Failure> failures;
   for (std::size_t i = 0; i < waiting_.size(); ++i) {
     Waiting& waiting = waiting_[i];
-    const bool ok =
-        ::FlushFileBuffers(HandleOf(waiting.Fd)) &&
-        ::MoveFileExW(win32::Wide(waiting.Temporary).c_str(), win32::Wide(waiting.Name).c_str(),
-                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    const bool ok = (!durable || ::FlushFileBuffers(HandleOf(waiting.Fd))) &&
+                    ::MoveFileExW(win32::Wide(waiting.Temporary).c_str(),
+                                  win32::Wide(waiting.Name).c_str(), moveFlags);
     std::error_code error = ok ? std::error_code() : win32::LastError();
     // A folder in the file's place refuses the rename as access denied;
     // say what it is, as the POSIX rename does.
@@ -325,11 +335,29 @@ std::vector<ReplacementBatch::Failure> ReplacementBatch::Commit() {
   return failures;
 }
 
-std::error_code ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
-  ReplacementBatch batch;
+std::vector<ReplacementBatch::FolderFailure> ReplacementBatch::SyncFolders() {
+  return std::exchange(folderFailures_, {});
+}
+
+std::error_code ReplaceFileAtomically(const std::string& path, std::string_view bytes,
+                                      Durability durability) {
+  ReplacementBatch batch(durability);
   if (const std::error_code error = batch.Add(path, bytes)) return error;
   const std::vector<ReplacementBatch::Failure> failures = batch.Commit();
   return failures.empty() ? std::error_code() : failures.front().Error;
+}
+
+// Gathered whole here: a file written through stays correct, only its peak
+// memory is that of the whole text.
+std::error_code ReplaceFileAtomicallyStreamed(
+    const std::string& path, const std::function<void(const AppendBytes&)>& produce,
+    Durability durability) {
+  std::string bytes;
+  produce([&](std::string_view piece) {
+    bytes += piece;
+    return true;
+  });
+  return ReplaceFileAtomically(path, bytes, durability);
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <sys/stat.h>
-
 #include <cstdint>
-#include <set>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 #include "platform/Files.h"
 #include "platform/WriteProblems.h"
@@ -37,17 +34,24 @@ struct PageWriteOutcome {
 // Pages past the system's path limit are reached too. Before the first write
 // into a folder, the temporaries a killed run left there are removed.
 //
-// The writes of a run share their disk syncs (ReplacementBatch): Write puts
-// a page's new bytes in a temporary beside it, and the waiting pages are
-// synced together and then put in place when enough wait, on Commit, when a
-// waiting page is read through Read, and when the writer is destroyed.
-// Whenever the run stops, every page holds its old or its new bytes. Every
-// skip and failure is recorded in Problems(): a failed write at once, a
+// Write puts a page's new bytes in a temporary beside it; waiting pages are
+// put in place together when enough wait, on Commit, when a waiting page is
+// read through Read, and when the writer is destroyed. Whenever the run
+// stops, every page holds its old or its new bytes. Durable (the default):
+// no page is put in place before its new bytes are on the disk, and Commit
+// returns only when the new names are on the disk too; the pages of a batch
+// share their flushes (ReplacementBatch in platform/Files.h says how).
+// Unsynced: the same without waiting for the disk.
+//
+// Every skip and failure is recorded in Problems(): a failed write at once, a
 // failed sync or rename by the Commit that met it. A run calls Commit before
 // it reports Problems().
+//
+// One implementation per system (PageWriter_posix.cpp, PageWriter_win32.cpp),
+// each defining PageWriter::System, what that system needs to keep per run.
 class PageWriter {
  public:
-  explicit PageWriter(std::string allowedRoot);
+  explicit PageWriter(std::string allowedRoot, Durability durability = Durability::Durable);
   ~PageWriter();
   PageWriter(const PageWriter&) = delete;
   PageWriter& operator=(const PageWriter&) = delete;
@@ -60,8 +64,11 @@ class PageWriter {
   // page whose new bytes still wait is put in place first.
   bool Read(const std::string& path, std::string& bytes, std::error_code& error);
 
-  // Puts every waiting page in place. Returns how many could not be put in
-  // place; each is recorded in Problems() with the path given to Write.
+  // Puts every waiting page in place and, when durable, makes every page put
+  // in place so far lasting (its folder flushed). Returns how many pages
+  // could not be put in place; each is recorded in Problems() with the path
+  // given to Write. A folder whose flush failed is recorded there too (its
+  // pages are in place, but may not survive a crash).
   std::int64_t Commit();
 
   // What the run could not do so far; callers add their read failures here.
@@ -69,30 +76,10 @@ class PageWriter {
   const WriteProblems& Problems() const { return problems_; }
 
  private:
-  // Where a page's new bytes go: a name in an open folder.
-  struct Destination {
-    int FolderFd = -1;
-    std::string Folder;  // its path, for the sweep
-    std::string Name;
-    std::string Path;  // the file written, when it differs from the page's path
-  };
-  // Whether the folder last asked about lies inside the root.
-  struct FolderVerdict {
-    dev_t Device = 0, RootDevice = 0;
-    ino_t Inode = 0, RootInode = 0;
-    bool Known = false;
-    bool Inside = false;
-  };
+  class System;
 
-  PageWriteOutcome Decide(const std::string& path, Destination& where);
-  bool Inside(int folderFd, const struct stat& root, std::error_code& error);
-
-  std::string allowedRoot_;
-  FolderVerdict lastFolder_;
-  std::set<std::string> sweptFolders_;
+  std::unique_ptr<System> system_;
   WriteProblems problems_;
-  ReplacementBatch batch_;
-  std::vector<std::string> waitingPages_;  // the Write path of each waiting page
 };
 
 // One page written (and put in place) by a writer of its own (problems are

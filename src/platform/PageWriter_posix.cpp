@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "platform/Files.h"
 #include "platform/PageWriter.h"
@@ -52,7 +55,44 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 
 }  // namespace
 
-PageWriter::PageWriter(std::string allowedRoot) : allowedRoot_(std::move(allowedRoot)) {}
+class PageWriter::System {
+ public:
+  System(std::string allowedRoot, Durability durability)
+      : Batch(durability), allowedRoot_(std::move(allowedRoot)) {}
+
+  // Where a page's new bytes go: a name in an open folder.
+  struct Destination {
+    int FolderFd = -1;
+    std::string Folder;  // its path, for the sweep
+    std::string Name;
+    std::string Path;  // the file written, when it differs from the page's path
+  };
+
+  PageWriteOutcome Decide(const std::string& path, Destination& where);
+  bool Inside(int folderFd, const struct stat& root, std::error_code& error);
+  // Puts the waiting pages in place, without the folder flushes of Commit;
+  // the number that failed, each recorded in `problems`.
+  std::int64_t PutInPlace(WriteProblems& problems);
+
+  std::set<std::string> SweptFolders;
+  ReplacementBatch Batch;
+  std::vector<std::string> WaitingPages;  // the Write path of each waiting page
+
+ private:
+  // Whether the folder last asked about lies inside the root.
+  struct FolderVerdict {
+    dev_t Device = 0, RootDevice = 0;
+    ino_t Inode = 0, RootInode = 0;
+    bool Known = false;
+    bool Inside = false;
+  };
+
+  std::string allowedRoot_;
+  FolderVerdict lastFolder_;
+};
+
+PageWriter::PageWriter(std::string allowedRoot, Durability durability)
+    : system_(std::make_unique<System>(std::move(allowedRoot), durability)) {}
 
 PageWriter::~PageWriter() { Commit(); }
 
@@ -60,7 +100,7 @@ PageWriter::~PageWriter() { Commit(); }
 // the climb meets the root before the top of the tree. Unlike resolving the
 // folder's path to text, this works at any depth. The answer for the last
 // folder is kept, as a run writes the pages of a folder together.
-bool PageWriter::Inside(int folderFd, const struct stat& root, std::error_code& error) {
+bool PageWriter::System::Inside(int folderFd, const struct stat& root, std::error_code& error) {
   struct stat here {};
   if (::fstat(folderFd, &here) != 0) {
     error.assign(errno, std::generic_category());
@@ -98,7 +138,7 @@ bool PageWriter::Inside(int folderFd, const struct stat& root, std::error_code& 
 }
 
 // Where the bytes for `path` go, or why they do not.
-PageWriteOutcome PageWriter::Decide(const std::string& path, Destination& where) {
+PageWriteOutcome PageWriter::System::Decide(const std::string& path, Destination& where) {
   if (allowedRoot_.empty() || path.empty()) return Skipped(SkipReason::OutsideFolder);
   struct stat root {};
   if (::stat(allowedRoot_.c_str(), &root) != 0) return Failed(errno);
@@ -134,16 +174,17 @@ PageWriteOutcome PageWriter::Decide(const std::string& path, Destination& where)
 }
 
 PageWriteOutcome PageWriter::Write(const std::string& path, std::string_view bytes) {
-  Destination where;
-  PageWriteOutcome outcome = Decide(path, where);
+  System& system = *system_;
+  System::Destination where;
+  PageWriteOutcome outcome = system.Decide(path, where);
   if (outcome.Result == PageWriteResult::Written) {
-    if (sweptFolders_.insert(where.Folder).second) RemoveStaleTemporaries(where.Folder);
-    outcome.Error = batch_.Add(where.FolderFd, where.Name, bytes);
+    if (system.SweptFolders.insert(where.Folder).second) RemoveStaleTemporaries(where.Folder);
+    outcome.Error = system.Batch.Add(where.FolderFd, where.Folder, where.Name, bytes);
     where.FolderFd = -1;  // the batch has it now
     if (outcome.Error) {
       outcome.Result = PageWriteResult::Failed;
     } else {
-      waitingPages_.push_back(path);
+      system.WaitingPages.push_back(path);
     }
   }
   if (where.FolderFd >= 0) ::close(where.FolderFd);
@@ -151,7 +192,8 @@ PageWriteOutcome PageWriter::Write(const std::string& path, std::string_view byt
   if (outcome.Result == PageWriteResult::Failed) {
     problems_.AddFailure(path, FileAction::Write, outcome.Error);
   }
-  if (batch_.Files() >= kBatchFiles || batch_.Bytes() >= kBatchBytes) Commit();
+  if (system.Batch.Files() >= kBatchFiles || system.Batch.Bytes() >= kBatchBytes)
+    system.PutInPlace(problems_);
   return outcome;
 }
 
@@ -169,10 +211,10 @@ bool PageWriter::Read(const std::string& path, std::string& bytes, std::error_co
     return false;
   }
   // A waiting page is known by the file it is, whatever path leads to it.
-  if (batch_.Replaces(static_cast<std::uint64_t>(info.st_dev),
-                      static_cast<std::uint64_t>(info.st_ino))) {
+  if (system_->Batch.Replaces(static_cast<std::uint64_t>(info.st_dev),
+                              static_cast<std::uint64_t>(info.st_ino))) {
     ::close(fd);
-    Commit();
+    system_->PutInPlace(problems_);
     return ReadWholeFile(path, bytes, error);
   }
   if (!S_ISREG(info.st_mode)) {
@@ -187,13 +229,21 @@ bool PageWriter::Read(const std::string& path, std::string& bytes, std::error_co
   return false;
 }
 
-std::int64_t PageWriter::Commit() {
+std::int64_t PageWriter::System::PutInPlace(WriteProblems& problems) {
   std::int64_t failed = 0;
-  for (const ReplacementBatch::Failure& failure : batch_.Commit()) {
-    problems_.AddFailure(waitingPages_[failure.Index], FileAction::Write, failure.Error);
+  for (const ReplacementBatch::Failure& failure : Batch.Commit()) {
+    problems.AddFailure(WaitingPages[failure.Index], FileAction::Write, failure.Error);
     ++failed;
   }
-  waitingPages_.clear();
+  WaitingPages.clear();
+  return failed;
+}
+
+std::int64_t PageWriter::Commit() {
+  const std::int64_t failed = system_->PutInPlace(problems_);
+  for (const ReplacementBatch::FolderFailure& failure : system_->Batch.SyncFolders()) {
+    problems_.AddFailure(failure.Folder, FileAction::Write, failure.Error);
+  }
   return failed;
 }
 

@@ -3,6 +3,10 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "platform/Files.h"
 #include "platform/PageWriter.h"
@@ -61,14 +65,40 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-PageWriter::PageWriter(std::string allowedRoot) : allowedRoot_(std::move(allowedRoot)) {}
+// What a run keeps here: the batch of waiting pages, the folders swept.
+class PageWriter::System {
+ public:
+  System(std::string allowedRoot, Durability durability)
+      : Batch(durability), allowedRoot_(std::move(allowedRoot)) {}
+
+  // Where a page's new bytes go.
+  struct Destination {
+    std::string Folder;  // for the sweep
+    std::string Path;    // the file that gets the bytes
+  };
+
+  PageWriteOutcome Decide(const std::string& path, Destination& where);
+  // Puts the waiting pages in place; the number that failed, each recorded
+  // in `problems`.
+  std::int64_t PutInPlace(WriteProblems& problems);
+
+  std::set<std::string> SweptFolders;
+  ReplacementBatch Batch;
+  std::vector<std::string> WaitingPages;  // the Write path of each waiting page
+
+ private:
+  std::string allowedRoot_;
+};
+
+PageWriter::PageWriter(std::string allowedRoot, Durability durability)
+    : system_(std::make_unique<System>(std::move(allowedRoot), durability)) {}
 
 PageWriter::~PageWriter() { Commit(); }
 
 // Here the page's real location comes from the system at once: the final
 // path of the file, with links anywhere in its path resolved, lies below the
 // root's final path or not. `where.Path` is the file that gets the bytes.
-PageWriteOutcome PageWriter::Decide(const std::string& path, Destination& where) {
+PageWriteOutcome PageWriter::System::Decide(const std::string& path, Destination& where) {
   if (allowedRoot_.empty() || path.empty()) return Skipped(SkipReason::OutsideFolder);
   const std::wstring root = FinalPath(win32::LongPath(allowedRoot_));
   if (root.empty()) return Failed(::GetLastError());
@@ -107,22 +137,25 @@ PageWriteOutcome PageWriter::Decide(const std::string& path, Destination& where)
 }
 
 PageWriteOutcome PageWriter::Write(const std::string& path, std::string_view bytes) {
-  Destination where;
-  PageWriteOutcome outcome = Decide(path, where);
+  System& system = *system_;
+  System::Destination where;
+  PageWriteOutcome outcome = system.Decide(path, where);
   if (outcome.Result == PageWriteResult::Written) {
-    if (sweptFolders_.insert(where.Folder).second) RemoveStaleTemporaries(where.Folder);
-    outcome.Error = batch_.Add(where.Path, bytes);
+    if (system.SweptFolders.insert(where.Folder).second) RemoveStaleTemporaries(where.Folder);
+    outcome.Error = system.Batch.Add(where.Path, bytes);
     if (outcome.Error) {
       outcome.Result = PageWriteResult::Failed;
     } else {
-      waitingPages_.push_back(path);
+      system.WaitingPages.push_back(path);
     }
   }
   if (outcome.Result == PageWriteResult::Skipped) problems_.AddSkip(outcome.Skip);
   if (outcome.Result == PageWriteResult::Failed) {
     problems_.AddFailure(path, FileAction::Write, outcome.Error);
   }
-  if (batch_.Files() >= kBatchFiles || batch_.Bytes() >= kBatchBytes) Commit();
+  if (system.Batch.Files() >= kBatchFiles || system.Batch.Bytes() >= kBatchBytes) {
+    system.PutInPlace(problems_);
+  }
   return outcome;
 }
 
@@ -141,9 +174,9 @@ bool PageWriter::Read(const std::string& path, std::string& bytes, std::error_co
   }
   // A waiting page is known by the file it is, whatever path leads to it.
   const std::uint64_t index = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
-  if (batch_.Replaces(info.dwVolumeSerialNumber, index)) {
+  if (system_->Batch.Replaces(info.dwVolumeSerialNumber, index)) {
     ::_close(fd);
-    Commit();
+    system_->PutInPlace(problems_);
     return ReadWholeFile(path, bytes, error);
   }
   if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
@@ -158,13 +191,21 @@ bool PageWriter::Read(const std::string& path, std::string& bytes, std::error_co
   return false;
 }
 
-std::int64_t PageWriter::Commit() {
+std::int64_t PageWriter::System::PutInPlace(WriteProblems& problems) {
   std::int64_t failed = 0;
-  for (const ReplacementBatch::Failure& failure : batch_.Commit()) {
-    problems_.AddFailure(waitingPages_[failure.Index], FileAction::Write, failure.Error);
+  for (const ReplacementBatch::Failure& failure : Batch.Commit()) {
+    problems.AddFailure(WaitingPages[failure.Index], FileAction::Write, failure.Error);
     ++failed;
   }
-  waitingPages_.clear();
+  WaitingPages.clear();
+  return failed;
+}
+
+std::int64_t PageWriter::Commit() {
+  const std::int64_t failed = system_->PutInPlace(problems_);
+  for (const ReplacementBatch::FolderFailure& failure : system_->Batch.SyncFolders()) {
+    problems_.AddFailure(failure.Folder, FileAction::Write, failure.Error);
+  }
   return failed;
 }
 

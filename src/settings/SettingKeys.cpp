@@ -156,6 +156,7 @@ const std::array kPersisted{
     VELTRIX_FLAG(AddLinksCenterTop),
     VELTRIX_FLAG(RememberAddress),
     VELTRIX_FLAG(CloseProgram),
+    VELTRIX_FLAG(SyncWrites),
     SettingKey{"Encoding", ReadEncoding, WriteText<&Settings::Encoding>},
     SettingKey{"PathProjectFile", ReadPathProjectFile, WriteText<&Settings::PathProjectFile>},
     VELTRIX_PATH_FILE(1, 0),

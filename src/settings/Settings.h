@@ -47,6 +47,7 @@ struct Settings {
   bool AddLinksCenterTop = false;
   bool RememberAddress = true;
   bool CloseProgram = false;
+  bool SyncWrites = true;  // rewritten pages wait for the disk before the run reports success
 
   std::string Encoding = "none";
   std::string PathProjectFile;

@@ -71,6 +71,37 @@ TEST_F(IndexBuilderTest, BuildsEntriesAndEntersIndexPhase) {
 }
 
 // Equal titles get -1, -2 in entry order; a title differing in case does not
+// The lists alone (what veltrix-cli create saves) are the lists the whole
+// command makes, without an index tree; no selection gives the same message.
+TEST_F(IndexBuilderTest, EntriesAloneMatchTheWholeCommand) {
+  UseTitles();
+  Write("b\\page10.htm", "<title>Ten</title>");
+  Write("b\\page2.htm", "<title>Two</title>");
+  Write("a.htm", "<title>Two</title>");
+  const std::vector<std::string> scanned = {"1b\\page10.htm", "1b\\page2.htm", "0x.htm", "1a.htm"};
+  state.project.ScannedFiles = scanned;
+  CreateIndexingProject(state);
+  const EntryLists whole = state.project.Entries;
+
+  SilentUi silent;
+  AppState alone(silent);
+  alone.project.ProjectFolder = temp.Folder();
+  alone.settings = state.settings;
+  alone.project.ScannedFiles = scanned;
+  const TreeItem* root = alone.project.Index.Root.get();
+  EXPECT_TRUE(CreateIndexEntries(alone));
+  EXPECT_EQ(alone.project.Entries, whole);
+  EXPECT_EQ(alone.project.Index.Root.get(), root);
+  EXPECT_FALSE(alone.Busy);
+
+  testing::RecordingUi recording;
+  AppState none(recording);
+  none.project.ScannedFiles = {"0a.htm"};
+  EXPECT_FALSE(CreateIndexEntries(none));
+  ASSERT_EQ(recording.messages.size(), 1u);
+  EXPECT_FALSE(recording.waitCursor);
+}
+
 // collide; with UseName the number goes before the extension.
 TEST_F(IndexBuilderTest, CollidingTitlesGetNumbers) {
   UseTitles();

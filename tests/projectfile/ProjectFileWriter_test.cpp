@@ -1,11 +1,14 @@
 #include "projectfile/ProjectFileWriter.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 
 #include "app/AppState.h"
 #include "platform/Files.h"
+#include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
 namespace veltrix {
@@ -46,6 +49,37 @@ TEST(ProjectFileWriterTest, SavesAtomically) {
   ASSERT_TRUE(ReadWholeFile(path, bytes));
   EXPECT_EQ(bytes, "[Veltrix Project]\r\n1/srv/site/\r\n");
   EXPECT_FALSE(SaveProjectFile(state.project, (folder / "missing" / "p.vtx").string()));
+}
+
+// A project larger than one piece of the streamed save is written whole and
+// in order; when the disk refuses a piece half way (here the file size
+// limit), the old file stays and no temporary is left.
+TEST(ProjectFileWriterTest, LargeProjectsAreStreamedWhole) {
+  SilentUi ui;
+  AppState state(ui);
+  state.project.ProjectFolder = "/srv/site/";
+  for (int i = 0; i < 20000; ++i) {
+    state.project.Entries.push_back("Title " + std::to_string(i), "p" + std::to_string(i) + ".htm",
+                                    "10");
+  }
+  const testing::TempFolder temp;
+  const std::string path = (temp.path() / "p.vtx").string();
+  ASSERT_TRUE(SaveProjectFile(state.project, path));
+  std::string bytes;
+  ASSERT_TRUE(ReadWholeFile(path, bytes));
+  EXPECT_GT(bytes.size(), 3u << 16);
+  EXPECT_EQ(bytes, ProjectFileText(state.project));
+
+  ASSERT_TRUE(WriteFileAtomically(path, "old"));
+  testing::RunInChild([&] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{100000, 100000};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    EXPECT_FALSE(SaveProjectFile(state.project, path));
+  });
+  ASSERT_TRUE(ReadWholeFile(path, bytes));
+  EXPECT_EQ(bytes, "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), {}), 1);
 }
 
 }  // namespace
