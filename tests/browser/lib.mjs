@@ -10,6 +10,17 @@ import { createRequire } from 'node:module';
 export const CHROMIUM = process.env.VELTRIX_CHROMIUM || '/usr/bin/chromium';
 export const SKIP = 77;
 
+// A check that cannot run skips, except under CI, which installs everything
+// it needs: there a missing piece fails the run.
+export function skip(reason) {
+  if (process.env.CI || process.env.VELTRIX_CI) {
+    console.log(`FAIL: ${reason}`);
+    process.exit(1);
+  }
+  console.log(`SKIP: ${reason}`);
+  process.exit(SKIP);
+}
+
 // playwright-core and axe-core from `nodeFolder` (the folder holding
 // node_modules); exits with SKIP when either is missing.
 export function loadPackages(nodeFolder) {
@@ -20,15 +31,13 @@ export function loadPackages(nodeFolder) {
       axeSource: fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'),
     };
   } catch (e) {
-    console.log(`SKIP: npm packages missing in ${nodeFolder} (scripts/install-node-packages)`);
-    process.exit(SKIP);
+    skip(`npm packages missing in ${nodeFolder} (scripts/install-node-packages)`);
   }
 }
 
 export async function launch(chromium) {
   if (!fs.existsSync(CHROMIUM)) {
-    console.log(`SKIP: ${CHROMIUM} not installed (apt-get install chromium)`);
-    process.exit(SKIP);
+    skip(`${CHROMIUM} not installed (apt-get install chromium)`);
   }
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'veltrix-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
