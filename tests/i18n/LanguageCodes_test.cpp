@@ -11,7 +11,7 @@ namespace {
 // (internal), a missing file, a name leading elsewhere, no cp or an unknown
 // one give English.
 TEST(LanguageCodes, FromTheLanguageFilesLocale) {
-  TempFolder folder;
+  testing::TempFolder folder;
   folder.Write("Languages/Deutsch.lng", "; x\r\n[Language]\r\nprogram=vtx\r\ncp=1031\r\n");
   folder.Write("Languages/Klingon.lng", "[Language]\r\ncp=99999\r\n");
   folder.Write("Languages/NoCp.lng", "[Language]\r\nprogram=vtx\r\n");
