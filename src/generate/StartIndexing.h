@@ -44,7 +44,7 @@ struct StartIndexingOptions {
   bool OutputChecked = false;
   // With OutputChecked: the files folders ConfirmOverwrites gave up, which
   // the run deletes once its own question (missing files) is answered.
-  std::vector<std::string> ReplacedFilesFolders;
+  std::vector<std::string> ReplacedFilesFolders = {};
   EntryFileCheck FileCheck = EntryFileCheck::SizeEach;
   // A check: the run writes and copies nothing and opens nothing. The
   // documents it would save are kept in the result (the index page after
