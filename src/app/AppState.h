@@ -25,7 +25,11 @@ struct AppState {
   CommandStates commands;
   ControlStates controls;
 
-  std::string ProgramFolder;  // folder of the executable, ending in the separator
+  // Where Images/, Languages/, tips.tps, help/ and (while writable)
+  // index.ini are: ResourceFolder() of the executable's folder, ending in
+  // the separator.
+  std::string ProgramFolder;
+  std::string ProgramFile;  // the desktop program, which the folder-menu entry starts
   bool Busy = false;
   bool ModalDialogOpen = false;
   bool GenerationStopRequested = false;

@@ -3,6 +3,7 @@
 #include "app/Captions.h"
 #include "app/StatusBar.h"
 #include "i18n/Languages.h"
+#include "i18n/StringSlots.h"
 #include "project/index/IndexTree.h"
 
 namespace veltrix {
@@ -91,12 +92,14 @@ void ApplyPriority(AppState& state, PriorityChoice choice, const OptionsServices
   const PriorityClass wanted = PriorityClassOf(choice);
   state.settings.Priority = StoredPriority(choice);
   if (services.currentPriority() == wanted) return;
-  if (!services.setPriority(wanted)) state.ui->SetStatus(PriorityRefusedPanel, PriorityRefusedText);
+  if (!services.setPriority(wanted)) {
+    state.ui->SetStatus(PriorityRefusedPanel, state.strings[Slot::PriorityNotPermitted]);
+  }
 }
 
 }  // namespace
 
-std::string ProgramPath(const AppState& state) { return state.ProgramFolder + "veltrix"; }
+std::string ProgramPath(const AppState& state) { return state.ProgramFile; }
 
 std::string LanguageOfRow(const OptionsDialogModel& model, const LanguageState& languages) {
   const std::int64_t row = model.LanguageRow;

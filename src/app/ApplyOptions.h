@@ -17,10 +17,9 @@ struct OptionsServices {
   std::function<bool(PriorityClass)> setPriority = SetPriorityClass;
 };
 
-// The status panel and text that tell once that the system kept the process
-// at its priority instead of the one chosen.
+// The status panel that tells once ("Priority not permitted") that the
+// system kept the process at its priority instead of the one chosen.
 inline constexpr StatusPanel PriorityRefusedPanel = StatusPanel::Notice;
-inline constexpr const char* PriorityRefusedText = "Priority not permitted";
 
 // The executable the file manager's "Open in Veltrix" starts.
 std::string ProgramPath(const AppState& state);

@@ -12,10 +12,6 @@
 namespace veltrix {
 namespace {
 
-// Names a rename may not give: the core has no string slot for these.
-constexpr std::string_view kInvalidFileName = "\"$\" is not a valid file name!";
-constexpr std::string_view kRenameFailed = "File \"$\" cannot be renamed!";
-
 void ForEachFolderItem(TreeItem* item, const auto& visit) {
   visit(item);
   for (auto& child : item->Children) ForEachFolderItem(child.get(), visit);
@@ -136,7 +132,8 @@ RenameOutcome RenameFileRow(AppState& state, std::size_t row, const std::string&
   FileListRow& shown = project.Files.Rows[row];
   if (newName.empty() || newName == shown.Name) return RenameOutcome::Unchanged;
   if (IsInvalidFileName(newName)) {
-    state.ui->ShowMessage(InsertName(kInvalidFileName, newName), MessageIcon::Error);
+    state.ui->ShowMessage(InsertName(state.strings[Slot::InvalidFileName], newName),
+                          MessageIcon::Error);
     return RenameOutcome::InvalidName;
   }
   const std::string from = NativePath(project.CurrentFolder, shown.Name);
@@ -157,7 +154,8 @@ RenameOutcome RenameFileRow(AppState& state, std::size_t row, const std::string&
     return RenameOutcome::NameExists;
   }
   if (!state.shell->RenameFile(from, to)) {
-    state.ui->ShowMessage(InsertName(kRenameFailed, shown.Name), MessageIcon::Error);
+    state.ui->ShowMessage(InsertName(state.strings[Slot::FileCannotBeRenamed], shown.Name),
+                          MessageIcon::Error);
     return RenameOutcome::Failed;
   }
   if (std::string* element =

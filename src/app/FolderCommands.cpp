@@ -31,6 +31,20 @@ std::string DisplayName(const std::string& folder) {
   return std::string(name.empty() ? std::string_view(folder) : name);
 }
 
+// The option groups of the selection phase, as the output kind allows them:
+// either HHC kind keeps HTML alone on.
+void EnableOptionControls(AppState& state) {
+  const Project& project = state.project;
+  ControlStates& controls = state.controls;
+  const bool hhc = IsHhcKind(project.Output);
+  controls.TypeBoxes.fill(!hhc);
+  controls.TypeBoxes[static_cast<std::size_t>(TypeBox::Html)] = true;
+  controls.FilterButton = !hhc && project.Types[TypeBox::AllTypes];
+  controls.IndexingRadios = true;
+  controls.OutputRadios = true;
+  ++state.project.Revisions.Options;
+}
+
 // Leaves the index phase when a folder is opened over an open index.
 void LeaveIndexPhase(AppState& state) {
   state.project.ScannedFiles.clear();
@@ -38,9 +52,7 @@ void LeaveIndexPhase(AppState& state) {
   ShowLoneRoot(state.project, state.settings);
   ForgetIndexSelection(state.project);
   ++state.project.Revisions.IndexTree;
-  if (state.project.Output != OutputKind::Hhc) state.controls.TypeBoxes.fill(true);
-  state.controls.IndexingRadios = true;
-  state.controls.OutputRadios = true;
+  EnableOptionControls(state);
 }
 
 }  // namespace
@@ -50,6 +62,8 @@ void OpenFolder(AppState& state, const std::string& folder) {
   project.RootCaption = state.strings[Slot::RootCaption];
   project.FileCount = 0;
   state.Busy = true;
+  // The last output belongs to the folder left: View Output File goes off.
+  state.OutputFile.clear();
 
   project.ProjectFolder = WithTrailingSeparator(folder);
   if (project.Index.Enabled) LeaveIndexPhase(state);
@@ -133,18 +147,7 @@ void ReopenFolder(AppState& state) {
     ForgetIndexSelection(state.project);
     ++project.Revisions.IndexTree;
     ++project.Revisions.FolderTree;
-    auto& boxes = state.controls.TypeBoxes;
-    if (IsHhcKind(project.Output)) {
-      boxes.fill(false);
-      state.controls.FilterButton = false;
-    } else {
-      boxes.fill(true);
-      state.controls.FilterButton = project.Types[TypeBox::AllTypes];
-    }
-    boxes[static_cast<std::size_t>(TypeBox::Html)] = true;
-    state.controls.IndexingRadios = true;
-    state.controls.OutputRadios = true;
-    ++project.Revisions.Options;
+    EnableOptionControls(state);
   }
   OpenFolder(state, project.ProjectFolder);
   ReclassifyByIndexingType(state.project);

@@ -46,7 +46,8 @@ std::string CollectCommandLine(const std::vector<std::string>& arguments) {
 
 void StartUp(AppState& state, const std::string& argument, StartupHooks& hooks) {
   Project& project = state.project;
-  if (state.ProgramFolder.empty()) state.ProgramFolder = ProgramFolder();
+  if (state.ProgramFolder.empty()) state.ProgramFolder = ResourceFolder(ProgramFolder());
+  if (state.ProgramFile.empty()) state.ProgramFile = ProgramFolder() + "veltrix";
   for (const StatusPanel panel :
        {StatusPanel::Path, StatusPanel::Notice, StatusPanel::Processing}) {
     state.ui->SetStatus(panel, "  ");
@@ -87,10 +88,6 @@ void StartUp(AppState& state, const std::string& argument, StartupHooks& hooks) 
   hooks.ShowWindow(state.settings.Height);
   state.ui->ProcessEvents();
   UpdateProcessingIndicator(state, ProcessingPanel::Write);
-  if (state.settings.ShowTips) {
-    hooks.ShowTipOfTheDay();
-    state.ui->ProcessEvents();
-  }
 
   if (state.ArgumentIsProjectFile) {
     LoadFirstProjectFile(state, SplitNames(state.CommandLineArgument));
@@ -99,6 +96,11 @@ void StartUp(AppState& state, const std::string& argument, StartupHooks& hooks) 
   }
   RefreshCommands(state);
   state.ui->ProcessEvents();
+  // The tip comes last, over a window that already shows what was opened.
+  if (state.settings.ShowTips) {
+    hooks.ShowTipOfTheDay();
+    state.ui->ProcessEvents();
+  }
 }
 
 CloseOutcome CloseMainWindow(AppState& state) {

@@ -30,8 +30,9 @@ class StartupHooks : public SettingsWindowHooks {
 // (HTML, "Index Only Selected Files", "As Single HTML File"); the settings
 // reset, the languages scanned, index.ini read, the language applied with
 // every caption; the lone disabled root; the window shown; the processing
-// indicator and panel 2; the Tip of the Day; then the argument opened (the
-// first project file among its names, or the folder); the commands derived.
+// indicator and panel 2; the argument opened (the first project file among
+// its names, or the folder); the commands derived and pending events run, so
+// the window shows the opened folder; then the Tip of the Day.
 void StartUp(AppState& state, const std::string& argument, StartupHooks& hooks);
 
 enum class CloseOutcome {

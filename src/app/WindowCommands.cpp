@@ -3,6 +3,7 @@
 #include "app/CommandRefresh.h"
 #include "app/ProjectCommands.h"
 #include "base/Text.h"
+#include "i18n/StringSlots.h"
 #include "platform/Files.h"
 #include "project/index/TitlePath.h"
 #include "projectfile/ProjectFileReader.h"
@@ -17,8 +18,10 @@ void StopIndexing(AppState& state) {
 }
 
 void ViewOutputFile(AppState& state) {
-  if (!state.OutputFile.empty() && FileExists(state.OutputFile)) {
-    state.ui->OpenOutput(state.OutputFile);
+  if (state.OutputFile.empty() || !FileExists(state.OutputFile)) return;
+  if (!state.ui->OpenOutput(state.OutputFile)) {
+    state.ui->ShowMessage(InsertName(state.strings[Slot::FileCannotBeLoaded], state.OutputFile),
+                          MessageIcon::Error);
   }
 }
 

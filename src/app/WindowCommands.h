@@ -15,7 +15,8 @@ void RequestStop(AppState& state);
 // the person); Start Indexing comes back on and Stop Indexing goes off.
 void StopIndexing(AppState& state);
 
-// "View Output File": shows OutputFile in the browser when it exists.
+// "View Output File": shows OutputFile in the browser when it exists; "File
+// with filename \"$\" cannot be loaded!" (error) when no browser opens.
 void ViewOutputFile(AppState& state);
 
 // The Help menu's home page item: opens `address` (a build setting) in the

@@ -54,6 +54,10 @@ class Ui {
 
   // Status bar panel `panel` shows `text`.
   virtual void SetStatus(StatusPanel panel, const std::string& text) = 0;
+  // A remark on a step that went ahead, asking nothing (lines of a file
+  // that were skipped): the window shows it in the status bar's notice
+  // panel, the command line on stderr.
+  virtual void ShowNote(const std::string& text) { SetStatus(StatusPanel::Notice, text); }
   // Progress bar at `position` of `maximum`; a maximum of 0 hides it.
   virtual void SetProgress(std::int64_t position, std::int64_t maximum) = 0;
   virtual void SetWaitCursor(bool on) = 0;
@@ -72,9 +76,10 @@ class Ui {
     return std::nullopt;
   }
 
-  // Shows a written output file in the default browser. The command line
-  // never opens one, so the default does nothing.
-  virtual void OpenOutput(const std::string& /*path*/) {}
+  // Shows a written output file in the default browser; false when no
+  // browser could be opened, which the caller reports. The command line
+  // never opens one, so the default does nothing and has nothing to report.
+  virtual bool OpenOutput(const std::string& /*path*/) { return true; }
 };
 
 // A Ui that shows nothing and answers every question with `answer`.

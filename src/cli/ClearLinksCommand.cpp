@@ -20,7 +20,8 @@ int RunClearLinks(CliContext& context) {
     return ExitError;
   }
   const bool stopRequested = false;  // the command line has no Stop button
-  const std::int64_t changed = ClearPreviouslyAddedLinks(context.ui, folder, stopRequested);
+  const std::int64_t changed =
+      ClearPreviouslyAddedLinks(context.ui, state.strings, folder, stopRequested);
   context.out << changed << '\n';
   // Pages that could not be read or written were named on stderr.
   return context.ui.ReportedError() ? ExitError : ExitDone;

@@ -7,12 +7,9 @@
 #include <iostream>
 #include <ostream>
 
+#include "base/Version.h"
 #include "cli/CliContext.h"
 #include "cli/CommandWords.h"
-
-#ifndef VELTRIX_VERSION
-#define VELTRIX_VERSION "unknown"
-#endif
 
 namespace veltrix::cli {
 namespace {
@@ -30,6 +27,7 @@ enum OptionGroup : unsigned {
   YesOption = 1u << 5,         // --yes
   QuietOption = 1u << 6,       // --quiet
   OutputFileOption = 1u << 7,  // -o (required)
+  PageOptions = 1u << 8,       // --style, --chm
 };
 
 struct CommandEntry {
@@ -45,16 +43,17 @@ constexpr unsigned kProjectOptions = SelectionOptions | TitleOptions | SettingOp
 
 constexpr std::array<CommandEntry, 5> kCommands{{
     {"scan", "print the scanned files, one per line (state code + relative path), in scan order",
-     "FOLDER", "the folder to scan", SelectionOptions, RunScan},
+     "FOLDER", "the folder to scan", SelectionOptions | QuietOption, RunScan},
     {"create", "open FOLDER, create the indexing project, save it as project file F", "FOLDER",
      "the folder to index", kProjectOptions | QuietOption | OutputFileOption, RunCreate},
     {"generate", "SOURCE a folder (open, create, start indexing) or a .vtx (load, start indexing)",
      "SOURCE", "a folder or a .vtx project file",
-     kProjectOptions | LinkOptions | CaptionOption | YesOption | QuietOption, RunGenerate},
+     kProjectOptions | LinkOptions | PageOptions | CaptionOption | YesOption | QuietOption,
+     RunGenerate},
     {"clear-links", "remove earlier navigation blocks below FOLDER; print how many pages changed",
      "FOLDER", "the folder whose pages are cleared", QuietOption, RunClearLinks},
     {"settings", "list every key --set accepts, with the value in force and its default", nullptr,
-     nullptr, SettingOptions | TitleOptions | LinkOptions, RunSettings},
+     nullptr, SettingOptions | TitleOptions | LinkOptions | PageOptions | QuietOption, RunSettings},
 }};
 
 constexpr std::array<std::string_view, kCommands.size()> CommandNames() {
@@ -105,6 +104,15 @@ void AddOptions(CLI::App& sub, unsigned groups, CliOptions& options) {
     sub.add_option("--link-style", options.linkStyle, "text|buttons (default text)")
         ->type_name("STYLE");
   }
+  if (groups & PageOptions) {
+    sub.add_option("--style", options.style,
+                   "classic|modern: the index page of the Parts or the HTML5 tree page "
+                   "(IndexStyle; default classic)")
+        ->type_name("STYLE");
+    sub.add_flag("--chm", options.chm,
+                 "with an HHC output also write its .hhp and .hhk and compile the CHM with "
+                 "chmcmd (Chm)");
+  }
   if (groups & CaptionOption) {
     sub.add_option("--caption", options.caption,
                    "root caption (default: the language's \"Table of Contents\")");
@@ -131,7 +139,7 @@ int CheckCommandWord(const std::vector<std::string>& args, std::ostream& out, st
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
     if (word == "--version") {
-      out << "veltrix-cli " << VELTRIX_VERSION << '\n';
+      out << "veltrix-cli " << ProgramVersion() << '\n';
       return ExitDone;
     }
     if (word == "--program-folder") {
@@ -144,6 +152,68 @@ int CheckCommandWord(const std::vector<std::string>& args, std::ostream& out, st
       if (word == name) return -1;
     }
     return Usage(err, UnknownWordMessage("command", word, kNames));
+  }
+  return -1;
+}
+
+// "--yes is taken only by generate": the option and the commands that
+// take it, nothing else of the command line.
+std::string RefusedOptionMessage(std::string_view option,
+                                 const std::vector<std::string_view>& takers) {
+  std::string message = std::string(option) + " is taken only by ";
+  for (std::size_t i = 0; i < takers.size(); ++i) {
+    if (i > 0) message += i + 1 == takers.size() ? " and " : ", ";
+    message += takers[i];
+  }
+  return message;
+}
+
+// The option a word names: "--set" of "--set=K=V", "-o" of "-oFILE".
+std::string OptionName(std::string_view word) {
+  if (word.starts_with("--")) return std::string(word.substr(0, word.find('=')));
+  return std::string(word.substr(0, 2));
+}
+
+// The command `name` of `app`, or nullptr.
+const CLI::App* Command(const CLI::App& app, std::string_view name) {
+  const auto found =
+      app.get_subcommands([name](const CLI::App* command) { return command->get_name() == name; });
+  return found.empty() ? nullptr : found.front();
+}
+
+// Looks at the words after the command for an option that another command
+// of `app` takes but this one does not, and refuses the first with the
+// commands that take it. Returns the exit code to stop with, or -1 to go on
+// (options no command knows are left to the parser's own message).
+int RefuseForeignOptions(const CLI::App& app, const std::vector<std::string>& args,
+                         std::ostream& err) {
+  const CLI::App* command = nullptr;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    if (command == nullptr) {
+      if (word == "--program-folder") {
+        ++i;
+      } else if (!word.empty() && word[0] != '-') {
+        command = Command(app, word);
+        if (command == nullptr) return -1;
+      }
+      continue;
+    }
+    if (word == "--") return -1;  // what follows are arguments
+    if (word.size() < 2 || word[0] != '-') continue;
+    const std::string name = OptionName(word);
+    if (const CLI::Option* option = command->get_option_no_throw(name)) {
+      if (option->get_type_size() != 0 && word == name) ++i;  // its value
+      continue;
+    }
+    std::vector<std::string_view> takers;
+    for (const CommandEntry& entry : kCommands) {
+      const CLI::App* other = Command(app, entry.name);
+      if (other != nullptr && other->get_option_no_throw(name) != nullptr) {
+        takers.emplace_back(entry.name);
+      }
+    }
+    if (!takers.empty()) return Usage(err, RefusedOptionMessage(name, takers));
   }
   return -1;
 }
@@ -181,6 +251,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     sub->callback([&options, name = entry.name] { options.command = name; });
   }
+
+  if (const int code = RefuseForeignOptions(app, args, err); code >= 0) return code;
 
   // CLI11 wants argv in reverse order.
   std::vector<std::string> reversed(args.rbegin(), args.rend());

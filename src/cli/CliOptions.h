@@ -22,6 +22,8 @@ struct CliOptions {
   std::optional<std::string> caption;       // --caption
   std::optional<std::string> links;         // --links top,bottom | none
   std::optional<std::string> linkStyle;     // --link-style text | buttons
+  std::optional<std::string> style;         // --style classic | modern
+  bool chm = false;                         // --chm
   bool yes = false;
   bool quiet = false;
   std::optional<std::string> outputFile;  // -o (create only)

@@ -38,6 +38,12 @@ bool CliUi::Ask(const std::string& text) {
 
 void CliUi::SetStatus(StatusPanel, const std::string&) {}
 
+void CliUi::ShowNote(const std::string& text) {
+  // Not progress: --quiet keeps it, since it tells of data left behind.
+  ClearProgress();
+  err_ << text << '\n';
+}
+
 void CliUi::SetProgress(std::int64_t position, std::int64_t maximum) {
   if (!drawProgress_) return;
   if (maximum <= 0) {

@@ -18,6 +18,7 @@ class CliUi : public Ui {
   bool AskYesNo(const std::string& text, MessageIcon icon) override;
   bool AskOkCancel(const std::string& text, MessageIcon icon) override;
   void SetStatus(StatusPanel panel, const std::string& text) override;
+  void ShowNote(const std::string& text) override;
   void SetProgress(std::int64_t position, std::int64_t maximum) override;
   void SetWaitCursor(bool) override {}
   void ProcessEvents() override {}

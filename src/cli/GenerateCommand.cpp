@@ -14,6 +14,7 @@
 #include "i18n/StringSlots.h"
 #include "platform/Files.h"
 #include "platform/FolderPath.h"
+#include "project/OutputNames.h"
 #include "projectfile/ProjectFileReader.h"
 
 namespace veltrix::cli {
@@ -28,7 +29,7 @@ bool IsProjectFileSource(const std::string& source) {
 // or frameset, or the HHC when that is the only output.
 std::string WrittenOutput(const AppState& state) {
   if (!state.OutputFile.empty()) return state.OutputFile;
-  return state.project.ProjectFolder + state.settings.HhcFileName + ".hhc";
+  return state.project.ProjectFolder + OutputNames(state.settings, state.project.Output).Hhc;
 }
 
 // "wrote toc.html, toc_files/ in FOLDER; rebuilt N pages": the written paths
@@ -49,6 +50,11 @@ std::string Summary(const AppState& state, const StartIndexingResult& result) {
 // The run takes the index tree's kept answers for its entry files: the scan
 // or the load has just looked at them.
 int Generate(CliContext& context, AppState& state, const StartIndexingOptions& options) {
+  if (context.options.chm && !IsHhcKind(state.project.Output)) {
+    context.err << "veltrix-cli: --chm compiles an HHC output; add --output hhc or hhc+page\n"
+                << "Run 'veltrix-cli --help' for usage.\n";
+    return ExitUsage;
+  }
   // The window finds its pictures beside itself; here a wrong --program-folder
   // would silently give an index page with missing pictures.
   const bool needsPictures = state.settings.UseImage || state.settings.AddGraphicalLinks;
@@ -80,13 +86,12 @@ int Generate(CliContext& context, AppState& state, const StartIndexingOptions& o
   return context.ui.ReportedError() ? ExitError : ExitDone;
 }
 
-// The overwrite questions for `folder`, asked before the scan and the title
-// reading so a No costs nothing. ExitDone to go on.
-int AskBeforeTheWork(CliContext& context, AppState& state) {
-  const std::string folder = NormalisedFolder(context.options.argument);
-  if (!DirectoryExists(folder)) return ExitDone;  // OpenFolderArgument reports it
-  if (!PrepareOutputNames(IndexingRunOf(state))) return ExitError;
-  if (!ConfirmOverwrites(IndexingRunOf(state), folder)) {
+// The overwrite questions for the project folder, asked once the scan and
+// the selection have passed their checks (a run that cannot go ahead asks
+// nothing) and before the title reading, so a No costs little. Nothing is
+// deleted here: the run deletes `replaced` once every question is answered.
+int AskBeforeTheWork(CliContext& context, AppState& state, std::vector<std::string>& replaced) {
+  if (!ConfirmOverwrites(IndexingRunOf(state), state.project.ProjectFolder, replaced)) {
     return context.ui.AnsweredNo() ? ExitAnsweredNo : ExitError;
   }
   return ExitDone;
@@ -115,9 +120,11 @@ int RunGenerate(CliContext& context) {
                 << " is a file; generate takes a folder or a .vtx project file\n";
     return ExitError;
   }
-  if (const int code = AskBeforeTheWork(context, state); code != ExitDone) return code;
+  if (!PrepareOutputNames(IndexingRunOf(state))) return ExitError;
   if (const int code = OpenFolderArgument(context, state); code != ExitDone) return code;
   if (const int code = RequireSelectedFiles(context, state); code != ExitDone) return code;
+  std::vector<std::string> replaced;
+  if (const int code = AskBeforeTheWork(context, state, replaced); code != ExitDone) return code;
 
   CreateIndexingProject(state);
   if (!state.project.IndexExists || state.project.Entries.empty()) {
@@ -127,7 +134,9 @@ int RunGenerate(CliContext& context) {
     return ExitError;
   }
   return Generate(context, state,
-                  {.OutputChecked = true, .FileCheck = EntryFileCheck::KeptAnswers});
+                  {.OutputChecked = true,
+                   .ReplacedFilesFolders = std::move(replaced),
+                   .FileCheck = EntryFileCheck::KeptAnswers});
 }
 
 }  // namespace veltrix::cli

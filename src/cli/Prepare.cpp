@@ -156,8 +156,8 @@ int ApplySelections(CliContext& context, AppState& state) {
 
 int PrepareState(CliContext& context, AppState& state) {
   const CliOptions& options = context.options;
-  state.ProgramFolder =
-      options.programFolder.empty() ? ProgramFolder() : NormalisedFolder(options.programFolder);
+  state.ProgramFolder = options.programFolder.empty() ? ResourceFolder(ProgramFolder())
+                                                      : NormalisedFolder(options.programFolder);
 
   ResetSettings(state.settings);
   if (const int code = ApplySettingsOptions(state, options, context.err); code != ExitDone) {

@@ -80,6 +80,20 @@ int ApplyLinks(const CliOptions& options, Settings& settings, std::ostream& err)
   return ExitDone;
 }
 
+int ApplyPageOptions(const CliOptions& options, Settings& settings, std::ostream& err) {
+  if (options.style) {
+    if (EqualsNoCase(*options.style, "classic")) {
+      settings.IndexStyle = IndexPageStyle::Classic;
+    } else if (EqualsNoCase(*options.style, "modern")) {
+      settings.IndexStyle = IndexPageStyle::Modern;
+    } else {
+      return Usage(err, "--style: expected classic or modern, got \"" + *options.style + "\"");
+    }
+  }
+  if (options.chm) settings.Chm = true;
+  return ExitDone;
+}
+
 }  // namespace
 
 int ApplySettingsOptions(veltrix::AppState& state, const veltrix::cli::CliOptions& options,
@@ -109,7 +123,8 @@ int ApplySettingsOptions(veltrix::AppState& state, const veltrix::cli::CliOption
     }
     setting->Read(state.settings, value);
   }
-  return ApplyLinks(options, state.settings, err);
+  if (const int code = ApplyLinks(options, state.settings, err); code != ExitDone) return code;
+  return ApplyPageOptions(options, state.settings, err);
 }
 
 void ApplyLanguageCaption(veltrix::AppState& state) {

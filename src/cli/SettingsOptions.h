@@ -18,10 +18,11 @@ namespace veltrix::cli {
 //    AddLinksRight, in any case; Dir1 ... Dir10 are accepted and change
 //    nothing here;
 //  - `--links top,bottom|top|bottom|none` (AddLinksTop, AddLinksBottom) and
-//    `--link-style text|buttons` (AddGraphicalLinks).
+//    `--link-style text|buttons` (AddGraphicalLinks);
+//  - `--style classic|modern` (IndexStyle) and `--chm` (Chm on).
 // Returns ExitDone; ExitError when a settings file cannot be read; ExitUsage
 // for an unknown key (the message names the closest key and the settings
-// command), a --set without "=", or a bad --links or --link-style. A message
+// command), a --set without "=", or a bad --links, --link-style or --style. A message
 // naming the problem has then been written to `err`.
 int ApplySettingsOptions(veltrix::AppState& state, const veltrix::cli::CliOptions& options,
                          std::ostream& err);

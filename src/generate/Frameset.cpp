@@ -4,8 +4,8 @@
 
 namespace veltrix {
 
-std::string BuildFramesetPage(const Settings& settings, std::string_view rootCaption,
-                              std::string_view firstEntryLink) {
+std::string BuildFramesetPage(const Settings& settings, const OutputNames& names,
+                              std::string_view rootCaption, std::string_view firstEntryLink) {
   std::string page;
   page.reserve(512 + rootCaption.size() + firstEntryLink.size());
   page += "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Frameset//EN\">\r\n<HTML>\r\n<HEAD>\r\n";
@@ -15,8 +15,7 @@ std::string BuildFramesetPage(const Settings& settings, std::string_view rootCap
   if (WritesCharsetLine(settings)) page += CharsetLine(settings);
   page += "<META NAME=\"Generator\" CONTENT=\"Veltrix\">\r\n</HEAD>\r\n";
   page += "<FRAMESET COLS=\"" + settings.FrameWidthText + "%,*\">\r\n";
-  page += "<FRAME NAME=\"INDEX\" SRC=\"" + settings.FramesetFileName +
-          "-index.html\" SCROLLING=\"Auto\">\r\n";
+  page += "<FRAME NAME=\"INDEX\" SRC=\"" + names.IndexPage + "\" SCROLLING=\"Auto\">\r\n";
   page += "<FRAME NAME=\"FILES\" SRC=\"";
   page += firstEntryLink;
   page += "\" SCROLLING=\"Auto\">\r\n</FRAMESET>\r\n</HTML>\r\n";

@@ -41,11 +41,11 @@ void AppendHhcHead(std::string& hhc) {
       "<UL>\r\n";
 }
 
-void AppendHhcRootEntry(std::string& hhc, std::string_view rootCaption,
-                        std::string_view indexFileName, std::int64_t imageTopics) {
+void AppendHhcRootEntry(std::string& hhc, std::string_view rootCaption, std::string_view indexPage,
+                        std::int64_t imageTopics) {
   ObjectStart(hhc, 1);
   Param(hhc, 1, "Name", rootCaption);
-  Param(hhc, 1, "Local", std::string(indexFileName) + ".html");
+  Param(hhc, 1, "Local", indexPage);
   const std::int64_t picture = imageTopics + 9;
   if (picture != 11) Param(hhc, 1, "ImageNumber", std::to_string(picture));
   ObjectEnd(hhc, 1);

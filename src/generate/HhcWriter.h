@@ -14,9 +14,9 @@ namespace veltrix {
 void AppendHhcHead(std::string& hhc);
 
 // The index page's own entry (HHC with page): name `rootCaption`, file
-// `indexFileName` + ".html", picture `ImageTopics` + 9 unless that is 11.
-void AppendHhcRootEntry(std::string& hhc, std::string_view rootCaption,
-                        std::string_view indexFileName, std::int64_t imageTopics);
+// `indexPage`, picture `ImageTopics` + 9 unless that is 11.
+void AppendHhcRootEntry(std::string& hhc, std::string_view rootCaption, std::string_view indexPage,
+                        std::int64_t imageTopics);
 
 // An entry: `escapedTitle`, `relativePath` as it is (backslashes kept; only
 // a double quote is written "&quot;", so the attribute stays whole), and

@@ -110,7 +110,7 @@ void CreateIndexingProject(Project& project, const Settings& settings,
   EnterIndexPhase(project, settings, strings, ui);
   ui.SetWaitCursor(false);
   ui.SetProgress(0, 0);
-  DisableOptionControls(controls);
+  DisableOptionControls(project, controls);
 }
 
 }  // namespace veltrix

@@ -11,17 +11,20 @@ namespace veltrix {
 
 std::int64_t EntryPictureNumber(std::string_view image) { return ParsePictureNumber(image); }
 
-IndexDocuments::IndexDocuments(const Settings& settings, OutputKind output,
-                               std::string_view rootCaption, std::string imagePrefix)
-    : settings_(settings), output_(output), imagePrefix_(std::move(imagePrefix)) {
-  if (HasPage()) {
-    const std::string style = BuildStyleBlock(settings_, output_, imagePrefix_, neededPictures_);
+IndexDocuments::IndexDocuments(const Settings& settings, const OutputNames& names,
+                               std::string_view rootCaption, std::string languageTag)
+    : settings_(settings), output_(names.Kind), imagePrefix_(names.ImagePrefix) {
+  if (HasPage() && settings_.IndexStyle == IndexPageStyle::Modern) {
+    modern_.emplace(settings_, ModernPageContext{output_, std::string(rootCaption), imagePrefix_,
+                                                 std::move(languageTag)});
+  } else if (HasPage()) {
+    const std::string style = BuildStyleBlock(settings_, imagePrefix_, neededPictures_);
     page_ = IndexPageHead(settings_, rootCaption, style);
   }
   if (HasHhc()) {
     AppendHhcHead(hhc_);
     if (output_ == OutputKind::HhcAndPage) {
-      AppendHhcRootEntry(hhc_, rootCaption, settings_.IndexFileName, settings_.ImageTopics);
+      AppendHhcRootEntry(hhc_, rootCaption, names.IndexPage, settings_.ImageTopics);
     }
   }
 }
@@ -31,7 +34,9 @@ void IndexDocuments::Reserve(std::size_t entryCount, std::size_t entryBytes) {
   // the folder lines it may open; generous, but a single allocation.
   const std::size_t perEntry = 112 + 2 * imagePrefix_.size();
   const std::size_t tail = 4096;
-  if (HasPage()) page_.reserve(page_.size() + entryBytes + entryCount * perEntry + tail);
+  if (modern_) modern_->ExpectEntries(entryCount);
+  if (HasPage() && !modern_)
+    page_.reserve(page_.size() + entryBytes + entryCount * perEntry + tail);
   if (HasHhc()) hhc_.reserve(hhc_.size() + entryBytes + entryCount * 160 + tail);
 }
 
@@ -47,7 +52,9 @@ void IndexDocuments::AddNeeded(std::int64_t picture) {
 void IndexDocuments::CloseLevel() {
   --depth_;
   const auto tabs = static_cast<std::size_t>(depth_);
-  if (HasPage()) {
+  if (modern_) {
+    modern_->CloseFolder();
+  } else if (HasPage()) {
     page_.append(tabs, '\t');
     page_ += "</UL>\r\n";
     page_.append(tabs, '\t');
@@ -63,7 +70,9 @@ void IndexDocuments::OpenFolder(std::string_view component) {
   const std::string_view name = component.empty() ? component : component.substr(1);
   const bool ownSet = set != kNoSet && set != settings_.ImageFolders;
 
-  if (HasPage()) {
+  if (modern_) {
+    modern_->OpenFolder(name, set);
+  } else if (HasPage()) {
     const auto tabs = static_cast<std::size_t>(depth_);
     page_.append(tabs, '\t');
     if (!settings_.UseImage) {
@@ -128,7 +137,9 @@ void IndexDocuments::AddEntry(std::string_view titlePath, std::string_view relat
   // A file name is text; a title read from a page keeps its markup.
   const bool fromFileName = IsFileNameTitle(title, relativePath);
 
-  if (HasPage()) {
+  if (modern_) {
+    modern_->AddEntry(title, fromFileName, relativePath, picture);
+  } else if (HasPage()) {
     page_.append(static_cast<std::size_t>(depth_), '\t');
     if (!settings_.UseImage) {
       page_ += settings_.UseDropList ? "<LI CLASS=\"item\">" : "<LI>";
@@ -158,6 +169,10 @@ void IndexDocuments::AddEntry(std::string_view titlePath, std::string_view relat
       AppendEscapedTitle(escapedTitle_, title);
     }
     AppendHhcEntry(hhc_, depth_, escapedTitle_, relativePath, picture);
+    if (settings_.Chm) {
+      helpFiles_.emplace_back(relativePath);
+      helpKeywords_.push_back({escapedTitle_, std::string(relativePath)});
+    }
   }
 
   if (!hadEntry_) {
@@ -172,7 +187,9 @@ void IndexDocuments::Finish() {
   if (finished_) return;
   finished_ = true;
   for (std::int64_t n = prevLevel_ - 1; n > 0; --n) CloseLevel();
-  if (HasPage()) {
+  if (modern_) {
+    page_ = modern_->Finish();
+  } else if (HasPage()) {
     page_ += IndexPageTail(settings_);
     if (settings_.UseDropList && settings_.UseImage) {
       InsertFolderPictureRules(page_, folderRules_, imagePrefix_);

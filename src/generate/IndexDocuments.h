@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "generate/HelpProject.h"
+#include "generate/ModernIndexPage.h"
 #include "generate/StyleSheet.h"
+#include "project/OutputNames.h"
 #include "project/Project.h"
 #include "settings/Settings.h"
 
@@ -20,9 +24,11 @@ class IndexDocuments {
   // Writes the heads: the page up to its top list (with the style block,
   // which records the folder pictures it names), the HHC up to its top list
   // and, for the HHC with page, the index page's own HHC entry.
-  // `imagePrefix` is the files folder's address seen from the index page.
-  IndexDocuments(const Settings& settings, OutputKind output, std::string_view rootCaption,
-                 std::string imagePrefix);
+  // `names` gives the kind, the index page's own name and its files
+  // folder's address. With IndexStyle modern the page is a ModernIndexPage
+  // in language `languageTag` (its head is written by Finish).
+  IndexDocuments(const Settings& settings, const OutputNames& names, std::string_view rootCaption,
+                 std::string languageTag = {});
 
   // Appends entry `titlePath` (folder segments, each a picture digit, a name
   // and a backslash, then the title) for file `relativePath` with picture
@@ -44,8 +50,14 @@ class IndexDocuments {
   // Link address of the first entry written; empty when none was.
   const std::string& FirstEntryLink() const { return firstEntryLink_; }
   // Picture numbers (decimal texts) the page names, for the files folder.
-  const std::vector<std::string>& NeededPictures() const { return neededPictures_; }
+  const std::vector<std::string>& NeededPictures() const {
+    return modern_ ? modern_->NeededPictures() : neededPictures_;
+  }
   const FolderPictureRules& FolderRules() const { return folderRules_; }
+  // With an HHC and Chm on: each entry's file and its keyword (the title as
+  // the HHC's Name holds it), in entry order, for the help project.
+  const std::vector<std::string>& HelpFiles() const { return helpFiles_; }
+  std::vector<HelpKeyword>& HelpKeywords() { return helpKeywords_; }
 
  private:
   void CloseLevel();
@@ -61,6 +73,9 @@ class IndexDocuments {
   std::string firstEntryLink_;
   std::vector<std::string> neededPictures_;
   FolderPictureRules folderRules_;
+  std::optional<ModernIndexPage> modern_;
+  std::vector<std::string> helpFiles_;
+  std::vector<HelpKeyword> helpKeywords_;
 
   std::string prevTitle_;
   std::string escapedTitle_;  // reused for each HHC entry

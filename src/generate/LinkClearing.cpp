@@ -6,6 +6,7 @@
 #include "generate/Masks.h"
 #include "generate/NavigationBlock.h"
 #include "generate/PageRebuild.h"
+#include "generate/WriteReport.h"
 #include "platform/Files.h"
 #include "platform/FolderListing.h"
 #include "platform/PageWriter.h"
@@ -60,8 +61,8 @@ bool ClearPage(const std::string& path, PageWriter& writer) {
   return ClearText(path, text, writer);
 }
 
-std::int64_t ClearPreviouslyAddedLinks(Ui& ui, const std::string& folder,
-                                       const bool& stopRequested) {
+std::int64_t ClearPreviouslyAddedLinks(Ui& ui, const InterfaceStrings& strings,
+                                       const std::string& folder, const bool& stopRequested) {
   ui.SetWaitCursor(true);
   const std::vector<ClearablePage> pages = CollectClearablePages(folder);
   std::int64_t total = 0;
@@ -91,7 +92,7 @@ std::int64_t ClearPreviouslyAddedLinks(Ui& ui, const std::string& folder,
   changed -= writer.Commit();
   ui.SetProgress(0, 0);
   ui.SetWaitCursor(false);
-  ReportWriteProblems(ui, writer.Problems());
+  ReportWriteProblems(ui, strings, writer.Problems());
   return changed;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Ui.h"
+#include "i18n/InterfaceStrings.h"
 #include "platform/PageWriter.h"
 
 // The link-clearing tool: removes the navigation blocks that page rebuild
@@ -34,9 +35,9 @@ bool ClearPage(const std::string& path, PageWriter& writer);
 // after each page; stops after the page in hand once `stopRequested` is set.
 // Ends with the progress bar back at 0 (maximum 0) and reports the pages
 // that could not be read or written, and those skipped on purpose
-// (ReportWriteProblems). Returns the number of pages changed; a missing
-// folder changes none.
-std::int64_t ClearPreviouslyAddedLinks(Ui& ui, const std::string& folder,
-                                       const bool& stopRequested);
+// (ReportWriteProblems, in the language of `strings`). Returns the number of
+// pages changed; a missing folder changes none.
+std::int64_t ClearPreviouslyAddedLinks(Ui& ui, const InterfaceStrings& strings,
+                                       const std::string& folder, const bool& stopRequested);
 
 }  // namespace veltrix

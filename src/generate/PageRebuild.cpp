@@ -28,11 +28,9 @@ std::optional<std::string> SideTarget(const std::string& projectFolder,
 
 NavigationTargets TargetsFor(const std::string& projectFolder, const RebuildRun& run,
                              const std::string& dots, std::int64_t position) {
-  const std::string indexPage = run.IndexFileName + ".html";
-  const std::string& runIndexPage =
-      run.IndexPageRelativePath.empty() ? indexPage : run.IndexPageRelativePath;
+  const std::string& indexPage = run.IndexPageRelativePath;
   const auto side = [&](const std::string& target) {
-    return SideTarget(projectFolder, runIndexPage, dots, target);
+    return SideTarget(projectFolder, indexPage, dots, target);
   };
   const auto& pages = run.PageList;
   const auto last = static_cast<std::int64_t>(pages.size()) - 1;
@@ -126,15 +124,6 @@ bool RebuildPage(const Settings& settings, const std::string& projectFolder, con
   edits.Correct = correct;
   ApplyPageEdits(text, edits);
   return writer.Write(path, text).Result == PageWriteResult::Written;
-}
-
-void ReportWriteProblems(Ui& ui, const WriteProblems& problems) {
-  if (const std::string failures = problems.FailureText(); !failures.empty()) {
-    ui.ShowMessage(failures, MessageIcon::Error);
-  }
-  if (const std::string skipped = problems.SkipSummary(); !skipped.empty()) {
-    ui.ShowMessage(skipped, MessageIcon::Warning);
-  }
 }
 
 }  // namespace veltrix

@@ -18,12 +18,13 @@ struct RebuildRun {
   // Relative paths (backslashes) of the entries that are pages, in entry
   // order: the Previous/Next order of the navigation links.
   std::vector<std::string> PageList;
-  std::string IndexFileName;  // base name of the index page, without ".html"
+  // Base name of the index page and its files folder (OutputNames::PictureBase).
+  std::string IndexFileName;
   OutputKind Output = OutputKind::SinglePage;
   bool HtmlBoxChecked = true;  // the HTML file-type box (earlier blocks go regardless)
-  // Relative path of the index page this run writes (for example "toc.html").
-  // A Previous/Next target equal to it gets its "../" prefix even before the
-  // file exists.
+  // Relative path of the index page this run writes (for example "toc.html"),
+  // the Contents target. A Previous/Next target equal to it gets its "../"
+  // prefix even before the file exists.
   std::string IndexPageRelativePath;
 };
 
@@ -62,11 +63,5 @@ void ApplyPageEdits(std::string& text, const PageEdits& edits);
 // apart from the edits.
 bool RebuildPage(const Settings& settings, const std::string& projectFolder, const RebuildRun& run,
                  PageWriter& writer, const std::string& relativePath, std::int64_t position);
-
-// Tells the person what a run of page writes could not do: the files that
-// failed, each with the system's reason, as one error message; the pages
-// skipped on purpose as one warning naming how many and why. Nothing when
-// all went well.
-void ReportWriteProblems(Ui& ui, const WriteProblems& problems);
 
 }  // namespace veltrix

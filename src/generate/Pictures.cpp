@@ -52,15 +52,14 @@ const NavigationButtonSet& NavigationButtons(std::int64_t picture) {
 }
 
 void CopyPictures(const Settings& settings, const Project& project,
-                  const std::string& programFolder, std::string_view baseName,
+                  const std::string& programFolder, std::string_view filesFolder,
                   const std::vector<std::string>& neededPictures, WriteProblems& problems) {
   const std::string images = WithTrailingSeparator(programFolder + "Images");
   if (!DirectoryExists(images) || !FolderHasEntries(images)) return;
 
-  const std::string files =
-      WithTrailingSeparator(project.ProjectFolder + std::string(baseName) + "_files");
+  const std::string files = WithTrailingSeparator(project.ProjectFolder + std::string(filesFolder));
   RemoveSymbolicLink(files);
-  if (!CreateFolders(files)) {
+  if (!CreateFolder(files)) {
     problems.AddFailure(files, FileAction::Write, std::error_code(errno, std::generic_category()));
     return;
   }

@@ -23,7 +23,8 @@ struct NavigationButtonSet {
 // outside that range.
 const NavigationButtonSet& NavigationButtons(std::int64_t picture);
 
-// Fills the files folder ProjectFolder + `baseName` + "_files" from the
+// Fills the files folder ProjectFolder + `filesFolder` (a name such as
+// OutputNames::FilesFolder, without separator) from the
 // program's Images folder: the background picture (when it names an existing
 // file), with pictures on the pictures in `neededPictures`, the default topic
 // picture and every entry's own picture (the last replaced on every run), and
@@ -34,7 +35,7 @@ const NavigationButtonSet& NavigationButtons(std::int64_t picture);
 // asks; a files folder that cannot be created and a picture that cannot be
 // copied are recorded in `problems` with the system's reason.
 void CopyPictures(const Settings& settings, const Project& project,
-                  const std::string& programFolder, std::string_view baseName,
+                  const std::string& programFolder, std::string_view filesFolder,
                   const std::vector<std::string>& neededPictures, WriteProblems& problems);
 
 }  // namespace veltrix

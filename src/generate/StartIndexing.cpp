@@ -5,17 +5,24 @@
 #include <optional>
 
 #include "base/Extension.h"
+#include "base/Text.h"
+#include "generate/ChmBuild.h"
 #include "generate/Frameset.h"
 #include "generate/IndexDocuments.h"
 #include "generate/Masks.h"
 #include "generate/OutputFolder.h"
 #include "generate/PageRebuild.h"
 #include "generate/Pictures.h"
+#include "generate/WriteReport.h"
+#include "i18n/LanguageCodes.h"
 #include "i18n/StringSlots.h"
 #include "platform/Files.h"
 #include "platform/FolderCursor.h"
+#include "platform/FolderListing.h"
 #include "platform/OutputFiles.h"
 #include "platform/PageWriter.h"
+#include "project/FolderScan.h"
+#include "project/OutputNames.h"
 
 namespace veltrix {
 
@@ -91,7 +98,9 @@ bool ConfirmStop(const IndexingRun& state) {
 
 // What the planning step settles for one run and the later steps use.
 struct RunPlan {
-  std::string pageName;  // the index page's name in the project folder
+  explicit RunPlan(const IndexingRun& state) : names(state.settings, state.project.Output) {}
+  OutputNames names;        // what the run writes, from the names PrepareOutputNames left
+  std::string languageTag;  // the interface language, for the modern page
   RebuildRun rebuild;
   // Per entry: its weight in the progress (its file's size, or 1 when
   // progress counts entries), or -1 when the file is missing (left out).
@@ -99,16 +108,53 @@ struct RunPlan {
   std::int64_t total = 1;  // progress total
   std::size_t entryBytes = 0;
   std::optional<SetAsideEntry> setAside;
+  // The earlier output's files folders the overwrite questions gave up,
+  // deleted once every question has been answered: entries inside them
+  // count as missing already.
+  std::vector<std::string> replacedFilesFolders;
   // One writer for the run's pages: it sweeps each folder once and keeps
   // what could not be written for the report at the end.
   std::optional<PageWriter> writer;
+  std::string chm;  // the CHM compiled, when there is one
 };
 
-// The index page's name: "-index.html" after the frameset's name, else the
-// index file's name.
-std::string IndexPageName(const Settings& s, OutputKind kind) {
-  return kind == OutputKind::Frameset ? s.FramesetFileName + "-index.html"
-                                      : s.IndexFileName + ".html";
+// The modern page's context: the run's kind, caption, pictures and language.
+ModernPageContext ModernContext(const IndexingRun& state, const RunPlan& plan) {
+  return {plan.names.Kind, state.project.RootCaption, plan.names.ImagePrefix, plan.languageTag};
+}
+
+// The help project and CHM of an HHC run with Chm on: the entry files, and
+// for the HHC with page the index page, which is then the default topic.
+void BuildRunChm(const IndexingRun& state, RunPlan& plan, IndexDocuments& documents,
+                 StartIndexingResult& result) {
+  const OutputNames& names = plan.names;
+  if (!state.settings.Chm || !documents.HasHhc()) return;
+  ChmJob job;
+  job.ProjectFolder = state.project.ProjectFolder;
+  job.Hhp = names.Hhp;
+  job.Project.CompiledFile = names.Chm;
+  job.Project.ContentsFile = names.Hhc;
+  job.Project.IndexFile = names.Hhk;
+  job.Project.Title = state.project.RootCaption;
+  job.Project.Language = InterfaceLanguageCode(state.settings, state.ProgramFolder);
+  if (documents.HasPage()) {
+    job.Project.Files.push_back(names.IndexPage);
+    // The page's pictures are named in its style sheet, where chmcmd's own
+    // scan of the pages does not look.
+    std::vector<FolderEntry> pictures = ListFolder(job.ProjectFolder + names.FilesFolder);
+    SortListing(pictures);
+    for (const FolderEntry& picture : pictures) {
+      if (!picture.IsFolder) job.Project.Files.push_back(names.FilesFolder + "\\" + picture.Name);
+    }
+  }
+  const std::vector<std::string>& files = documents.HelpFiles();
+  job.Project.Files.insert(job.Project.Files.end(), files.begin(), files.end());
+  if (!job.Project.Files.empty()) job.Project.DefaultTopic = job.Project.Files.front();
+  job.Keywords = std::move(documents.HelpKeywords());
+  ChmOutcome chm = BuildChm(std::move(job), *state.ui, plan.writer->Problems());
+  result.WrittenFiles.insert(result.WrittenFiles.end(), chm.WrittenFiles.begin(),
+                             chm.WrittenFiles.end());
+  plan.chm = std::move(chm.Chm);
 }
 
 // Plan and questions, after the overwrite questions: sets aside an index page
@@ -120,10 +166,9 @@ bool PlanRun(const IndexingRun& state, const StartIndexingOptions& options, RunP
   const Settings& s = state.settings;
   Project& project = state.project;
   const OutputKind kind = project.Output;
-  plan.pageName = IndexPageName(s, kind);
   if (IsPageKind(kind) && (s.AddLinksTop || s.AddLinksBottom)) {
     const std::vector<std::string>& paths = project.Entries.EntryPaths;
-    const auto found = std::find(paths.begin(), paths.end(), plan.pageName);
+    const auto found = std::find(paths.begin(), paths.end(), plan.names.IndexPage);
     if (found != paths.end()) {
       plan.setAside.emplace(project.Entries, static_cast<std::size_t>(found - paths.begin()));
     }
@@ -132,16 +177,26 @@ bool PlanRun(const IndexingRun& state, const StartIndexingOptions& options, RunP
   const EntryLists& entries = project.Entries;
   state.ui->SetWaitCursor(true);
   RebuildRun& run = plan.rebuild;
-  run.IndexFileName = s.IndexFileName;
+  run.IndexFileName = plan.names.PictureBase;
+  run.IndexPageRelativePath = plan.names.IndexPage;
   run.Output = kind;
   run.HtmlBoxChecked = project.Types[TypeBox::Html];
-  if (kind != OutputKind::Hhc) run.IndexPageRelativePath = plan.pageName;
   plan.sizes.assign(entries.size(), -1);
   bool someMissing = false;
   FolderCursor cursor(project.ProjectFolder);
   const bool bySize = options.FileCheck == EntryFileCheck::SizeEach;
+  std::vector<std::string> doomedFolders;  // relative, ending in a backslash
+  for (const std::string& folder : plan.replacedFilesFolders) {
+    if (StartsWith(folder, project.ProjectFolder))
+      doomedFolders.push_back(folder.substr(project.ProjectFolder.size()) + '\\');
+  }
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string& path = entries.EntryPaths[i];
+    if (std::any_of(doomedFolders.begin(), doomedFolders.end(),
+                    [&path](const std::string& folder) { return StartsWith(path, folder); })) {
+      someMissing = true;
+      continue;
+    }
     std::int64_t weight = 1;
     // A file the kept answers miss is looked at again, to tell a missing
     // file from one out of reach.
@@ -216,21 +271,25 @@ bool WalkEntries(const IndexingRun& state, RunPlan& plan, IndexDocuments& docume
 bool SaveDocuments(const IndexingRun& state, RunPlan& plan, IndexDocuments& documents,
                    StartIndexingResult& result) {
   WriteProblems& problems = plan.writer->Problems();
-  const Settings& s = state.settings;
+  const OutputNames& names = plan.names;
   const std::string& folder = state.project.ProjectFolder;
   documents.Finish();
   bool pageSaved = false;
   if (documents.HasPage()) {
-    Save(state, folder + plan.pageName, documents.Page(), result, problems);
+    Save(state, folder + names.IndexPage, documents.Page(), result, problems);
     pageSaved = result.UnsavedFiles.empty();
   }
   if (documents.HasHhc()) {
-    Save(state, folder + s.HhcFileName + ".hhc", documents.Hhc(), result, problems);
+    Save(state, folder + names.Hhc, documents.Hhc(), result, problems);
   }
-  if (state.project.Output == OutputKind::Frameset) {
-    Save(state, folder + s.FramesetFileName + ".html",
-         BuildFramesetPage(s, state.project.RootCaption, documents.FirstEntryLink()), result,
-         problems);
+  if (!names.FramesetPage.empty()) {
+    const std::string frameset =
+        state.settings.IndexStyle == IndexPageStyle::Modern
+            ? BuildModernFramesetPage(state.settings, names, ModernContext(state, plan),
+                                      documents.FirstEntryLink())
+            : BuildFramesetPage(state.settings, names, state.project.RootCaption,
+                                documents.FirstEntryLink());
+    Save(state, folder + names.FramesetPage, frameset, result, problems);
   }
   return pageSaved;
 }
@@ -245,11 +304,9 @@ void CopyRunPictures(const IndexingRun& state, RunPlan& plan, const IndexDocumen
   if (!s.UseImage && !(!s.BgImage.empty() && FileExists(s.BgImage)) && !s.AddGraphicalLinks) {
     return;
   }
-  const std::string baseName =
-      kind == OutputKind::Frameset ? s.FramesetFileName + "-index" : s.IndexFileName;
-  CopyPictures(state.settings, state.project, state.ProgramFolder, baseName,
+  CopyPictures(state.settings, state.project, state.ProgramFolder, plan.names.FilesFolder,
                documents.NeededPictures(), plan.writer->Problems());
-  const std::string filesFolder = state.project.ProjectFolder + baseName + "_files";
+  const std::string filesFolder = state.project.ProjectFolder + plan.names.FilesFolder;
   if (DirectoryExists(filesFolder)) result.WrittenFiles.push_back(filesFolder + NativeSeparator());
 }
 
@@ -258,7 +315,7 @@ void CopyRunPictures(const IndexingRun& state, RunPlan& plan, const IndexDocumen
 void RebuildIndexPage(const IndexingRun& state, RunPlan& plan) {
   if (!IsPageKind(state.project.Output)) return;
   RebuildPage(state.settings, state.project.ProjectFolder, plan.rebuild, *plan.writer,
-              plan.pageName, IndexPagePosition);
+              plan.names.IndexPage, IndexPagePosition);
   plan.writer->Commit();
 }
 
@@ -266,20 +323,28 @@ void RebuildIndexPage(const IndexingRun& state, RunPlan& plan) {
 // is on (through the Ui: the window opens it, the command line never does).
 void FinishRun(const IndexingRun& state, const RunPlan& plan, StartIndexingResult& result) {
   const Settings& s = state.settings;
-  const std::string& folder = state.project.ProjectFolder;
-  const OutputKind kind = state.project.Output;
-  if (IsPageKind(kind)) {
-    state.OutputFile = folder + s.IndexFileName + ".html";
-  } else if (kind == OutputKind::Frameset) {
-    state.OutputFile = folder + s.FramesetFileName + ".html";
-  } else {
-    state.OutputFile.clear();
-  }
-  const bool outputExists = !state.OutputFile.empty() && FileExists(state.OutputFile);
-  ReportWriteProblems(*state.ui, plan.writer->Problems());
-  if (outputExists && s.AutoBrowse) state.ui->OpenOutput(state.OutputFile);
   result.Outcome = IndexingOutcome::Done;
   result.CloseProgram = s.CloseProgram;
+  // A compiled CHM is what the person opens; otherwise the page or frameset.
+  const std::string& outputFile = plan.chm.empty() ? plan.names.OutputFile : plan.names.Chm;
+  state.OutputFile = outputFile.empty() ? std::string() : state.project.ProjectFolder + outputFile;
+  const bool outputExists = !state.OutputFile.empty() && FileExists(state.OutputFile);
+  ReportWriteProblems(*state.ui, state.strings, plan.writer->Problems());
+  if (!outputExists) return;
+  // The status bar names what was written, and a browser that would not
+  // open is said so rather than passed over.
+  state.ui->SetStatus(StatusPanel::Path,
+                      StatusPathText(state.strings[Slot::FilePath], state.OutputFile));
+  if (s.AutoBrowse && !state.ui->OpenOutput(state.OutputFile)) {
+    state.ui->ShowMessage(InsertName(state.strings[Slot::FileCannotBeLoaded], state.OutputFile),
+                          MessageIcon::Error);
+  }
+}
+
+// A name the run joins to the project folder must stay one plain name in it:
+// a separator or a ".." part would write, and delete, outside the folder.
+bool IsPlainOutputName(std::string_view name) {
+  return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && name != "..";
 }
 
 }  // namespace
@@ -296,7 +361,7 @@ bool PrepareOutputNames(const IndexingRun& state) {
        {Name{s.IndexFileName, IsPageKind(kind), Slot::IndexFileNameMissing},
         Name{s.FramesetFileName, kind == OutputKind::Frameset, Slot::FramesetFileNameMissing},
         Name{s.HhcFileName, IsHhcKind(kind), Slot::HhcFileNameMissing}}) {
-    if (name.needed && name.value.empty()) {
+    if (name.needed && !IsPlainOutputName(name.value)) {
       state.ui->ShowMessage(state.strings[name.missingMessage], MessageIcon::Error);
       return false;
     }
@@ -305,42 +370,39 @@ bool PrepareOutputNames(const IndexingRun& state) {
   return true;
 }
 
-namespace {
-
-// Deletes an earlier run's files folder; files the index tree knew there
-// are gone, so its kept answers go too.
-void DeleteFilesFolder(const IndexingRun& state, const std::string& filesFolder) {
-  if (DirectoryExists(filesFolder) || IsSymbolicLink(filesFolder)) {
-    state.project.Index.FileChecks.Forget();
+bool ConfirmOverwrites(const IndexingRun& state, const std::string& folder,
+                       std::vector<std::string>& replacedFilesFolders) {
+  const OutputNames names(state.settings, state.project.Output);
+  if (!names.IndexPage.empty() && FileExists(folder + names.IndexPage)) {
+    // The frameset's index page is named with its whole path in the question.
+    const bool frameset = !names.FramesetPage.empty();
+    if (!AskOverwrite(state, frameset ? folder + names.IndexPage : names.IndexPage)) return false;
+    replacedFilesFolders.push_back(folder + names.FilesFolder);
   }
-  DeleteFolderTree(filesFolder);
-}
-
-}  // namespace
-
-bool ConfirmOverwrites(const IndexingRun& state, const std::string& folder) {
-  const Settings& s = state.settings;
-  const OutputKind kind = state.project.Output;
-  if (IsPageKind(kind) && FileExists(folder + s.IndexFileName + ".html")) {
-    if (!AskOverwrite(state, s.IndexFileName + ".html")) return false;
-    DeleteFilesFolder(state, folder + s.IndexFileName + "_files");
+  if (!names.FramesetPage.empty() && FileExists(folder + names.FramesetPage)) {
+    if (!AskOverwrite(state, names.FramesetPage)) return false;
+    replacedFilesFolders.push_back(folder + names.FramesetFilesFolder);
   }
-  if (kind == OutputKind::Frameset) {
-    const std::string indexPage = folder + s.FramesetFileName + "-index.html";
-    if (FileExists(indexPage)) {
-      if (!AskOverwrite(state, indexPage)) return false;
-      DeleteFilesFolder(state, folder + s.FramesetFileName + "-index_files");
-    }
-    if (FileExists(folder + s.FramesetFileName + ".html")) {
-      if (!AskOverwrite(state, s.FramesetFileName + ".html")) return false;
-      DeleteFilesFolder(state, folder + s.FramesetFileName + "_files");
-    }
-  }
-  if (IsHhcKind(kind) && FileExists(folder + s.HhcFileName + ".hhc")) {
-    if (!AskOverwrite(state, s.HhcFileName + ".hhc")) return false;
+  if (!names.Hhc.empty() && FileExists(folder + names.Hhc)) {
+    if (!AskOverwrite(state, names.Hhc)) return false;
   }
   return true;
 }
+
+namespace {
+
+// Deletes the earlier run's files folders; files the index tree knew there
+// are gone, so its kept answers go too.
+void DeleteReplacedFilesFolders(const IndexingRun& state, const std::vector<std::string>& folders) {
+  for (const std::string& filesFolder : folders) {
+    if (DirectoryExists(filesFolder) || IsSymbolicLink(filesFolder)) {
+      state.project.Index.FileChecks.Forget();
+    }
+    DeleteFolderTree(filesFolder);
+  }
+}
+
+}  // namespace
 
 StartIndexingResult StartIndexing(const IndexingRun& state, const StartIndexingOptions& options) {
   StartIndexingResult result;
@@ -348,29 +410,31 @@ StartIndexingResult StartIndexing(const IndexingRun& state, const StartIndexingO
   if (!options.OutputChecked && !PrepareOutputNames(state)) return result;
 
   result.Outcome = IndexingOutcome::Declined;
-  if (!options.OutputChecked && !ConfirmOverwrites(state, state.project.ProjectFolder)) {
+  RunPlan plan(state);
+  plan.replacedFilesFolders = options.ReplacedFilesFolders;
+  if (!options.OutputChecked &&
+      !ConfirmOverwrites(state, state.project.ProjectFolder, plan.replacedFilesFolders)) {
     return result;
   }
-  RunPlan plan;
   plan.writer.emplace(state.project.ProjectFolder);
   if (!PlanRun(state, options, plan)) return result;
+  // Every question has been answered Yes: only now does anything go.
+  DeleteReplacedFilesFolders(state, plan.replacedFilesFolders);
 
   state.ui->SetProgress(0, 100);
   state.GenerationStopRequested = false;
   std::optional<GeneratingState> generating(std::in_place, state);
 
-  const Settings& s = state.settings;
-  const OutputKind kind = state.project.Output;
-  const std::string imagePrefix = kind == OutputKind::Frameset
-                                      ? s.FramesetFileName + "-index_files/"
-                                      : s.IndexFileName + "_files/";
-  IndexDocuments documents(s, kind, state.project.RootCaption, imagePrefix);
+  if (state.settings.IndexStyle == IndexPageStyle::Modern) {
+    plan.languageTag = InterfaceLanguageCode(state.settings, state.ProgramFolder).Tag;
+  }
+  IndexDocuments documents(state.settings, plan.names, state.project.RootCaption, plan.languageTag);
   documents.Reserve(state.project.Entries.size(), plan.entryBytes);
 
   if (!WalkEntries(state, plan, documents, result)) {
     generating.reset();
     state.ui->SetWaitCursor(false);
-    ReportWriteProblems(*state.ui, plan.writer->Problems());
+    ReportWriteProblems(*state.ui, state.strings, plan.writer->Problems());
     result.Outcome = IndexingOutcome::Stopped;
     return result;
   }
@@ -378,6 +442,7 @@ StartIndexingResult StartIndexing(const IndexingRun& state, const StartIndexingO
   const bool pageSaved = SaveDocuments(state, plan, documents, result);
   CopyRunPictures(state, plan, documents, result);
   if (pageSaved) RebuildIndexPage(state, plan);
+  BuildRunChm(state, plan, documents, result);
 
   plan.setAside.reset();
   generating.reset();

@@ -31,17 +31,20 @@ enum class EntryFileCheck {
   // One check per entry file, which also gives its size: the progress bar
   // moves by bytes, as a window shows it.
   SizeEach,
-  // The index tree's kept answers (Project::Index.FileChecks), which a new
-  // index takes from the scan: no file-system call for a file the tree knows
-  // about. The progress bar moves by entries.
+  // The index tree's kept answers (Project::Index.FileChecks): one listing
+  // per folder since the last rebuild, no file-system call per file the tree
+  // knows about. The progress bar moves by entries.
   KeptAnswers,
 };
 
 struct StartIndexingOptions {
   // The caller has already run PrepareOutputNames and ConfirmOverwrites for
-  // the project folder (the command line asks before the scan), so the run
-  // neither strips the names again nor asks again.
+  // the project folder (the command line asks before reading titles), so the
+  // run neither strips the names again nor asks again.
   bool OutputChecked = false;
+  // With OutputChecked: the files folders ConfirmOverwrites gave up, which
+  // the run deletes once its own question (missing files) is answered.
+  std::vector<std::string> ReplacedFilesFolders;
   EntryFileCheck FileCheck = EntryFileCheck::SizeEach;
 };
 
@@ -69,28 +72,34 @@ struct StartIndexingResult {
 };
 
 // The first step of a run: checks the output names (error 061-063 when one
-// the output kind needs is empty; false then) and strips the extension of
+// the output kind needs is empty, or is no plain name in the project folder:
+// it holds a separator or is ".."; false then) and strips the extension of
 // all three names for good.
 bool PrepareOutputNames(const IndexingRun& state);
 
 // The overwrite questions for the output files the kind writes into
 // `folder` (the project folder, ending in the separator): false when one was
-// answered No. On Yes a replaced index page or frameset loses its files
-// folder at once (and the index tree's kept file answers are dropped).
-bool ConfirmOverwrites(const IndexingRun& state, const std::string& folder);
+// answered No. Nothing is deleted here: on Yes the files folder of a
+// replaced index page or frameset is added to `replacedFilesFolders`, for
+// the run to delete once every question and check has passed.
+bool ConfirmOverwrites(const IndexingRun& state, const std::string& folder,
+                       std::vector<std::string>& replacedFilesFolders);
 
 // "Start Indexing": writes the index out in the chosen output kind, in named
 // steps: output names, overwrite questions, plan (set-aside index page, entry
 // files, missing-files question), walk, save, pictures, the index page's own
 // rebuild, finish.
 //  - Checks the output names (error 061-063 when one the kind needs is
-//    empty) and strips the extension of all three names for good.
+//    empty or no plain name) and strips the extension of all three names
+//    for good.
 //  - Asks before replacing an existing index page, frameset or HHC (No ends
 //    the run with nothing written); a replaced index page loses its files
-//    folder. With navigation links on, an index page listed among the entries
-//    is set aside for the run and put back where it was afterwards.
+//    folder, but only once every question has been answered Yes. With
+//    navigation links on, an index page listed among the entries is set
+//    aside for the run and put back where it was afterwards.
 //  - Asks whether to go on when some entry files are missing; missing files
-//    are left out of everything. An entry file the system cannot reach (a
+//    (and entries inside a files folder about to go) are left out of
+//    everything. An entry file the system cannot reach (a
 //    name too long, a folder without search permission) is left out too and
 //    named with the system's reason among the failures at the end.
 //  - Walks the entries in the generating state with Busy set (the command table then shows the
@@ -99,8 +108,11 @@ bool ConfirmOverwrites(const IndexingRun& state, const std::string& folder);
 //    GenerationStopRequested is set, asks to confirm the stop (strings
 //    064-066). A confirmed stop saves nothing.
 //  - Saves the documents atomically, copies the pictures, rebuilds the index
-//    page it wrote, sets OutputFile and, when AutoBrowse is on, hands it to
-//    Ui::OpenOutput (the window shows it; the command line does nothing).
+//    page it wrote, sets OutputFile, names it in status panel 0 ("File
+//    Path:" and the path) and, when AutoBrowse is on, hands it to
+//    Ui::OpenOutput (the window shows it; the command line does nothing);
+//    a browser that would not open gives "File with filename "$" cannot be
+//    loaded!" (error) with the output's path.
 StartIndexingResult StartIndexing(const IndexingRun& state,
                                   const StartIndexingOptions& options = {});
 

@@ -23,7 +23,7 @@ std::string_view BackgroundFileName(std::string_view bgImage) {
   return slash == std::string_view::npos ? bgImage : bgImage.substr(slash + 1);
 }
 
-std::string BuildStyleBlock(const Settings& s, OutputKind output, std::string_view imagePrefix,
+std::string BuildStyleBlock(const Settings& s, std::string_view imagePrefix,
                             std::vector<std::string>& neededPictures) {
   const std::int64_t openFolder = 2 * s.ImageFolders + 2;
   const std::int64_t closedFolder = 2 * s.ImageFolders + 1;
@@ -37,9 +37,7 @@ std::string BuildStyleBlock(const Settings& s, OutputKind output, std::string_vi
   if (s.BgImage.empty()) {
     AddLine(block, {"BODY {background: ", s.Background, "}"});
   } else {
-    const std::string folder = output == OutputKind::Frameset ? s.FramesetFileName + "-index_files/"
-                                                              : s.IndexFileName + "_files/";
-    AddLine(block, {"BODY {background:", s.Background, " url(", folder,
+    AddLine(block, {"BODY {background:", s.Background, " url(", imagePrefix,
                     BackgroundFileName(s.BgImage), ")}"});
   }
   AddLine(block,

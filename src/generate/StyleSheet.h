@@ -25,9 +25,11 @@ std::string_view BackgroundFileName(std::string_view bgImage);
 // by the appearance settings, "</STYLE>", every line ending in CR LF. With
 // pictures on it records the folder pictures the rules name in
 // `neededPictures` (open and closed with click-to-open, the open one without).
-// Colour and font texts go in as they are.
-std::string BuildStyleBlock(const Settings& settings, OutputKind output,
-                            std::string_view imagePrefix, std::vector<std::string>& neededPictures);
+// Colour and font texts go in as they are. `imagePrefix` is the files
+// folder's address seen from the page (OutputNames::ImagePrefix): the
+// pictures and the background picture are found there.
+std::string BuildStyleBlock(const Settings& settings, std::string_view imagePrefix,
+                            std::vector<std::string>& neededPictures);
 
 // Inserts the two rules of each folder picture rule, in order, in front of
 // the first "UL#toc LI > SPAN.item" of `page` (the topic picture rule); nothing

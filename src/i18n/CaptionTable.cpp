@@ -91,6 +91,13 @@ constexpr std::array<CaptionEntry, static_cast<std::size_t>(CaptionId::Count)> k
     {I::TipStopIndexing, "stopIndexingButton", K::Tooltip, 9},
     {I::TipViewOutputFile, "viewOutputFileButton", K::Tooltip, 14},
     {I::TipOptions, "optionsButton", K::Tooltip, 10},
+    {I::AddressBarName, "addressBar", K::AccessibleName, 36},
+    {I::FolderTreeName, "folderTree", K::AccessibleName, 148},
+    {I::FileListName, "fileList", K::AccessibleName, 37},
+    {I::IndexTreeName, "indexTree", K::AccessibleName, 38},
+    {I::StatusPanelName, "statusPanel0", K::AccessibleName, 0, "Status"},
+    {I::ProgressName, "progressBar", K::AccessibleName, 0, "Progress"},
+    {I::ProcessingPanelName, "statusPanel2", K::AccessibleName, 118},
 }};
 
 constexpr bool InEnumOrder() {

@@ -101,6 +101,14 @@ enum class CaptionId {
   TipStopIndexing,
   TipViewOutputFile,
   TipOptions,
+  // Accessible names of controls that show no caption of their own
+  AddressBarName,
+  FolderTreeName,
+  FileListName,
+  IndexTreeName,
+  StatusPanelName,
+  ProgressName,
+  ProcessingPanelName,
   Count
 };
 
@@ -114,7 +122,8 @@ enum class CaptionKind {
   CheckBox,
   Radio,
   Column,
-  Tooltip
+  Tooltip,
+  AccessibleName  // what a screen reader calls a control; "&" and a final ":" left out
 };
 
 // A caption: the text of `Slot` (none when 0), then `After`, then the text

@@ -1,5 +1,7 @@
 #include "i18n/InterfaceStrings.h"
 
+#include <iterator>
+
 namespace veltrix {
 namespace {
 
@@ -157,7 +159,32 @@ constexpr std::string_view kEnglish[150] = {
     "Start",  // 149
     "Stop",  // 150
 };
+
+// Our own slots, from 900: texts the window shows that the table above has
+// no slot for. The name insertion rule fills "$" (a name or a number).
+constexpr std::string_view kOwnEnglish[] = {
+    "\"$\" is not a valid file name!",  // 900
+    "File \"$\" cannot be renamed!",  // 901
+    "$ name was left out: a backslash, line feed or carriage return in a name cannot be indexed.",  // 902
+    "$ names were left out: a backslash, line feed or carriage return in a name cannot be indexed.",  // 903
+    "$ folder was left out: it could not be read.",  // 904
+    "$ folders were left out: they could not be read.",  // 905
+    "Cannot read \"$\"",  // 906
+    "Cannot write \"$\"",  // 907
+    "$ page left unchanged:",  // 908
+    "$ pages left unchanged:",  // 909
+    "$ without write permission",  // 910
+    "$ reached through a link leading outside the folder",  // 911
+    "$ not a regular file",  // 912
+    "Its index nests more than $ folders deep.",  // 913
+    "Priority not permitted",  // 914
+    "Veltrix Help",  // 915
+    "$ line of the project file was skipped: it has fewer than two commas or a path leading out of the project folder.",  // 916
+    "$ lines of the project file were skipped: they have fewer than two commas or a path leading out of the project folder.",  // 917
+};
 // clang-format on
+static_assert(std::size(kOwnEnglish) <=
+              InterfaceStrings::OwnLastSlot - InterfaceStrings::OwnFirstSlot + 1);
 
 const std::string kEmpty;
 
@@ -165,22 +192,34 @@ const std::string kEmpty;
 
 InterfaceStrings::InterfaceStrings() { ResetToEnglish(); }
 
+std::string* InterfaceStrings::Find(int slot) {
+  if (slot >= 1 && slot <= SlotCount) return &slots_[slot];
+  if (slot >= OwnFirstSlot && slot <= OwnLastSlot) return &own_[slot - OwnFirstSlot];
+  return nullptr;
+}
+
 const std::string& InterfaceStrings::operator[](int slot) const {
-  if (slot < 1 || slot > SlotCount) return kEmpty;
-  return slots_[slot];
+  if (slot >= 1 && slot <= SlotCount) return slots_[slot];
+  if (slot >= OwnFirstSlot && slot <= OwnLastSlot) return own_[slot - OwnFirstSlot];
+  return kEmpty;
 }
 
 void InterfaceStrings::Set(int slot, std::string text) {
-  if (slot >= 1 && slot <= SlotCount) slots_[slot] = std::move(text);
+  if (std::string* at = Find(slot)) *at = std::move(text);
 }
 
 void InterfaceStrings::ResetToEnglish() {
   for (int slot = 1; slot <= SlotCount; ++slot) slots_[slot] = std::string(English(slot));
+  for (int slot = OwnFirstSlot; slot <= OwnLastSlot; ++slot) {
+    own_[slot - OwnFirstSlot] = std::string(English(slot));
+  }
 }
 
 std::string_view InterfaceStrings::English(int slot) {
-  if (slot < 1 || slot > 150) return {};
-  return kEnglish[slot - 1];
+  if (slot >= 1 && slot <= 150) return kEnglish[slot - 1];
+  const int own = slot - OwnFirstSlot;
+  if (own >= 0 && own < static_cast<int>(std::size(kOwnEnglish))) return kOwnEnglish[own];
+  return {};
 }
 
 std::string InsertName(std::string_view text, std::string_view name) {

@@ -15,6 +15,9 @@ std::string SlotKey(int slot) {
 std::vector<std::string> WantedKeys() {
   std::vector<std::string> keys{"program", "version", "lang", "cp", "name", "email"};
   for (int slot = 1; slot <= LanguageFile::LastSlot; ++slot) keys.push_back(SlotKey(slot));
+  for (int slot = LanguageFile::OwnFirstSlot; slot <= LanguageFile::OwnLastSlot; ++slot) {
+    keys.push_back(SlotKey(slot));
+  }
   return keys;
 }
 
@@ -47,7 +50,8 @@ bool LanguageFile::FindAfterFirstLine(std::string_view key, std::string& value) 
 }
 
 std::string LanguageFile::SlotText(int slot) const {
-  if (slot < 1 || slot > LastSlot) return {};
+  const bool own = slot >= OwnFirstSlot && slot <= OwnLastSlot;
+  if (!own && (slot < 1 || slot > LastSlot)) return {};
   return Value(SlotKey(slot));
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "i18n/InterfaceStrings.h"
 #include "settings/KeyValueLines.h"
 
 namespace veltrix {
@@ -10,10 +11,12 @@ namespace veltrix {
 // A language file (*.lng): key=value lines, keys compared without regard to
 // ASCII case, the first line of a key winning, values trimmed of blanks and
 // control characters; other lines are ignored. Slot keys are three digits,
-// "001" ... "156".
+// "001" ... "156", and "900" ... "949" for our own slots.
 class LanguageFile {
  public:
   static constexpr int LastSlot = 156;
+  static constexpr int OwnFirstSlot = InterfaceStrings::OwnFirstSlot;
+  static constexpr int OwnLastSlot = InterfaceStrings::OwnLastSlot;
 
   explicit LanguageFile(std::string_view bytes);
 
@@ -29,7 +32,7 @@ class LanguageFile {
   // false when there is none. (`lang` and `cp` are looked up this way.)
   bool FindAfterFirstLine(std::string_view key, std::string& value) const;
 
-  // The text for `slot` (1 ... 156); empty when missing.
+  // The text for `slot` (1 ... 156, or an own slot); empty when missing.
   std::string SlotText(int slot) const;
 
  private:

@@ -56,6 +56,11 @@ std::string LanguagesFolder(const std::string& programFolder) {
   return programFolder + "Languages" + NativeSeparator();
 }
 
+std::string LanguageFilePath(const std::string& programFolder, std::string_view language) {
+  if (!IsPlainFileName(language)) return {};
+  return LanguagesFolder(programFolder) + std::string(language) + std::string(kExtension);
+}
+
 void ScanLanguageFiles(LanguageState& languages, Settings& settings,
                        const std::string& programFolder) {
   ScanLanguageFiles(languages, settings, programFolder, ReadInstallerLanguage());
@@ -106,9 +111,14 @@ void ApplyLanguage(InterfaceStrings& strings, LanguageState& languages, Settings
     } else if (const LanguageFile file(bytes); !file.HasNoLines() && file.IsForThisProgram()) {
       languages.TranslatorName = file.Value("name");
       languages.TranslatorEmail = file.Value("email");
-      for (int slot = 1; slot <= LanguageFile::LastSlot; ++slot) {
+      const auto take = [&](int slot) {
         std::string text = file.SlotText(slot);
         if (!text.empty()) strings.Set(slot, std::move(text));
+      };
+      for (int slot = 1; slot <= LanguageFile::LastSlot; ++slot) take(slot);
+      // Our own slots: a file without them leaves their English texts.
+      for (int slot = LanguageFile::OwnFirstSlot; slot <= LanguageFile::OwnLastSlot; ++slot) {
+        take(slot);
       }
     }
   }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "i18n/InterfaceStrings.h"
 #include "i18n/LanguageState.h"
@@ -15,6 +16,10 @@ using ApplyCaptionsHook = std::function<void()>;
 
 // The folder of the language files: ProgramFolder + "Languages/".
 std::string LanguagesFolder(const std::string& programFolder);
+
+// The file of language `language` (a Language value) in the Languages
+// folder; empty when the value is not a plain file name.
+std::string LanguageFilePath(const std::string& programFolder, std::string_view language);
 
 // Builds languages.LanguageFiles and LanguageNames (entry 0 English
 // (internal), then every usable *.lng file of the Languages folder in name
@@ -36,7 +41,7 @@ void ScanLanguageFiles(LanguageState& languages, Settings& settings,
 // readable file (or not a plain file name) falls back to English (internal);
 // a file for another program or version leaves the English texts and keeps
 // Language. Otherwise the translator credits are taken and every non-empty
-// slot value 001-156 replaces its slot.
+// slot value 001-156 and 900-949 replaces its slot.
 void ApplyLanguage(InterfaceStrings& strings, LanguageState& languages, Settings& settings,
                    const std::string& programFolder, const ApplyCaptionsHook& applyCaptions = {});
 

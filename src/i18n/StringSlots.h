@@ -120,4 +120,25 @@ inline constexpr int RemoveIFrames = 135;
 inline constexpr int ExternalLinksNewWindow = 136;
 inline constexpr int ByDefault = 137;
 
+// Our own slots (InterfaceStrings::OwnFirstSlot on). "$" takes a name or a
+// number; texts with a number come as one and as many.
+inline constexpr int InvalidFileName = 900;
+inline constexpr int FileCannotBeRenamed = 901;
+inline constexpr int NameLeftOut = 902;
+inline constexpr int NamesLeftOut = 903;
+inline constexpr int FolderLeftOut = 904;
+inline constexpr int FoldersLeftOut = 905;
+inline constexpr int CannotRead = 906;
+inline constexpr int CannotWrite = 907;
+inline constexpr int PageLeftUnchanged = 908;
+inline constexpr int PagesLeftUnchanged = 909;
+inline constexpr int SkippedNoWritePermission = 910;
+inline constexpr int SkippedOutsideFolder = 911;
+inline constexpr int SkippedNotRegularFile = 912;
+inline constexpr int NestsTooDeep = 913;
+inline constexpr int PriorityNotPermitted = 914;
+inline constexpr int HelpLink = 915;
+inline constexpr int ProjectLineSkipped = 916;
+inline constexpr int ProjectLinesSkipped = 917;
+
 }  // namespace veltrix::Slot

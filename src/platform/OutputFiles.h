@@ -20,9 +20,10 @@ bool RemoveSymbolicLink(const std::string& path);
 // removed stays.
 void RemoveFolderTreeNoFollow(const std::string& path);
 
-// Creates the folder `path` and its missing parents with the usual
-// permissions (0777 under the umask). True when it is a folder afterwards.
-bool CreateFolders(const std::string& path);
+// Creates the folder `path` with the usual permissions (0777 under the
+// umask); its parent must exist, so a failed write never leaves a tree of
+// new folders behind. True when it is a folder afterwards.
+bool CreateFolder(const std::string& path);
 
 // Copies the contents of the regular file `from` to `to`, replacing `to`
 // atomically (a link at `to` is replaced, not written through).

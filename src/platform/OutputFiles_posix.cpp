@@ -65,13 +65,9 @@ void RemoveFolderTreeNoFollow(const std::string& path) {
   ::rmdir(bare.c_str());
 }
 
-bool CreateFolders(const std::string& path) {
+bool CreateFolder(const std::string& path) {
   const std::string bare = WithoutTrailingSeparators(path);
   if (DirectoryExists(bare)) return true;
-  for (std::size_t slash = bare.find('/', 1); slash != std::string::npos;
-       slash = bare.find('/', slash + 1)) {
-    ::mkdir(bare.substr(0, slash).c_str(), 0777);
-  }
   ::mkdir(bare.c_str(), 0777);
   return DirectoryExists(bare);
 }

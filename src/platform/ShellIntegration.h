@@ -36,7 +36,9 @@ std::string DesktopEntryPath(const std::string& dataHome);
 // The entry's text for `programPath`: the Exec line quotes the path as the
 // desktop entry rules ask (double quotes, with backslash before '"', '`',
 // '$' and '\\', every backslash then doubled by the string escape, "%" as
-// "%%"), followed by the folder's field code.
+// "%%", line feed, carriage return and tab as the string escapes "\n", "\r"
+// and "\t"), followed by the folder's field code. The entry's lines are
+// fixed; no path can add or split one.
 std::string DesktopEntryText(const std::string& programPath);
 
 // A shell integration keeping its entry below `dataHome` (tests).

@@ -51,9 +51,16 @@ std::string QuotedExecArgument(const std::string& argument) {
       case '%':
         quoted += "%%";
         break;
+      // A value is one line: line ends and tabs take the string rule's
+      // escapes, so the path reaches the program as it is.
       case '\n':
+        quoted += "\\n";
+        break;
       case '\r':
-        quoted += ' ';  // a value is one line
+        quoted += "\\r";
+        break;
+      case '\t':
+        quoted += "\\t";
         break;
       default:
         quoted += c;

@@ -6,8 +6,9 @@
 #include <vector>
 
 // What a run that reads and rewrites many files could not do, for one report
-// at its end: every file that failed with the system's reason, and how many
-// pages were left alone on purpose, by reason.
+// at its end (generate/WriteReport.h words it): every file that failed with
+// the system's reason, and how many pages were left alone on purpose, by
+// reason.
 namespace veltrix {
 
 enum class FileAction { Read, Write };
@@ -32,14 +33,6 @@ class WriteProblems {
 
   const std::vector<FileFailure>& Failures() const { return failures_; }
   std::int64_t Skipped(SkipReason reason) const;
-
-  // One line per failed file, `Cannot write "PATH": REASON` (or read);
-  // empty when none failed.
-  std::string FailureText() const;
-  // `N page(s) left unchanged: K without write permission, ...`, naming
-  // each reason that occurred; empty when no page was skipped. Pages that
-  // disappeared during the run are not counted.
-  std::string SkipSummary() const;
 
  private:
   std::vector<FileFailure> failures_;

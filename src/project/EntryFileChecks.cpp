@@ -84,20 +84,4 @@ void EntryFileChecks::Forget() {
   last_ = nullptr;
 }
 
-void EntryFileChecks::Seed(const std::string& folder,
-                           const std::vector<std::string>& scannedFiles) {
-  Forget();
-  UseFolder(folder);
-  for (const std::string& scanned : scannedFiles) {
-    if (scanned.empty()) continue;
-    const auto [part, name] = Split(std::string_view(scanned).substr(1));
-    FolderFor(part).answers.emplace_back(std::string(name), true);
-  }
-  for (auto& [part, known] : folders_) {
-    Answers& answers = known.answers;
-    std::sort(answers.begin(), answers.end());
-    answers.erase(std::unique(answers.begin(), answers.end()), answers.end());
-  }
-}
-
 }  // namespace veltrix

@@ -13,11 +13,10 @@
 // Whether entry files exist, as the index tree's dimming needs it. The first
 // question about a folder lists it once; a name the listing does not hold
 // (a missing file, mostly) is checked on its own through a cursor that keeps
-// its folder open. Answers are kept: rebuilding a large tree after an edit,
-// Undo or Redo costs no file-system call per entry. A scan that has just
-// listed the files can hand them over. Whoever may have changed files on
-// disk (a scan, creating or loading an index, writing output) calls Forget
-// or Seed.
+// its folder open. Answers are kept until Forget: dimming a large tree
+// costs one listing per folder rather than a file-system call per entry.
+// Each rebuild of the index tree forgets, and so does whoever changes files
+// on disk meanwhile (writing output).
 namespace veltrix {
 
 class EntryFileChecks {
@@ -33,10 +32,6 @@ class EntryFileChecks {
 
   // Drops every kept answer.
   void Forget();
-
-  // Drops every kept answer and takes the files a scan of `folder` found as
-  // existing: `scannedFiles` elements are a state code and a relative path.
-  void Seed(const std::string& folder, const std::vector<std::string>& scannedFiles);
 
  private:
   // Looked up by string_view, so asking costs no copy of the path.

@@ -64,11 +64,14 @@ bool IsIndexableName(std::string_view name) {
   return name.find_first_of("\\\n\r") == std::string_view::npos;
 }
 
-std::string SkippedNamesText(const std::vector<std::string>& names) {
-  std::string text = std::to_string(names.size()) +
-                     (names.size() == 1 ? " name was" : " names were") +
-                     " left out: a backslash, line feed or carriage return in a name cannot be "
-                     "indexed.";
+// "$ name was left out" or "$ names were ...": the text for `count`.
+std::string CountText(const InterfaceStrings& strings, int one, int many, std::size_t count) {
+  return InsertName(strings[count == 1 ? one : many], std::to_string(count));
+}
+
+std::string SkippedNamesText(const InterfaceStrings& strings,
+                             const std::vector<std::string>& names) {
+  std::string text = CountText(strings, Slot::NameLeftOut, Slot::NamesLeftOut, names.size());
   for (const std::string& name : names) {
     text += "\n  ";
     for (char c : name) {
@@ -88,10 +91,9 @@ struct UnreadableFolder {
 // worth a word; any other refusal (permissions, name limits) is.
 bool IsWorthReporting(int error) { return error != ENOENT && error != ELOOP && error != ENOTDIR; }
 
-std::string UnreadableFoldersText(const std::vector<UnreadableFolder>& folders) {
-  std::string text = std::to_string(folders.size()) +
-                     (folders.size() == 1 ? " folder was" : " folders were") +
-                     " left out: it could not be read.";
+std::string UnreadableFoldersText(const InterfaceStrings& strings,
+                                  const std::vector<UnreadableFolder>& folders) {
+  std::string text = CountText(strings, Slot::FolderLeftOut, Slot::FoldersLeftOut, folders.size());
   for (const UnreadableFolder& folder : folders) {
     text += "\n  " + folder.RelativePath + ": " + std::strerror(folder.Error);
   }
@@ -145,6 +147,10 @@ void ScanFolderInto(Project& project, const InterfaceStrings& strings, Ui& ui,
       continue;
     }
 
+    // Our writers' temporaries, live or left by a killed run, are no files of
+    // the person's.
+    if (IsTemporaryFileName(entry.Name)) continue;
+
     ++project.FileCount;
     std::string element;
     element.reserve(1 + relativeLength + entry.Name.size());
@@ -181,10 +187,10 @@ void ScanFolder(Project& project, const InterfaceStrings& strings, Ui& ui,
   ScanFolderInto(project, strings, ui, OpenedFolder(folder), relativeFolder, parent, leftOut);
   if (project.StopRequested) return;
   if (!leftOut.names.empty()) {
-    ui.ShowMessage(SkippedNamesText(leftOut.names), MessageIcon::Warning);
+    ui.ShowMessage(SkippedNamesText(strings, leftOut.names), MessageIcon::Warning);
   }
   if (!leftOut.folders.empty()) {
-    ui.ShowMessage(UnreadableFoldersText(leftOut.folders), MessageIcon::Warning);
+    ui.ShowMessage(UnreadableFoldersText(strings, leftOut.folders), MessageIcon::Warning);
   }
 }
 

@@ -22,7 +22,8 @@ void ForgetIndexSelection(Project& project);
 // hold a backslash, a line feed or a carriage return (they would break the
 // relative path, the project file's lines and the links) are left out, with
 // their folders' contents; a walk that was not stopped names them all in one
-// warning.
+// warning. The temporary files of our atomic writes (IsTemporaryFileName),
+// whether a writer holds them or a killed run left them, are never listed.
 void ScanFolder(Project& project, const InterfaceStrings& strings, Ui& ui,
                 const std::string& folder, TreeItem* parent);
 

@@ -135,9 +135,8 @@ bool LoadProjectText(Project& project, Settings& settings, ControlStates& contro
   const char digit = second[0];
   if (digit < '1' || digit > '4') return Fail(strings, ui, Slot::FileCannotBeLoaded, path), false;
   if (NestsTooDeep(lines)) {
-    ui.ShowMessage(InsertName(strings[Slot::FileCannotBeLoaded], path) +
-                       "\r\nIts index nests more than " + std::to_string(MaxIndexNesting) +
-                       " folders deep.",
+    ui.ShowMessage(InsertName(strings[Slot::FileCannotBeLoaded], path) + "\r\n" +
+                       InsertName(strings[Slot::NestsTooDeep], std::to_string(MaxIndexNesting)),
                    MessageIcon::Error);
     return false;
   }
@@ -157,8 +156,12 @@ bool LoadProjectText(Project& project, Settings& settings, ControlStates& contro
   const EntryFileTest fileExists = [&files](std::string_view path) {
     return files.HoldsFile(path);
   };
+  std::size_t skipped = 0;  // lines with text that could not be taken
   for (std::size_t i = 2; i < lines.size(); ++i) {
-    if (!ParseProjectFileEntry(lines[i], entry, fileExists)) continue;
+    if (!ParseProjectFileEntry(lines[i], entry, fileExists)) {
+      if (!lines[i].empty()) ++skipped;
+      continue;
+    }
     if (const std::string_view extension = PathExtension(entry.path); !extension.empty()) {
       if (const auto group = GroupOf(extension)) {
         groups[static_cast<std::size_t>(*group)] = true;
@@ -174,8 +177,12 @@ bool LoadProjectText(Project& project, Settings& settings, ControlStates& contro
   project.ScannedFiles.clear();  // a scan of another folder says nothing about this one
   project.Entries = std::move(loaded);
   EnterIndexPhase(project, settings, strings, ui);
-  DisableOptionControls(controls);
+  DisableOptionControls(project, controls);
   ui.SetWaitCursor(false);
+  if (skipped > 0) {
+    const int slot = skipped == 1 ? Slot::ProjectLineSkipped : Slot::ProjectLinesSkipped;
+    ui.ShowNote(InsertName(strings[slot], std::to_string(skipped)));
+  }
 
   AddRecentProject(settings, path);
   SelectAddress(project.AddressBar, folder);

@@ -44,7 +44,9 @@ inline constexpr std::size_t MaxIndexNesting = 1000;
 // TypeFilter follow the entries' extensions. Returns false after showing a message when the file
 // cannot be read, is empty, lacks the header line, names a folder that does not exist or an output
 // digit other than 1-4, or holds a title nesting deeper than MaxIndexNesting folders; the state is
-// then unchanged. Adds the file to the recent projects on success.
+// then unchanged. Adds the file to the recent projects on success. Entry
+// lines that are skipped (ParseProjectFileEntry; empty lines aside) are
+// counted in one note (Ui::ShowNote) once the project is loaded.
 bool LoadProject(Project& project, Settings& settings, ControlStates& controls,
                  const InterfaceStrings& strings, Ui& ui, const std::string& path);
 

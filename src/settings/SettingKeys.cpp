@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "base/Text.h"
 #include "platform/Files.h"
@@ -80,6 +81,25 @@ void ReadPathProjectFile(Settings& settings, std::string_view value) {
       DirectoryExists(std::string(value)) ? std::string(value) : DocumentsFolder();
 }
 
+// The words IndexStyle takes; any other value keeps the field.
+constexpr std::array<std::pair<std::string_view, IndexPageStyle>, 2> kIndexStyles{{
+    {"classic", IndexPageStyle::Classic},
+    {"modern", IndexPageStyle::Modern},
+}};
+
+void ReadIndexStyle(Settings& settings, std::string_view value) {
+  for (const auto& [word, style] : kIndexStyles) {
+    if (EqualsNoCase(value, word)) settings.IndexStyle = style;
+  }
+}
+
+std::string WriteIndexStyle(const Settings& settings) {
+  for (const auto& [word, style] : kIndexStyles) {
+    if (settings.IndexStyle == style) return std::string(word);
+  }
+  return std::string(kIndexStyles[0].first);
+}
+
 template <std::size_t Index>
 void ReadPathFile(Settings& settings, std::string_view value) {
   settings.PathFile[Index] = value;
@@ -152,6 +172,8 @@ const std::array kPersisted{
     VELTRIX_LIST(HeadingFontSize, HeadingFontSizeList),
     VELTRIX_NUMBER(Picture),
     SettingKey{"Priority", ReadPriority, WriteNumber<&Settings::Priority>},
+    SettingKey{"IndexStyle", ReadIndexStyle, WriteIndexStyle},
+    VELTRIX_FLAG(Chm),
     VELTRIX_GEOMETRY(Top),
     VELTRIX_GEOMETRY(Left),
     VELTRIX_GEOMETRY(Width),

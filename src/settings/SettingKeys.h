@@ -16,7 +16,8 @@ namespace veltrix {
 //   flag    empty keeps the field; on when the first character is "1"
 //   number  digits 0-9 alone, at most 2147483647, replace the field
 // plus the special rules of Encoding (at least four characters), Priority
-// (0-2, anything else 1), Top/Left/Width/Height (4, 4, 772, 580 when
+// (0-2, anything else 1), IndexStyle ("classic" or "modern" in any case;
+// anything else keeps the field), Top/Left/Width/Height (4, 4, 772, 580 when
 // invalid), PathProjectFile (an existing folder, else the documents folder),
 // PathFile1-4 (taken as they are) and the four list positions, which also
 // set their list text (a position outside its list: the default text).
@@ -27,7 +28,7 @@ struct SettingKey {
 };
 
 // The keys index.ini stores, in the order the file is written: Language ...
-// Priority, then Top, Left, Width, Height. The Dir keys of the address bar
+// Priority, IndexStyle, Chm, then Top, Left, Width, Height. The Dir keys of the address bar
 // are handled apart (AddressBarKey).
 std::span<const SettingKey> PersistedSettingKeys();
 

@@ -6,6 +6,10 @@
 
 namespace veltrix {
 
+// How the index page is written: the page of the Parts, or the HTML5 tree
+// page with a filter, keyboard use and light and dark colours.
+enum class IndexPageStyle { Classic, Modern };
+
 // The process-wide settings record. Fields that index.ini stores carry their
 // key as name; the rest live only while the program runs. Initialisers are
 // the defaults (ResetSettings also sets PathProjectFile to the documents
@@ -59,6 +63,10 @@ struct Settings {
   std::int64_t HeadingFontSize = 2;
   std::int64_t Picture = 0;
   std::int64_t Priority = 1;  // 0 idle, 1 normal, 2 high
+
+  // Additions beyond the Parts, off by default.
+  IndexPageStyle IndexStyle = IndexPageStyle::Classic;  // "classic" or "modern"
+  bool Chm = false;  // with an HHC: write the .hhp and .hhk and compile the CHM
 
   // Main window geometry as index.ini keeps it.
   std::int64_t Top = 4;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Startup.h"
+#include "platform/ProgramFolder.h"
 #include "ui/GuardedApplication.h"
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
@@ -26,7 +27,7 @@ int RunProgram(int argc, char** argv) {
   }
   const QString programFolder =
       QDir::toNativeSeparators(QApplication::applicationDirPath()) + QDir::separator();
-  MainWindow window(PathFromQString(programFolder));
+  MainWindow window(ResourceFolder(PathFromQString(programFolder)));
   try {
     window.StartUp(CollectCommandLine(arguments));
   } catch (...) {

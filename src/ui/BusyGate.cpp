@@ -1,8 +1,10 @@
 #include "ui/BusyGate.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 
 namespace veltrix::ui {
 
@@ -36,11 +38,24 @@ bool IsInput(QEvent::Type type) {
   }
 }
 
+// A box or dialog opened during the run (the stop question, a failed write)
+// is the person's to answer: everything inside it takes its keys and clicks.
+bool InsideModal(const QObject* watched) {
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (modal == nullptr) return false;
+  if (const auto* widget = qobject_cast<const QWidget*>(watched)) return widget->window() == modal;
+  return watched == modal->windowHandle();
+}
+
 }  // namespace
 
 BusyGate::BusyGate(const AppState& state, QObject* parent) : QObject(parent), state_(state) {}
 
 bool BusyGate::Allowed(QObject* watched, QEvent* event) const {
+  if (InsideModal(watched)) return true;
+  // Input reaches a window first and then, through the same filter, the
+  // widget it is meant for: the widget is where it is judged.
+  if (qobject_cast<QWindow*>(watched) != nullptr) return true;
   switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

@@ -11,7 +11,9 @@ namespace veltrix::ui {
 // and the progress display may act: this filter, installed on the
 // application, swallows every key, click, wheel turn, drop and pop-up
 // request, except Escape, the Stop Indexing shortcut, the menus (whose
-// commands the window checks itself) and the Stop Indexing button.
+// commands the window checks itself), the Stop Indexing button, and whatever
+// goes to a modal box or dialog opened during the run (the stop question
+// among them), which must be answerable.
 class BusyGate : public QObject {
   Q_OBJECT
 

@@ -18,7 +18,6 @@ QLabel* MakePanel(QWidget* parent, int index) {
   label->setFrameShape(QFrame::StyledPanel);
   label->setFrameShadow(QFrame::Sunken);
   label->setTextFormat(Qt::PlainText);
-  label->setAccessibleName(QStringLiteral("Status %1").arg(index + 1));
   return label;
 }
 
@@ -35,7 +34,6 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent) {
   // The progress bar lies over the second panel, the indicator inside the third.
   progress_ = new QProgressBar(panels_[1]);
   progress_->setObjectName(QStringLiteral("progressBar"));
-  progress_->setAccessibleName(QStringLiteral("Progress"));
   progress_->setTextVisible(false);
   auto* progressLayout = new QHBoxLayout(panels_[1]);
   progressLayout->setContentsMargins(2, 2, 2, 2);
@@ -56,9 +54,22 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent) {
   addPermanentWidget(panels_[2]);
 }
 
+void MainStatusBar::SetAccessibleNames(const QString& status, const QString& progress,
+                                       const QString& processing) {
+  panels_[0]->setAccessibleName(status);
+  panels_[1]->setAccessibleName(progress);
+  progress_->setAccessibleName(progress);
+  panels_[2]->setAccessibleName(processing);
+  processingName_ = processing;
+  SetProcessingShown(processingShown_);
+}
+
 void MainStatusBar::SetPanelText(int panel, const QString& text) {
   if (panel < 0 || panel > 2) return;
   panels_[panel]->setText(text);
+  // A named label no longer reports its text as its name: the text is the
+  // panel's description.
+  panels_[panel]->setAccessibleDescription(text.trimmed());
   panels_[panel]->setToolTip(panel == 0 ? text : QString());
 }
 
@@ -82,7 +93,7 @@ void MainStatusBar::SetProcessingShown(bool on) {
   processingShown_ = on;
   indicator_->setPixmap(QPixmap(on ? QStringLiteral(":/ui/processing.png")
                                    : QStringLiteral(":/ui/processing-blank.png")));
-  indicator_->setAccessibleName(on ? QStringLiteral("Pages are rebuilt") : QString());
+  indicator_->setAccessibleName(on ? processingName_ : QString());
 }
 
 }  // namespace veltrix::ui

@@ -18,6 +18,12 @@ class MainStatusBar : public QStatusBar {
  public:
   explicit MainStatusBar(QWidget* parent = nullptr);
 
+  // The accessible names, which stay while the texts change: `status` for
+  // panel 0, `progress` for panel 1 and the progress bar it holds,
+  // `processing` for panel 2 and the picture while it shows.
+  void SetAccessibleNames(const QString& status, const QString& progress,
+                          const QString& processing);
+  // A panel's text, also its accessible description.
   void SetPanelText(int panel, const QString& text);
   QString PanelText(int panel) const;
   // Position of maximum; a maximum of 0 hides the bar.
@@ -31,6 +37,7 @@ class MainStatusBar : public QStatusBar {
   QProgressBar* progress_;
   QLabel* indicator_;
   bool processingShown_ = false;
+  QString processingName_;
 };
 
 }  // namespace veltrix::ui

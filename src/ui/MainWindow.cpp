@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <algorithm>
 
 #include "app/CommandRefresh.h"
 #include "app/ProjectCommands.h"
@@ -14,6 +15,8 @@
 #include "ui/MainToolBar.h"
 #include "ui/Pictures.h"
 #include "ui/QtText.h"
+#include "ui/views/Accessibility.h"
+#include "ui/views/FileListView.h"
 
 namespace veltrix::ui {
 
@@ -45,17 +48,27 @@ MainWindow::MainWindow(std::string programFolder, QWidget* parent)
   ui_.refreshViews = [this] { Refresh(); };
 
   setCentralWidget(BuildCentralArea(CreateViews(), frames_));
-  // The design's size at 96 dpi, or what the layouts need with larger fonts.
+  // The design's size at 96 dpi, or what the layouts need with larger fonts,
+  // but never more than the screen offers: a window larger than its screen
+  // (a large scale factor on a small one) cannot be placed or used.
   const QSize least = minimumSizeHint().expandedTo(DesignSize);
-  setMinimumSize(least);
-  resize(least);
+  const QSize available = AvailableArea().size();
+  setMinimumSize(least.boundedTo(available));
+  // By default the index tree also gets its designed share of the width.
+  resize(QSize(std::max(least.width(), ProportionalWindowWidth(frames_)), least.height())
+             .boundedTo(available));
 
   gate_ = new BusyGate(state_, this);
   gate_->SetStopButton(toolBar_->ButtonAt(EntryOf(ActionId::StopIndexing).toolbarPosition));
   qApp->installEventFilter(gate_);
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(gate_); }
+MainWindow::~MainWindow() {
+  qApp->removeEventFilter(gate_);
+  // The views outlive the state (they go with the window's children): a
+  // file name still being edited must not reach the core once it is gone.
+  fileList_->fileModel()->SetRenameHandler({});
+}
 
 void MainWindow::Refresh() {
   RefreshCommands(state_);
@@ -84,6 +97,10 @@ void MainWindow::ApplyCaptions() {
       ToDisplay(CaptionText(CaptionId::IndexTreeGroup, state_.strings)));
   frames_.selectFiles->setAccessibleName(frames_.selectFiles->title());
   frames_.customizeItems->setAccessibleName(frames_.customizeItems->title());
+  statusBar_->SetAccessibleNames(
+      views::AccessibleNameOf(CaptionId::StatusPanelName, state_.strings),
+      views::AccessibleNameOf(CaptionId::ProgressName, state_.strings),
+      views::AccessibleNameOf(CaptionId::ProcessingPanelName, state_.strings));
 }
 
 void MainWindow::Finished() {

@@ -100,6 +100,8 @@ class MainWindow : public QMainWindow, private StartupHooks {
   // After a command: re-read the core and honour a close that waited.
   void Finished();
   void StoreGeometry();
+  // The screen area a window of ours may take (without the panels).
+  QRect AvailableArea() const;
   // Opens `page` of the help (a file name in help/), or the help as a whole
   // when it has no such page; false when there is no help at all.
   bool OpenHelp(const QString& page = {});

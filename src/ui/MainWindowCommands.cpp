@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <string_view>
 
+#include "app/FileListCommands.h"
 #include "app/FolderCommands.h"
 #include "app/IndexingCommands.h"
 #include "app/ProjectCommands.h"
@@ -18,6 +19,7 @@
 #include "project/index/IndexSelection.h"
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
+#include "ui/views/FileListView.h"
 
 namespace veltrix::ui {
 
@@ -47,6 +49,15 @@ void MainWindow::Execute(ActionId id) {
       break;
     case ActionId::StopIndexing:
       StopIndexing(state_);
+      break;
+    case ActionId::OpenFile:
+      OpenSelectedFile(state_);
+      break;
+    case ActionId::RenameFile:
+      fileList_->StartRename();
+      break;
+    case ActionId::DeleteFile:
+      DeleteSelectedFile(state_);
       break;
     case ActionId::ViewOutputFile:
       ViewOutputFile(state_);

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "app/TipsFile.h"
+#include "i18n/StringSlots.h"
 #include "project/index/ItemEditor.h"
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
@@ -47,7 +48,7 @@ void MainWindow::ShowAbout() {
   AboutContents contents;
   const std::string_view homePage = VELTRIX_HOME_PAGE;
   contents.homePageText =
-      homePage.empty() ? QStringLiteral("Veltrix Help") : QString::fromUtf8(homePage);
+      homePage.empty() ? ToDisplay(state_.strings[Slot::HelpLink]) : QString::fromUtf8(homePage);
   contents.supportMail = QStringLiteral(VELTRIX_SUPPORT_MAIL);
   contents.language = ToDisplay(state_.settings.Language);
   contents.translatorName = ToDisplay(state_.languages.TranslatorName);

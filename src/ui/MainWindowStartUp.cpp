@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QScreen>
+#include <algorithm>
 
 #include "ui/MainStatusBar.h"
 #include "ui/MainWindow.h"
@@ -16,10 +17,19 @@ void MainWindow::StartUp(const std::string& argument) {
 }
 
 void MainWindow::ShowWindow(std::int64_t height) {
-  // Without index.ini the window keeps the designed size.
-  if (placed_) resize(width(), std::max(static_cast<int>(height), minimumHeight()));
+  // Without index.ini the window keeps the designed size. A stored height
+  // may be anything: the window never outgrows the screen it is on.
+  if (placed_) {
+    const std::int64_t most = std::max(minimumHeight(), AvailableArea().height());
+    resize(width(), static_cast<int>(std::clamp<std::int64_t>(height, minimumHeight(), most)));
+  }
   show();
   Refresh();
+}
+
+QRect MainWindow::AvailableArea() const {
+  const QScreen* on = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  return on != nullptr ? on->availableGeometry() : QRect(0, 0, 1 << 14, 1 << 14);
 }
 
 void MainWindow::PlaceWindow(const WindowGeometry& geometry) {

@@ -4,6 +4,7 @@
 
 #include "app/Focus.h"
 #include "i18n/CaptionTable.h"
+#include "ui/CommandActions.h"
 #include "ui/MainMenus.h"
 #include "ui/MainWindow.h"
 #include "ui/Pictures.h"
@@ -23,6 +24,7 @@ WindowViews MainWindow::CreateViews() {
   folderTree_->setFolderPictures(folderPictures);
   fileList_ = new views::FileListView(state_);
   fileList_->setContextActions(menus_->FileListItems());
+  fileList_->setDeleteAction(actions_->Menu(ActionId::DeleteFile));
   optionGroups_ = new views::OptionGroups(state_);
   indexTree_ = new views::IndexTreeView(state_);
   indexTree_->setContextActions(menus_->IndexTreeItems());

@@ -125,14 +125,16 @@ std::string QtUi::ChooseFolder(const FolderDialogRequest& request) {
 }
 
 std::string QtUi::ChooseOpenFile(const FileDialogRequest& request) {
-  const ModalRequest modal{ModalRequest::Kind::OpenFile, ToDisplay(request.Caption)};
+  const ModalRequest modal{ModalRequest::Kind::OpenFile, ToDisplay(request.Caption),
+                           MessageIcon::None, ToDisplay(request.Filter)};
   if (auto answer = Scripted(modal)) return ChosenPath(answer->path);
   return ChosenPath(QFileDialog::getOpenFileName(
       window_, modal.text, PathToQString(request.StartFolder), DialogFilter(request.Filter)));
 }
 
 std::string QtUi::ChooseSaveFile(const FileDialogRequest& request) {
-  const ModalRequest modal{ModalRequest::Kind::SaveFile, ToDisplay(request.Caption)};
+  const ModalRequest modal{ModalRequest::Kind::SaveFile, ToDisplay(request.Caption),
+                           MessageIcon::None, ToDisplay(request.Filter)};
   if (auto answer = Scripted(modal)) return ChosenPath(answer->path);
   QFileDialog dialog(window_, modal.text, PathToQString(request.StartFolder),
                      DialogFilter(request.Filter));
@@ -173,8 +175,8 @@ std::optional<std::vector<std::string>> QtUi::ChooseFileTypes(
   return dialog.CheckedMasks();
 }
 
-void QtUi::OpenOutput(const std::string& path) {
-  openUrl(QUrl::fromLocalFile(QFileInfo(PathToQString(path)).absoluteFilePath()));
+bool QtUi::OpenOutput(const std::string& path) {
+  return openUrl(QUrl::fromLocalFile(QFileInfo(PathToQString(path)).absoluteFilePath()));
 }
 
 }  // namespace veltrix::ui

@@ -24,6 +24,7 @@ struct ModalRequest {
   Kind kind = Kind::Message;
   QString text;  // message text, dialog caption, or a dialog's object name
   MessageIcon icon = MessageIcon::None;
+  QString filter;  // a file dialog's filter as the core gave it ("Text|*.txt")
 };
 
 // An answer given in place of a person: `accept` for Yes/OK, `path` for the
@@ -80,7 +81,7 @@ class QtUi final : public Ui {
   std::string ChooseSaveFile(const FileDialogRequest& request) override;
   std::optional<std::vector<std::string>> ChooseFileTypes(
       const std::vector<FileTypeRow>& rows) override;
-  void OpenOutput(const std::string& path) override;
+  bool OpenOutput(const std::string& path) override;
 
  private:
   // The scripted answer for `request`, when a test gave one or never blocks.

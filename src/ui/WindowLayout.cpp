@@ -13,7 +13,10 @@ namespace {
 constexpr int LeftPaneWidth = 500;
 constexpr int OptionColumnWidth = 247;
 constexpr int FolderTreeHeight = 153;
-constexpr int IndexPaneWidth = 250;
+constexpr int DesignWidth = 758;
+// What the index tree keeps at least when the screen is narrow; by default it
+// gets its designed share (ProportionalWindowWidth).
+constexpr int IndexPaneWidth = 160;
 constexpr int SelectFilesWidth = 230;
 
 QGroupBox* BoldGroup(const char* objectName, QWidget* parent) {
@@ -74,6 +77,7 @@ QWidget* BuildCentralArea(const WindowViews& views, WindowFrames& frames) {
   lower->addWidget(views.optionGroups, 0);
 
   auto* leftPane = new QWidget(central);
+  frames.leftPane = leftPane;
   leftPane->setObjectName(QStringLiteral("leftPane"));
   leftPane->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   auto* left = new QVBoxLayout(leftPane);
@@ -81,10 +85,15 @@ QWidget* BuildCentralArea(const WindowViews& views, WindowFrames& frames) {
   left->addWidget(AddressStrip(views, frames, leftPane));
   left->addLayout(lower, 1);
   // An explicit minimum would hide the layout's own: keep the larger one, so
-  // no caption is clipped with a larger font.
+  // no caption is clipped with a larger font. The design gives the folder
+  // tree and file list as much width as the option column (248 and 247
+  // pixels): when a larger font widens the column, they widen with it, so
+  // the file list keeps room for both its columns.
+  const int optionWidth =
+      std::max(OptionColumnWidth, views.optionGroups->minimumSizeHint().width());
+  views.optionGroups->setMinimumWidth(optionWidth);
+  frames.selectFiles->setMinimumWidth(std::max(SelectFilesWidth, optionWidth));
   leftPane->setMinimumWidth(std::max(LeftPaneWidth, leftPane->minimumSizeHint().width()));
-  views.optionGroups->setMinimumWidth(
-      std::max(OptionColumnWidth, views.optionGroups->minimumSizeHint().width()));
 
   frames.customizeItems = BoldGroup("customizeItemsGroup", central);
   frames.customizeItems->setMinimumWidth(IndexPaneWidth);
@@ -99,6 +108,10 @@ QWidget* BuildCentralArea(const WindowViews& views, WindowFrames& frames) {
   row->addWidget(leftPane, 0);
   row->addWidget(frames.customizeItems, 1);
   return central;
+}
+
+int ProportionalWindowWidth(const WindowFrames& frames) {
+  return frames.leftPane->minimumWidth() * DesignWidth / LeftPaneWidth;
 }
 
 }  // namespace veltrix::ui

@@ -20,7 +20,12 @@ struct WindowFrames {
   QLabel* addressLabel = nullptr;       // "Address:"
   QGroupBox* selectFiles = nullptr;     // folder tree over file list
   QGroupBox* customizeItems = nullptr;  // index tree
+  QWidget* leftPane = nullptr;          // address strip, selection views, options
 };
+
+// The window's width at the design's proportions: the index tree beside the
+// left pane as 258 pixels beside 500, for the left pane `frames` holds.
+int ProportionalWindowWidth(const WindowFrames& frames);
 
 // Builds the central area of the main window as the design arranges it at
 // 96 dpi: on the left a pane of 500 pixels with the address strip on top,

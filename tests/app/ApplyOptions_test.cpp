@@ -198,7 +198,7 @@ TEST_F(ApplyOptionsTest, ProcessingIndicator) {
 // The shell integration changes only when its box differs from its state
 // at opening.
 TEST_F(ApplyOptionsTest, ShellIntegration) {
-  state.ProgramFolder = "/opt/veltrix/";
+  state.ProgramFile = "/opt/veltrix/bin/veltrix";
   OptionsDialogModel model = Open();
   Ok(model);
   EXPECT_TRUE(shell.calls.empty());
@@ -210,7 +210,8 @@ TEST_F(ApplyOptionsTest, ShellIntegration) {
   Ok(model);
   model.ShellIntegration = false;
   Ok(model);
-  EXPECT_EQ(shell.calls, (std::vector<std::string>{"register /opt/veltrix/veltrix", "unregister"}));
+  EXPECT_EQ(shell.calls,
+            (std::vector<std::string>{"register /opt/veltrix/bin/veltrix", "unregister"}));
 }
 
 // Priority: the choice is stored; the class is set unless it already holds;
@@ -231,7 +232,7 @@ TEST_F(ApplyOptionsTest, Priority) {
   model.Priority = PriorityChoice::Normal;
   Ok(model);
   EXPECT_EQ(state.settings.Priority, 1);
-  EXPECT_EQ(ui.status[1], PriorityRefusedText);
+  EXPECT_EQ(ui.status[1], "Priority not permitted");
   EXPECT_EQ(Open().Priority, PriorityChoice::Normal);
 }
 

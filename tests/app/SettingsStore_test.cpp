@@ -136,6 +136,8 @@ TEST_F(SettingsStoreTest, ChangedValuesRoundTrip) {
   s.Tip = 17;
   s.Picture = 5;
   s.Priority = 0;
+  s.IndexStyle = IndexPageStyle::Modern;
+  s.Chm = true;
   s.Top = 10;
   s.Left = 20;
   s.Width = 1000;
@@ -198,6 +200,13 @@ TEST_F(SettingsStoreTest, ParsingRules) {
       {"Priority=0", [](const Settings& s) { EXPECT_EQ(s.Priority, 0); }},
       {"Priority=3", [](const Settings& s) { EXPECT_EQ(s.Priority, 1); }},
       {"Priority=high", [](const Settings& s) { EXPECT_EQ(s.Priority, 1); }},
+      {"IndexStyle=Modern",
+       [](const Settings& s) { EXPECT_EQ(s.IndexStyle, IndexPageStyle::Modern); }},
+      {"IndexStyle=modern\r\nIndexStyle=classic",
+       [](const Settings& s) { EXPECT_EQ(s.IndexStyle, IndexPageStyle::Modern); }},
+      {"IndexStyle=fancy",
+       [](const Settings& s) { EXPECT_EQ(s.IndexStyle, IndexPageStyle::Classic); }},
+      {"Chm=1", [](const Settings& s) { EXPECT_TRUE(s.Chm); }},
       {"Encoding=utf", [](const Settings& s) { EXPECT_EQ(s.Encoding, "none"); }},
       {"Encoding=utf8", [](const Settings& s) { EXPECT_EQ(s.Encoding, "utf8"); }},
       {"[Elsewhere]\r\nusetitle=1", [](const Settings& s) { EXPECT_TRUE(s.UseTitle); }},

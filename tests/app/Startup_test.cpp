@@ -10,6 +10,7 @@
 #include "generate/IndexBuilder.h"
 #include "generate/StartIndexing.h"
 #include "platform/Files.h"
+#include "platform/ProgramFolder.h"
 #include "project/index/History.h"
 #include "project/index/IndexTree.h"
 #include "projectfile/ProjectFileWriter.h"
@@ -87,6 +88,14 @@ TEST_F(StartupTest, WithoutArgument) {
     EXPECT_FALSE(state.commands.MenuEnabled(c));
     EXPECT_FALSE(state.commands.ToolbarEnabled(c));
   }
+}
+
+// The folder-menu entry starts the program that is running, wherever its
+// resources were found.
+TEST_F(StartupTest, ProgramFileIsTheRunningProgramsFolderPlusItsName) {
+  Start("");
+  EXPECT_EQ(state.ProgramFolder, program.Folder());
+  EXPECT_EQ(state.ProgramFile, ProgramFolder() + "veltrix");
 }
 
 // A folder (without its trailing separator) opens at once and heads the

@@ -6,11 +6,14 @@
 # - a read-only mount (EROFS): clear-links names the pages and exits 1;
 # - a page name of 250 bytes is rebuilt (its temporary name fits);
 # - running out of memory ends with exit 1 and a message, not an abort.
-# Skips (77) where mounts cannot be made (no privileges, no unshare).
+# Skips (77) where mounts cannot be made (no privileges, no unshare), except
+# under CI, where that fails (lib/skip.sh).
 # Usage: bash fault_injection.sh VELTRIX_CLI REPO_ROOT
 set -euo pipefail
 cli=$1
-skip() { echo "SKIP: $*"; exit 77; }
+here=.
+[[ $0 == */* ]] && here=${0%/*}
+source "$here/lib/skip.sh"
 fail() { echo "FAIL: $*"; exit 1; }
 
 if [[ -z ${VELTRIX_PRIVATE_MOUNTS:-} ]]; then

@@ -96,17 +96,93 @@ TEST_F(CliMessagesTest, QuietStillNamesFailures) {
   EXPECT_EQ(err_.str(), "File with filename \"" + bad + "\" cannot be loaded!\n");
 }
 
-// The overwrite question comes before the scan: a No stops even a run whose
-// --select would have failed after the scan, and nothing is touched.
-TEST_F(CliMessagesTest, AsksBeforeTheWork) {
+// Nothing is deleted or asked before every check of the run has passed: a
+// run without a selected file or with an unknown --select fails (exit 1)
+// without a question, and the earlier index keeps its files folder.
+TEST_F(CliMessagesTest, ChecksBeforeAskingOrDeleting) {
   ASSERT_EQ(Run({"generate", Site(), "--quiet"}), ExitDone);
-  EXPECT_EQ(Run({"generate", Site(), "--select", "nothere.html", "--links", "top"}),
-            ExitAnsweredNo);
+  ASSERT_TRUE(fs::exists(root_ / "site" / "toc_files" / "11.gif"));
+  const std::string page = temp_.Read("site/toc.html");
+
+  EXPECT_EQ(Run({"generate", Site(), "--indexing", "selected", "--yes"}), ExitError);
+  EXPECT_NE(err_.str().find("but none selected"), std::string::npos) << err_.str();
+  EXPECT_EQ(Run({"generate", Site(), "--select", "nothere.html", "--links", "top"}), ExitError);
+  EXPECT_EQ(err_.str(), "veltrix-cli: --select: no scanned file nothere.html\n");
+
+  EXPECT_EQ(temp_.Read("site/toc.html"), page);
+  EXPECT_TRUE(fs::exists(root_ / "site" / "toc_files" / "11.gif"));
+  EXPECT_EQ(temp_.Read("site/a.html"), "<html><body>A</body></html>\n");
+
+  // The question comes after those checks; a No still changes nothing.
+  EXPECT_EQ(Run({"generate", Site(), "--links", "top"}), ExitAnsweredNo);
   EXPECT_EQ(err_.str(),
             "File with filename \"toc.html\" already exists. Do you want to overwrite it? (no "
             "terminal: answered No; --yes answers Yes)\n");
+  EXPECT_TRUE(fs::exists(root_ / "site" / "toc_files" / "11.gif"));
   EXPECT_EQ(temp_.Read("site/a.html"), "<html><body>A</body></html>\n");
-  EXPECT_TRUE(fs::exists(root_ / "site" / "toc_files"));
+}
+
+// Lines of a project file that cannot be taken are counted on stderr, also
+// with --quiet: they are entries left behind, not progress.
+TEST_F(CliMessagesTest, CountsSkippedProjectLines) {
+  temp_.Write("p.vtx", "[Veltrix Project]\r\n1" + Site() + "\r\na.html,10,A\r\nno commas\r\n" +
+                           "..\\up.html,10,Up\r\n");
+  EXPECT_EQ(Run({"generate", (root_ / "p.vtx").string(), "--quiet"}), ExitDone) << err_.str();
+  EXPECT_EQ(err_.str(),
+            "2 lines of the project file were skipped: they have fewer than two commas or a path "
+            "leading out of the project folder.\n");
+}
+
+// An output name leading out of the folder is refused as an empty one is;
+// the person's files beside the folder stay.
+TEST_F(CliMessagesTest, RefusesOutputNamesOutsideTheFolder) {
+  temp_.Write("Article.html", "mine");
+  temp_.Write("Article_files/photo.jpg", "photo");
+  EXPECT_EQ(Run({"generate", Site(), "--set", "IndexFileName=../Article.html", "--yes"}),
+            ExitError);
+  EXPECT_EQ(err_.str(), "Name of Index File is not specified!\n");
+  EXPECT_EQ(Run({"generate", Site(), "--output", "hhc", "--set", "HhcFileName=../../x", "--yes"}),
+            ExitError);
+  EXPECT_EQ(err_.str(), "Name of HHC File is not specified!\n");
+  EXPECT_EQ(temp_.Read("Article.html"), "mine");
+  EXPECT_TRUE(fs::exists(root_ / "Article_files" / "photo.jpg"));
+  EXPECT_FALSE(fs::exists(root_ / "site" / "toc.html"));
+}
+
+// Every command takes --quiet; an option a command does not take is refused
+// with a message naming only that option and the commands that take it.
+TEST_F(CliMessagesTest, QuietEverywhereAndRefusedOptionsNamed) {
+  const std::string project = (root_ / "p.vtx").string();
+  const std::vector<std::string> quietRuns[] = {
+      {"scan", Site(), "--quiet"},     {"create", Site(), "-o", project, "--quiet"},
+      {"generate", Site(), "--quiet"}, {"clear-links", Site(), "--quiet"},
+      {"settings", "--quiet"},
+  };
+  for (const auto& args : quietRuns) {
+    EXPECT_EQ(Run(args), ExitDone) << args[0] << ": " << err_.str();
+  }
+
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"scan", Site(), "--yes"}, "--yes is taken only by generate"},
+      {{"clear-links", "--types", "all", Site()},
+       "--types is taken only by scan, create and generate"},
+      {{"settings", "--caption=Guide"}, "--caption is taken only by generate"},
+      {{"scan", Site(), "-o", "x.vtx"}, "-o is taken only by create"},
+      {{"generate", Site(), "-ox.vtx"}, "-o is taken only by create"},
+      {{"create", Site(), "-o", "f.vtx", "--links", "none"},
+       "--links is taken only by generate and settings"},
+      {{"scan", "--settings", "a.ini", Site()},
+       "--settings is taken only by create, generate and settings"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.args), ExitUsage) << c.message;
+    EXPECT_EQ(err_.str(), "veltrix-cli: " + c.message + "\n" + kUsageHint);
+  }
+  EXPECT_FALSE(fs::exists(root_ / "site" / "toc.html.vtx"));
 }
 
 // Each command's --help shows its own options; --version the version.
@@ -118,7 +194,7 @@ TEST_F(CliMessagesTest, HelpPerCommandAndVersion) {
   };
   const Case cases[] = {
       {"scan",
-       {"--types", "--indexing", "--select", "--output",
+       {"--types", "--indexing", "--select", "--output", "--quiet",
         "selected  only the files named by "
         "--select"},
        {"--caption", "--yes", "--links", "--set", "  -o "}},
@@ -128,7 +204,7 @@ TEST_F(CliMessagesTest, HelpPerCommandAndVersion) {
        {" -o "}},
       {"create", {"--types", "--titles", "-o"}, {"--caption", "--links", "--yes"}},
       {"clear-links", {"--quiet"}, {"--types", "--set", "--indexing"}},
-      {"settings", {"--set", "--settings", "--links"}, {"--types", "--yes"}},
+      {"settings", {"--set", "--settings", "--links", "--quiet"}, {"--types", "--yes"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run({c.command, "--help"}), ExitDone) << c.command;

@@ -79,18 +79,21 @@ TEST_F(CliSettingsTest, LanguageGivesTheRootCaption) {
 }
 
 // `settings` lists every key with the value in force and its default;
-// --links and --link-style map to the link settings and apply after --set.
+// --links, --link-style, --style and --chm map to their settings and apply
+// after --set.
 TEST_F(CliSettingsTest, SettingsCommandAndLinkOptions) {
   WriteIni("IndexFileName=ignored\r\nTextSize=3\r\n");
   ASSERT_EQ(Run({"settings", "--set", "AddLinksTop=1", "--links", "bottom", "--link-style",
-                 "buttons", "--set", "IndexFileName=contents"}),
+                 "buttons", "--set", "IndexFileName=contents", "--set", "IndexStyle=classic",
+                 "--style", "modern", "--chm"}),
             ExitDone)
       << err_.str();
   const std::string list = out_.str();
   for (const char* line :
        {"\nAddLinksTop=0 (default: 0)\n", "\nAddLinksBottom=1 (default: 0)\n",
         "\nAddGraphicalLinks=1 (default: 0)\n", "\nIndexFileName=contents (default: toc)\n",
-        "\nHhcFileName=Table of Contents (default: Table of Contents)\n"}) {
+        "\nHhcFileName=Table of Contents (default: Table of Contents)\n",
+        "\nIndexStyle=modern (default: classic)\n", "\nChm=1 (default: 0)\n"}) {
     EXPECT_NE(list.find(line), std::string::npos) << line << list;
   }
   EXPECT_TRUE(list.starts_with("Language=")) << list;
@@ -120,6 +123,10 @@ TEST_F(CliSettingsTest, UsageErrors) {
        "veltrix-cli: --links: expected top, bottom, top,bottom or none, got \"sideways\"\n"},
       {{"settings", "--link-style", "pictures"},
        "veltrix-cli: --link-style: expected text or buttons, got \"pictures\"\n"},
+      {{"settings", "--style", "fancy"},
+       "veltrix-cli: --style: expected classic or modern, got \"fancy\"\n"},
+      {{"generate", Site(), "--chm"},
+       "veltrix-cli: --chm compiles an HHC output; add --output hhc or hhc+page\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.args), ExitUsage) << c.message;

@@ -14,9 +14,9 @@ struct Entry {
   std::string title, path, image;
 };
 
-IndexDocuments Build(const Settings& settings, OutputKind output, const std::vector<Entry>& entries,
-                     const std::string& prefix = "toc_files/") {
-  IndexDocuments documents(settings, output, "Guide", prefix);
+IndexDocuments Build(const Settings& settings, OutputKind output,
+                     const std::vector<Entry>& entries) {
+  IndexDocuments documents(settings, OutputNames(settings, output), "Guide");
   for (const Entry& e : entries) documents.AddEntry(e.title, e.path, e.image);
   documents.Finish();
   return documents;
@@ -46,8 +46,7 @@ TEST(IndexPage, WritesTheExamplePage) {
   const std::string expected =
       "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n<HTML>\r\n<HEAD>\r\n"
       "<TITLE>Guide</TITLE>\r\n<META NAME=\"Generator\" CONTENT=\"Veltrix\">\r\n" +
-      BuildStyleBlock(settings, OutputKind::SinglePage, "toc_files/", style) +
-      std::string(IndexScriptBlock()) +
+      BuildStyleBlock(settings, "toc_files/", style) + std::string(IndexScriptBlock()) +
       "</HEAD>\r\n<BODY onLoad=\"collapseAll();\">\r\n<H1>Guide</H1>\r\n<DIV ID=\"idx\">\r\n"
       "<UL ID=\"toc\">\r\n"
       "\t<LI CLASS=\"item\"><A HREF=\"intro.htm\">Intro</A></LI>\r\n"
@@ -282,8 +281,7 @@ TEST(IndexPage, PictureNumbersReadByTheProjectFileRule) {
 
 // The frameset's index page targets the FILES frame.
 TEST(IndexPage, FramesetLinksTargetTheFilesFrame) {
-  auto documents = Build(ClickToOpen(false), OutputKind::Frameset, {{"One", "one.html", "10"}},
-                         "toc-index_files/");
+  auto documents = Build(ClickToOpen(false), OutputKind::Frameset, {{"One", "one.html", "10"}});
   EXPECT_NE(documents.Page().find(
                 "\t<LI CLASS=\"item\"><A HREF=\"one.html\" TARGET=\"FILES\">One</A></LI>\r\n"),
             std::string::npos);
@@ -417,8 +415,9 @@ TEST(Frameset, WritesFramesAroundTheFirstEntry) {
       "<FRAME NAME=\"INDEX\" SRC=\"toc-index.html\" SCROLLING=\"Auto\">\r\n"
       "<FRAME NAME=\"FILES\" SRC=\"docs/a%23.html\" SCROLLING=\"Auto\">\r\n"
       "</FRAMESET>\r\n</HTML>\r\n";
-  EXPECT_EQ(BuildFramesetPage(settings, "Guide", "docs/a%23.html"), expected);
-  EXPECT_NE(BuildFramesetPage(settings, "Guide", "")
+  const OutputNames names(settings, OutputKind::Frameset);
+  EXPECT_EQ(BuildFramesetPage(settings, names, "Guide", "docs/a%23.html"), expected);
+  EXPECT_NE(BuildFramesetPage(settings, names, "Guide", "")
                 .find("<FRAME NAME=\"FILES\" SRC=\"\" SCROLLING=\"Auto\">"),
             std::string::npos);
 }

@@ -34,6 +34,7 @@ class LinkClearingTest : public ::testing::Test {
  protected:
   testing::PageFolder folder;
   testing::RecordingUi ui;
+  InterfaceStrings strings;
   bool stop = false;
 };
 
@@ -48,7 +49,7 @@ TEST_F(LinkClearingTest, ClearsPagesBelowTheFolder) {
   folder.Write("noext", WithBlocks("noext", true, true));
   folder.Age("none.htm");
 
-  EXPECT_EQ(ClearPreviouslyAddedLinks(ui, folder.Root(), stop), 4);
+  EXPECT_EQ(ClearPreviouslyAddedLinks(ui, strings, folder.Root(), stop), 4);
   EXPECT_EQ(folder.Read("both.html"), Plain("both.html"));
   EXPECT_EQ(folder.Read("top.HTM"), Plain("top.HTM"));
   EXPECT_EQ(folder.Read("a/b/c/bottom.shtml"), Plain("bottom.shtml"));
@@ -92,7 +93,7 @@ TEST_F(LinkClearingTest, StopsAfterThePageInHand) {
     progress.push_back(ui.progress);
     stop = progress.size() == 2;
   };
-  EXPECT_EQ(ClearPreviouslyAddedLinks(ui, folder.Root(), stop), 2);
+  EXPECT_EQ(ClearPreviouslyAddedLinks(ui, strings, folder.Root(), stop), 2);
   EXPECT_EQ(folder.Read("2.htm"), Plain("2"));
   EXPECT_EQ(folder.Read("3.htm"), WithBlocks("3", true, true));
   const std::int64_t size = static_cast<std::int64_t>(WithBlocks("1", true, true).size());
@@ -110,7 +111,7 @@ TEST_F(LinkClearingTest, RespectsLinksAndPermissions) {
   std::filesystem::create_symlink(folder.PathOf("sub/real.htm"), folder.PathOf("near.htm"));
   std::filesystem::permissions(folder.PathOf("locked.htm"), std::filesystem::perms::owner_read);
 
-  EXPECT_EQ(ClearPreviouslyAddedLinks(ui, folder.Root(), stop),
+  EXPECT_EQ(ClearPreviouslyAddedLinks(ui, strings, folder.Root(), stop),
             1);  // near.htm; then real.htm has none left
   EXPECT_EQ(outside.Read("far.htm"), WithBlocks("far", true, true));
   EXPECT_EQ(folder.Read("locked.htm"), WithBlocks("locked", true, true));
@@ -133,7 +134,7 @@ TEST_F(LinkClearingTest, ReportsWhatItCouldNotDo) {
     ::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{4096, 4096};
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    EXPECT_EQ(ClearPreviouslyAddedLinks(ui, folder.Root(), stop), 1);
+    EXPECT_EQ(ClearPreviouslyAddedLinks(ui, strings, folder.Root(), stop), 1);
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(ui.messages[0].text, "Cannot read \"" + folder.PathOf("shut/inside.htm") +

@@ -80,7 +80,7 @@ TEST_F(OutputFolderTest, CopiesNeededPicturesOnce) {
   temp_.Write("project/toc_files/6.gif", "older 6");
   temp_.Write("project/toc_files/14.gif", "older 14");
 
-  CopyPictures(settings_, project_, programFolder_, "toc", {"6", "5"}, problems_);
+  CopyPictures(settings_, project_, programFolder_, "toc_files", {"6", "5"}, problems_);
   EXPECT_EQ(FilesFolder(),
             (std::vector<std::string>{"11.gif", "14.gif", "5.gif", "6.gif", "paper.gif"}));
   EXPECT_EQ(temp_.Read("project/toc_files/6.gif"), "older 6");
@@ -94,7 +94,7 @@ TEST_F(OutputFolderTest, EmptyImagesFolderCopiesNothing) {
   temp_.Write("bg.gif", "bg");
   settings_.BgImage = (root_ / "bg.gif").string();
   settings_.AddGraphicalLinks = true;
-  CopyPictures(settings_, project_, programFolder_, "toc", {"6"}, problems_);
+  CopyPictures(settings_, project_, programFolder_, "toc_files", {"6"}, problems_);
   EXPECT_FALSE(fs::exists(root_ / "project" / "toc_files"));
 }
 
@@ -104,7 +104,7 @@ TEST_F(OutputFolderTest, CopiesTheButtonSet) {
   settings_.UseImage = false;
   settings_.AddGraphicalLinks = true;
   settings_.Picture = 3;
-  CopyPictures(settings_, project_, programFolder_, "toc-index", {}, problems_);
+  CopyPictures(settings_, project_, programFolder_, "toc-index_files", {}, problems_);
   EXPECT_EQ(FilesFolder("toc-index"),
             (std::vector<std::string>{"og_c.gif", "og_n.gif", "og_p.gif"}));
   EXPECT_EQ(NavigationButtons(6).RuleColour, "#007E7E");
@@ -117,10 +117,20 @@ TEST_F(OutputFolderTest, ReplacesALinkedFilesFolder) {
   const fs::path outside = root_ / "outside";
   fs::create_directories(outside);
   fs::create_directory_symlink(outside, root_ / "project" / "toc_files");
-  CopyPictures(settings_, project_, programFolder_, "toc", {}, problems_);
+  CopyPictures(settings_, project_, programFolder_, "toc_files", {}, problems_);
   EXPECT_FALSE(fs::is_symlink(root_ / "project" / "toc_files"));
   EXPECT_EQ(FilesFolder(), std::vector<std::string>{"11.gif"});
   EXPECT_TRUE(fs::is_empty(outside));
+}
+
+// A base name whose folder is missing makes no folders: the failure is
+// reported and the project folder stays as it was.
+TEST_F(OutputFolderTest, MakesNoFolderTreeForTheFilesFolder) {
+  AddImages({"11.gif"});
+  CopyPictures(settings_, project_, programFolder_, "a/b/toc", {}, problems_);
+  ASSERT_EQ(problems_.Failures().size(), 1u);
+  EXPECT_EQ(problems_.Failures()[0].Path, project_.ProjectFolder + "a/b/toc_files/");
+  EXPECT_TRUE(fs::is_empty(root_ / "project"));
 }
 
 }  // namespace

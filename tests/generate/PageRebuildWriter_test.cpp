@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "generate/PageRebuildTestFolder.h"
+#include "generate/WriteReport.h"
 #include "platform/PageWriter.h"
 #include "support/DeepFolder.h"
 
@@ -44,7 +45,7 @@ TEST(PageRebuildWriter, FolderSwappedForLinkOutside) {
   EXPECT_TRUE(problems.Failures().empty());
   EXPECT_EQ(problems.Skipped(SkipReason::OutsideFolder), 2);
   EXPECT_EQ(problems.Skipped(SkipReason::NotRegularFile), 1);
-  EXPECT_EQ(problems.SkipSummary(),
+  EXPECT_EQ(WriteSkipSummary(problems, InterfaceStrings()),
             "3 pages left unchanged: 2 reached through a link leading outside the folder, 1 not a "
             "regular file");
 }
@@ -77,7 +78,7 @@ TEST(PageRebuildWriter, PagesWaitForTheirCommit) {
   folder.Write("a.htm/inside", "a folder now stands there");
   EXPECT_EQ(writer.Commit(), 1);
   ASSERT_EQ(writer.Problems().Failures().size(), 1u);
-  EXPECT_EQ(writer.Problems().FailureText(),
+  EXPECT_EQ(WriteFailureText(writer.Problems(), InterfaceStrings()),
             "Cannot write \"" + folder.PathOf("a.htm") + "\": Is a directory");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Root()), {}), 3);
   EXPECT_EQ(writer.Commit(), 0);

@@ -7,6 +7,7 @@
 #include "app/CommandRefresh.h"
 #include "app/IndexingCommands.h"
 #include "base/Text.h"
+#include "project/FolderScan.h"
 #include "support/DeepFolder.h"
 #include "support/RecordingUi.h"
 #include "support/TempFolder.h"
@@ -159,6 +160,58 @@ TEST_F(StartIndexingTest, ChecksAndStripsTheNames) {
   }
 }
 
+// A name that is no plain name in the project folder (a separator or a ".."
+// part) is refused as an empty one is, before any question: nothing beside
+// or below the project folder is written or deleted.
+TEST_F(StartIndexingTest, RefusesNamesLeadingOutOfTheFolder) {
+  temp_.Write("Article.html", "mine");
+  temp_.Write("Article_files/photo.jpg", "photo");
+  struct Case {
+    OutputKind output;
+    std::string Settings::*name;
+    std::string value;
+    std::string message;
+  };
+  const std::string index = "Name of Index File is not specified!";
+  const std::string frameset = "Name of Frameset File is not specified!";
+  const std::string hhc = "Name of HHC File is not specified!";
+  const Case cases[] = {
+      {OutputKind::SinglePage, &Settings::IndexFileName, "../Article.html", index},
+      {OutputKind::HhcAndPage, &Settings::IndexFileName, "..", index},
+      {OutputKind::SinglePage, &Settings::IndexFileName, "sub/toc", index},
+      {OutputKind::SinglePage, &Settings::IndexFileName, "sub\\toc", index},
+      {OutputKind::Frameset, &Settings::FramesetFileName, "../Article", frameset},
+      {OutputKind::Frameset, &Settings::FramesetFileName, "/tmp/toc", frameset},
+      {OutputKind::Hhc, &Settings::HhcFileName, "../Article", hhc},
+      {OutputKind::HhcAndPage, &Settings::HhcFileName, "a/b/c", hhc},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    ui_.messages.clear();
+    state_.settings = Settings{};
+    state_.settings.AutoBrowse = false;
+    state_.settings.*c.name = c.value;
+    state_.project.Output = c.output;
+    EXPECT_EQ(Run().Outcome, IndexingOutcome::NotStarted);
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].text, c.message);
+    EXPECT_EQ(ui_.messages[0].icon, MessageIcon::Error);
+    EXPECT_TRUE(ui_.questions.empty());
+    EXPECT_EQ(temp_.Read("Article.html"), "mine");
+    EXPECT_TRUE(fs::exists(root_ / "Article_files" / "photo.jpg"));
+    EXPECT_FALSE(fs::exists(project_ / "sub"));
+    EXPECT_FALSE(fs::exists(project_ / "a"));
+    EXPECT_FALSE(fs::exists(project_ / "toc.html"));
+  }
+  // Names the kind does not use are not its concern.
+  state_.settings = Settings{};
+  state_.settings.AutoBrowse = false;
+  state_.settings.HhcFileName = "../Article";
+  state_.project.Output = OutputKind::SinglePage;
+  EXPECT_EQ(Run().Outcome, IndexingOutcome::Done);
+  EXPECT_EQ(temp_.Read("Article.html"), "mine");
+}
+
 // Declining an overwrite leaves the old output and its files folder alone;
 // agreeing replaces the page and empties the old files folder.
 TEST_F(StartIndexingTest, AsksBeforeReplacingThePage) {
@@ -174,7 +227,15 @@ TEST_F(StartIndexingTest, AsksBeforeReplacingThePage) {
   EXPECT_TRUE(state_.commands.MenuEnabled(Command::StartIndexing));
   EXPECT_FALSE(ui_.waitCursor);
 
-  ui_.answers = {true};
+  // Yes to the overwrite but No to going on without a missing file: the
+  // old files folder stays, since the run did not go ahead.
+  state_.project.Entries.push_back("Gone", "gone.html", "10");
+  ui_.answers = {true, false};
+  EXPECT_EQ(Run().Outcome, IndexingOutcome::Declined);
+  EXPECT_TRUE(fs::exists(project_ / "toc_files" / "stale.gif"));
+  EXPECT_EQ(Read("toc.html"), "old page");
+
+  ui_.answers = {true, true};
   EXPECT_EQ(Run().Outcome, IndexingOutcome::Done);
   EXPECT_TRUE(Contains(Read("toc.html"), "<A HREF=\"intro.html\">"));
   EXPECT_FALSE(fs::exists(project_ / "toc_files" / "stale.gif"));
@@ -396,6 +457,19 @@ TEST_F(StartIndexingTest, OpensTheOutputThroughTheUiAndReportsWhatItWrote) {
   result = Run();
   EXPECT_EQ(result.Outcome, IndexingOutcome::Done);
   EXPECT_EQ(ui_.openedOutputs, std::vector<std::string>{Folder() + "toc.html"});
+}
+
+// After a run the status bar names the written page; a browser that would
+// not open is reported with that name, and the run still counts as done.
+TEST_F(StartIndexingTest, NamesTheOutputAndReportsABrowserThatWouldNotOpen) {
+  state_.settings.AutoBrowse = true;
+  ui_.browserOpens = false;
+  EXPECT_EQ(Run().Outcome, IndexingOutcome::Done);
+  const std::string page = Folder() + "toc.html";
+  EXPECT_EQ(ui_.status[0], StatusPathText("File Path:", page));  // shortened when long
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].text, "File with filename \"" + page + "\" cannot be loaded!");
+  EXPECT_EQ(ui_.messages[0].icon, MessageIcon::Error);
 }
 
 // CloseProgram is passed back to the window after a completed run.

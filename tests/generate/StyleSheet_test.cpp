@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "generate/IndexScript.h"
+#include "project/OutputNames.h"
 
 namespace veltrix {
 namespace {
@@ -42,7 +43,7 @@ TEST_P(StyleCombination, WritesTheRulesOfItsColumn) {
   std::vector<std::string> rules{kBody, kHeading};
   rules.insert(rules.end(), c.listRules.begin(), c.listRules.end());
   rules.insert(rules.end(), kItemRules.begin(), kItemRules.end());
-  EXPECT_EQ(BuildStyleBlock(settings, OutputKind::SinglePage, "toc_files/", needed), Block(rules));
+  EXPECT_EQ(BuildStyleBlock(settings, "toc_files/", needed), Block(rules));
   EXPECT_EQ(needed, c.neededPictures);
 }
 
@@ -110,7 +111,8 @@ TEST(StyleSheet, BackgroundRuleFollowsOutputKindAndPicture) {
     settings.FramesetFileName = "frames";
     settings.BgImage = c.bgImage;
     std::vector<std::string> needed;
-    const std::string block = BuildStyleBlock(settings, c.output, "x/", needed);
+    const std::string block =
+        BuildStyleBlock(settings, OutputNames(settings, c.output).ImagePrefix, needed);
     EXPECT_EQ(SplitLines(block)[1], c.rule) << c.bgImage;
   }
 }
@@ -121,8 +123,8 @@ TEST(StyleSheet, LinkUnderChangesOnlyTheHoverRule) {
   Settings under;
   under.LinkUnder = true;
   std::vector<std::string> needed;
-  auto a = SplitLines(BuildStyleBlock(plain, OutputKind::SinglePage, "p/", needed));
-  auto b = SplitLines(BuildStyleBlock(under, OutputKind::SinglePage, "p/", needed));
+  auto a = SplitLines(BuildStyleBlock(plain, "p/", needed));
+  auto b = SplitLines(BuildStyleBlock(under, "p/", needed));
   ASSERT_EQ(a.size(), b.size());
   EXPECT_EQ(b[b.size() - 2], "UL#toc LI.item A:hover {text-decoration: underline; color: #FF0000}");
   a[a.size() - 2] = b[b.size() - 2];
@@ -134,7 +136,7 @@ TEST(StyleSheet, LinkUnderChangesOnlyTheHoverRule) {
 TEST(StyleSheet, FolderPictureRulesGoBeforeTheTopicRule) {
   Settings settings;
   std::vector<std::string> needed;
-  const std::string block = BuildStyleBlock(settings, OutputKind::SinglePage, "toc_files/", needed);
+  const std::string block = BuildStyleBlock(settings, "toc_files/", needed);
   std::string page = "<HTML>\r\n" + block;
 
   std::string unchanged = page;

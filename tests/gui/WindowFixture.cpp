@@ -25,6 +25,22 @@ bool CopyFolder(const QString& from, const QString& to) {
   return true;
 }
 
+bool UseOffscreenScreen(int width, int height, double scale) {
+  static QTemporaryDir folder;
+  const QString config = folder.filePath(QStringLiteral("screens.json"));
+  QFile file(config);
+  if (!folder.isValid() || !file.open(QIODevice::WriteOnly)) return false;
+  file.write(QStringLiteral(R"({"windowFrameMargins": false, "screens": [{"name": "screen",
+      "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96,
+      "dpr": 1}]})")
+                 .arg(width)
+                 .arg(height)
+                 .toUtf8());
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+  qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+  return true;
+}
+
 WindowFixture::WindowFixture() {
   const QString resources = QStringLiteral(VELTRIX_RESOURCES_DIR);
   CopyFolder(resources + "/Images", ProgramFolder() + "Images");
@@ -43,8 +59,9 @@ ui::MainWindow& WindowFixture::Start(const QString& argument) {
   window_->Dialogs().SetNeverBlock(true);
   window_->Dialogs().openUrl = [this](const QUrl& url) {
     openedUrls << url.toLocalFile();
-    return true;
+    return urlsOpen;
   };
+  if (beforeStartUp) beforeStartUp(*window_);
   window_->StartUp(ui::PathFromQString(argument));
   return *window_;
 }

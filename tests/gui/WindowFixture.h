@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "ui/MainWindow.h"
@@ -37,11 +38,21 @@ class WindowFixture {
   bool Trigger(QAction* action);
 
   QStringList openedUrls;
+  // What opening an address answers (false: no browser could be opened).
+  bool urlsOpen = true;
+  // Runs on the new window before its start-up (a dialog driver, say).
+  std::function<void(ui::MainWindow&)> beforeStartUp;
 
  private:
   QTemporaryDir folder_;
   std::unique_ptr<ui::MainWindow> window_;
 };
+
+// Before the application object exists: the offscreen platform shows one
+// screen of `width` x `height` device pixels, scaled by `scale` (as
+// QT_SCALE_FACTOR does), without window frames. False when the screen's
+// description cannot be written.
+bool UseOffscreenScreen(int width, int height, double scale);
 
 // Copies the folder `from` into `to`, recursively.
 bool CopyFolder(const QString& from, const QString& to);

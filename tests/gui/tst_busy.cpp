@@ -1,7 +1,15 @@
 // A long operation lets only the stop commands act; a close waits for it.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
 #include <QTimer>
+#include <QToolButton>
+#include <functional>
 
 #include "gui/WindowFixture.h"
+#include "ui/MainToolBar.h"
 
 using veltrix::testing::WindowFixture;
 
@@ -21,7 +29,27 @@ QString MakeBigFolder(const QString& root) {
   return folder;
 }
 
+// How the person answers the stop question.
+enum class Answer { ReturnKey, ClickOnYes, AccessiblePress };
+
+// Presses `button` as assistive technology does.
+void AccessiblePress(QWidget* button) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+  QVERIFY(accessible && accessible->actionInterface());
+  accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// Clicks `widget` the way the window system delivers a click: to its
+// window first, which hands it on.
+void ClickThroughWindow(QWidget* widget) {
+  QWidget* top = widget->window();
+  QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {},
+                    widget->mapTo(top, widget->rect().center()));
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Answer)
 
 class BusyTest : public QObject {
   Q_OBJECT
@@ -72,6 +100,90 @@ class BusyTest : public QObject {
     window.Run(veltrix::ui::ActionId::StopScan);  // any command's end
     QVERIFY(!window.isVisible());
     QVERIFY(QFile::exists(fixture.ProgramFolder() + "index.ini"));
+  }
+
+  // Stop Indexing during a run asks; Yes, by key, click or an accessibility
+  // press, ends the run with nothing saved. The stop button and the
+  // question box take their input although the window is busy.
+  void stopQuestionEndsTheRun_data() {
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("Return") << Answer::ReturnKey;
+    QTest::newRow("click on Yes") << Answer::ClickOnYes;
+    QTest::newRow("accessibility press") << Answer::AccessiblePress;
+  }
+  void stopQuestionEndsTheRun() {
+    QFETCH(Answer, answer);
+    WindowFixture fixture;
+    auto& window = fixture.Start(fixture.Site());
+    auto& state = fixture.State();
+    fixture.Find<QAbstractButton>("allRadio")->click();
+    QVERIFY(fixture.Trigger(fixture.MenuAction("CreateIndexingProject")));
+    window.Dialogs().SetNeverBlock(false);  // the real question box
+
+    QWidget* stop = window.ToolBar().ButtonAt(18);
+    bool stopped = false;
+    QString question;
+    QElapsedTimer waiting;
+    // Acts at each pause of the run: first the stop button, then the box.
+    QTimer person;
+    person.setInterval(0);
+    connect(&person, &QTimer::timeout, [&] {
+      if (!state.Busy) return;
+      if (!stopped) {
+        stopped = true;
+        ClickThroughWindow(stop);
+        return;
+      }
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      if (!waiting.isValid()) {
+        waiting.start();
+        question = box->text();
+        QAbstractButton* yes = box->button(QMessageBox::Yes);
+        switch (answer) {
+          case Answer::ReturnKey:
+            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+            break;
+          case Answer::ClickOnYes:
+            ClickThroughWindow(yes);
+            break;
+          case Answer::AccessiblePress:
+            AccessiblePress(yes);
+            break;
+        }
+      } else if (waiting.elapsed() > 5000) {
+        box->reject();  // the answer never arrived: fail rather than hang
+      }
+    });
+    person.start();
+    QVERIFY(fixture.Trigger(fixture.ButtonAction("StartIndexing")));
+    person.stop();
+
+    QVERIFY2(question.startsWith("Indexing is not finished."), qPrintable(question));
+    QVERIFY2(waiting.isValid() && waiting.elapsed() < 5000, "Yes did not reach the box");
+    QVERIFY(!QFile::exists(fixture.Site() + "toc.html"));
+    QVERIFY(!state.Busy);
+    QVERIFY(fixture.ButtonAction("StartIndexing")->isEnabled());
+    QVERIFY(!fixture.ButtonAction("StopIndexing")->isEnabled());
+  }
+
+  // Any box shown during a run takes its keys.
+  void aBoxDuringARunTakesItsKeys() {
+    WindowFixture fixture;
+    auto& window = fixture.Start(fixture.Site());
+    auto& state = fixture.State();
+    window.Dialogs().SetNeverBlock(false);
+    state.Busy = true;
+    bool answered = false;
+    QTimer::singleShot(0, &window, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+      if (box->isVisible()) box->reject();  // Return did not reach it
+    });
+    answered = state.ui->AskOkCancel("Go on?", veltrix::MessageIcon::Warning);
+    state.Busy = false;
+    QVERIFY(answered);
   }
 };
 

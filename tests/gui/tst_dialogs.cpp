@@ -246,6 +246,16 @@ class DialogsTest : public QObject {
     QCOMPARE(dialog.Tip(), 0);
   }
 
+  // The About box shows the build's version, the one veltrix-cli --version
+  // prints.
+  void aboutVersion() {
+    veltrix::ui::AboutDialog dialog(veltrix::ui::AboutContents{});
+    const QString expected = QStringLiteral("Version " VELTRIX_PROJECT_VERSION);
+    QStringList texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+    QVERIFY2(texts.contains(expected), qPrintable(texts.join(QStringLiteral(" | "))));
+  }
+
   // The translator line follows what the language file names.
   void aboutTranslatorLine() {
     struct Case {

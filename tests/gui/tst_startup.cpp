@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -21,9 +22,12 @@ class StartUpTest : public QObject {
     WindowFixture fixture;
     auto& window = fixture.Start();
     QCOMPARE(window.windowTitle(), QStringLiteral("Veltrix"));
-    // The design's size, or what the layouts need with this font.
+    // The design's size, or what the layouts need with this font, within
+    // the screen.
     QVERIFY(window.width() >= 758 && window.height() >= 534);
-    QCOMPARE(window.size(), window.minimumSize());
+    QCOMPARE(window.height(), window.minimumHeight());
+    QVERIFY(window.width() >= window.minimumWidth());
+    QVERIFY(window.width() <= window.screen()->availableGeometry().width());
     QVERIFY(window.isVisible());
     QCOMPARE(fixture.Find<QMenu>("fileMenu")->title(), QStringLiteral("&File"));
     QCOMPARE(fixture.MenuAction("SelectFolder")->text(),

@@ -8,7 +8,8 @@ namespace veltrix {
 namespace {
 
 // The window's captions read exactly the slots of its menus, controls and
-// tooltips: 002-033, 035-052 (less the messages) and the column headers.
+// tooltips: 002-033, 035-052 (less the messages) and the column headers;
+// the accessible names add "Processing" and "Choose Folder".
 TEST(CaptionTableTest, CoversEverySlotTheWindowShows) {
   std::set<int> used;
   std::set<std::string_view> keys;
@@ -22,6 +23,8 @@ TEST(CaptionTableTest, CoversEverySlotTheWindowShows) {
   expected.erase(34);  // the maker's line is fixed text
   expected.insert(72);
   expected.insert(73);
+  expected.insert(118);
+  expected.insert(148);
   EXPECT_EQ(used, expected);
 }
 
@@ -39,7 +42,7 @@ TEST(CaptionTableTest, LanguageRelabelsEverything) {
       EXPECT_NE(CaptionText(entry, english), CaptionText(entry, other)) << entry.Key;
     }
   }
-  EXPECT_EQ(fixed, 5);  // four type boxes and the home page item
+  EXPECT_EQ(fixed, 7);  // four type boxes, the home page item, two accessible names
 }
 
 // How the pieces join: shortcut after a tab, fixed suffixes, two slots.

@@ -18,6 +18,29 @@ TEST(InterfaceStrings, EnglishTextsByslot) {
   EXPECT_EQ(strings[162], "");
 }
 
+// Our own slots from 900 hold their English texts; the numbers around both
+// ranges hold none, and Set reaches only the slots there are.
+TEST(InterfaceStrings, OwnSlots) {
+  InterfaceStrings strings;
+  EXPECT_EQ(strings[900], "\"$\" is not a valid file name!");
+  EXPECT_EQ(strings[914], "Priority not permitted");
+  for (int slot = 900; slot <= 917; ++slot) {
+    EXPECT_FALSE(strings[slot].empty()) << slot;
+    EXPECT_EQ(strings[slot], InterfaceStrings::English(slot)) << slot;
+  }
+  EXPECT_EQ(strings[949], "");
+  for (int outside : {899, 950, 500}) {
+    strings.Set(outside, "x");
+    EXPECT_EQ(strings[outside], "") << outside;
+  }
+  strings.Set(949, "last");
+  EXPECT_EQ(strings[949], "last");
+  strings.Set(900, "eigen");
+  strings.ResetToEnglish();
+  EXPECT_EQ(strings[900], "\"$\" is not a valid file name!");
+  EXPECT_EQ(strings[949], "");
+}
+
 // Both insertion rules: the first "$" is replaced; without one the name
 // stands in for the first character.
 TEST(InterfaceStrings, InsertName) {

@@ -8,6 +8,7 @@
 
 #include "app/AppState.h"
 #include "i18n/LanguageFile.h"
+#include "i18n/StringSlots.h"
 #include "platform/Files.h"
 #include "settings/SettingsTestFolder.h"
 #include "support/RecordingUi.h"
@@ -84,7 +85,8 @@ TEST_F(LanguagesTest, ApplyLoadsSlotsAndCredits) {
   WriteLanguage("Test.lng",
                 "[Info]\r\nprogram=vtx\r\nversion=3.1\r\nname= Ann \r\nEMAIL=ann@example.org\r\n"
                 "[Strings]\r\n001=  Inhalt \t\r\n7=seven\r\n007=sieben\r\n016=\r\n"
-                "059=Datei \"$\" fehlt\r\n059=second\r\n156=last\r\n157=ignored\r\n");
+                "059=Datei \"$\" fehlt\r\n059=second\r\n156=last\r\n157=ignored\r\n"
+                "899=no slot\r\n901=eigen\r\n949=letzter\r\n950=none\r\n");
   state.settings.Language = "Test";
   Apply();
   EXPECT_EQ(state.strings[1], "Inhalt");
@@ -94,6 +96,12 @@ TEST_F(LanguagesTest, ApplyLoadsSlotsAndCredits) {
   EXPECT_EQ(InsertName(state.strings[59], "index.chm"), "Datei \"index.chm\" fehlt");
   EXPECT_EQ(state.strings[156], "last");
   EXPECT_EQ(state.strings[157], "");
+  // Our own slots load alike; those the file lacks keep their English.
+  EXPECT_EQ(state.strings[901], "eigen");
+  EXPECT_EQ(state.strings[949], "letzter");
+  EXPECT_EQ(state.strings[900], "\"$\" is not a valid file name!");
+  EXPECT_EQ(state.strings[899], "");
+  EXPECT_EQ(state.strings[950], "");
   EXPECT_EQ(state.languages.TranslatorName, "Ann");
   EXPECT_EQ(state.languages.TranslatorEmail, "ann@example.org");
   EXPECT_EQ(captionCalls, 1);
@@ -103,6 +111,7 @@ TEST_F(LanguagesTest, ApplyLoadsSlotsAndCredits) {
   Apply();
   EXPECT_EQ(state.strings[1], "Table of Contents");
   EXPECT_EQ(state.strings[156], "");
+  EXPECT_EQ(state.strings[901], "File \"$\" cannot be renamed!");
   EXPECT_EQ(state.languages.TranslatorName, "");
   EXPECT_EQ(captionCalls, 2);
 }
@@ -188,6 +197,19 @@ TEST_F(LanguagesTest, GermanFileSwitchesEveryString) {
               english.find('&') != std::string::npos);
   }
   EXPECT_EQ(state.strings[1], "Inhaltsverzeichnis");
+
+  // Our own slots: every one with an English text has its German one.
+  for (int slot = InterfaceStrings::OwnFirstSlot; slot <= InterfaceStrings::OwnLastSlot; ++slot) {
+    SCOPED_TRACE(slot);
+    const std::string english(InterfaceStrings::English(slot));
+    EXPECT_EQ(file.SlotText(slot).empty(), english.empty());
+    if (english.empty()) continue;
+    EXPECT_EQ(state.strings[slot], file.SlotText(slot));
+    EXPECT_NE(state.strings[slot], english);
+    EXPECT_EQ(state.strings[slot].find('$') != std::string::npos,
+              english.find('$') != std::string::npos);
+  }
+  EXPECT_EQ(state.strings[Slot::PriorityNotPermitted], "Priorität nicht erlaubt");
 }
 
 }  // namespace

@@ -23,21 +23,36 @@ int InChild(const std::function<int()>& body) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
 }
 
-// Idle reads back as idle; normal processes read as normal; raising is
-// attempted without harm; the stored values 0/1/2 map to the classes.
-TEST(ProcessPriority, SetAndReadBack) {
-  if (::getpriority(PRIO_PROCESS, 0) != 0) GTEST_SKIP() << "tests run niced";
-  EXPECT_EQ(CurrentPriorityClass(), PriorityClass::Normal);
+// The class that stands for a nice value, as the scheduler's range splits.
+PriorityClass ClassOfNice(int nice) {
+  if (nice >= 19) return PriorityClass::Idle;
+  if (nice < 0) return PriorityClass::High;
+  return PriorityClass::Normal;
+}
 
-  EXPECT_EQ(InChild([] {
-              if (!SetPriorityClass(PriorityClass::Normal)) return 1;
+// From whatever niceness the tests run at (plain, under `nice`, or raised):
+// the class reads back as the nice value says; each change reports whether
+// it took, and the class then read back agrees; going idle always works;
+// the stored values 0/1/2 map to the classes.
+TEST(ProcessPriority, SetAndReadBack) {
+  const int start = ::getpriority(PRIO_PROCESS, 0);
+  EXPECT_EQ(CurrentPriorityClass(), ClassOfNice(start));
+
+  EXPECT_EQ(InChild([start] {
+              const bool normal = SetPriorityClass(PriorityClass::Normal);
+              const int afterNormal = ::getpriority(PRIO_PROCESS, 0);
+              if (normal != (CurrentPriorityClass() == PriorityClass::Normal)) return 1;
+              // Raising the nice value needs no privilege: from below 0 it works.
+              if (start <= 0 && (!normal || afterNormal != 0)) return 2;
+              if (!normal && afterNormal != start) return 3;  // a refusal changes nothing
               const bool raised = SetPriorityClass(PriorityClass::High);
-              if (raised != (CurrentPriorityClass() == PriorityClass::High)) return 2;
-              if (raised && ::getpriority(PRIO_PROCESS, 0) != -10) return 3;
-              ApplyStoredPriority(1);  // back to normal (when permitted)
-              if (!SetPriorityClass(PriorityClass::Idle)) return 4;
-              if (::getpriority(PRIO_PROCESS, 0) != 19) return 5;
-              if (CurrentPriorityClass() != PriorityClass::Idle) return 6;
+              const int afterHigh = ::getpriority(PRIO_PROCESS, 0);
+              if (raised != (CurrentPriorityClass() == PriorityClass::High)) return 4;
+              if (raised && (afterHigh < -10 || afterHigh >= 0)) return 5;
+              if (!raised && afterHigh != afterNormal) return 6;
+              if (!SetPriorityClass(PriorityClass::Idle)) return 7;
+              if (::getpriority(PRIO_PROCESS, 0) != 19) return 8;
+              if (CurrentPriorityClass() != PriorityClass::Idle) return 9;
               return 0;
             }),
             0);
@@ -45,9 +60,12 @@ TEST(ProcessPriority, SetAndReadBack) {
   EXPECT_EQ(InChild([] {
               ApplyStoredPriority(0);
               if (CurrentPriorityClass() != PriorityClass::Idle) return 1;
-              ApplyStoredPriority(7);  // anything but 0 and 2 asks for normal
-              const bool root = ::geteuid() == 0;
-              if (root && CurrentPriorityClass() != PriorityClass::Normal) return 2;
+              // Anything but 0 and 2 asks for normal: it holds exactly when
+              // the system lets the process leave idle.
+              const bool permitted = ::setpriority(PRIO_PROCESS, 0, 0) == 0;
+              if (permitted) ::setpriority(PRIO_PROCESS, 0, 19);
+              ApplyStoredPriority(7);
+              if ((CurrentPriorityClass() == PriorityClass::Normal) != permitted) return 2;
               return 0;
             }),
             0);

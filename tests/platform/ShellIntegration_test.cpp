@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/Files.h"
@@ -23,12 +24,18 @@ TEST(ShellIntegration, ExecQuoting) {
       {"/x/$HOME`id`\"q\"/v", "Exec=\"/x/\\\\$HOME\\\\`id\\\\`\\\\\"q\\\\\"/v\" %f\n"},
       {"/x/back\\slash/v", "Exec=\"/x/back\\\\\\\\slash/v\" %f\n"},
       {"/x/100%/v", "Exec=\"/x/100%%/v\" %f\n"},
+      // A line end would end the value there and make the rest a line of
+      // its own: the string escapes keep the path whole.
+      {"/x/a\nExec=/bin/evil\n/v", "Exec=\"/x/a\\nExec=/bin/evil\\n/v\" %f\n"},
+      {"/x/cr\r/tab\t/v", "Exec=\"/x/cr\\r/tab\\t/v\" %f\n"},
   };
   for (const Case& c : cases) {
     const std::string text = DesktopEntryText(c.path);
     EXPECT_NE(text.find(c.exec), std::string::npos) << c.path << "\n" << text;
     EXPECT_NE(text.find("Name=Open in Veltrix\n"), std::string::npos);
     EXPECT_NE(text.find("MimeType=inode/directory;\n"), std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 7) << text;
+    EXPECT_EQ(text.find('\r'), std::string::npos);
   }
 }
 

@@ -60,20 +60,5 @@ TEST(EntryFileChecksTest, AgreesWithAPlainCheckUntilForgotten) {
   EXPECT_TRUE(checks.Exists(other.Folder(), "a.htm"));
 }
 
-// A scan's files count as existing without a check; anything else is
-// checked as before.
-TEST(EntryFileChecksTest, SeededFromAScan) {
-  testing::TempFolder temp;
-  temp.Write("docs/b.htm");
-  const std::string folder = temp.Folder();
-  EntryFileChecks checks;
-  checks.Seed(folder, {"1a.htm", "0docs\\b.htm", "2docs\\c.gif"});
-  EXPECT_TRUE(checks.Exists(folder, "a.htm"));  // as the scan found it
-  EXPECT_TRUE(checks.Exists(folder, "docs\\c.gif"));
-  EXPECT_TRUE(checks.Exists(folder, "docs\\b.htm"));
-  EXPECT_FALSE(checks.Exists(folder, "docs\\d.htm"));
-  EXPECT_FALSE(checks.Exists(folder, "other\\b.htm"));
-}
-
 }  // namespace
 }  // namespace veltrix

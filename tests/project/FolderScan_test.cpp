@@ -7,6 +7,7 @@
 
 #include "app/CommandRefresh.h"
 #include "app/FolderCommands.h"
+#include "platform/Files.h"
 #include "support/ChildProcess.h"
 #include "support/RecordingUi.h"
 #include "support/TempFolder.h"
@@ -136,6 +137,26 @@ TEST_F(FolderScanTest, LinksAndOddNames) {
             "indexed.\n  carriage\\rreturn\n  back\\slash.htm\n  line\\nfeed.htm");
 }
 
+// The temporaries of our atomic writes are never listed: those a killed run
+// left behind and one a writer holds while the scan runs. Names that only
+// look alike are the person's files.
+TEST_F(FolderScanTest, LeavesOutWriterTemporaries) {
+  for (const char* file : {"a.html", ".vtx-Ab12Cd", "docs/.vtx-000000", "page.html.vtx-tmp-Xy12Z9",
+                           ".vtx-abc", ".vtx-abcdefg", ".vtx-ab.cde", "x.vtx-tmp-ab"}) {
+    folder.Write(file);
+  }
+  ReplacementBatch batch;  // holds its temporary beside b.html until committed
+  folder.Write("b.html", "old");
+  ASSERT_FALSE(batch.Add(folder.Folder() + "b.html", "new"));
+  Open(IndexingType::All, "*.*");
+  Lines paths;
+  for (const std::string& element : Scanned()) paths.push_back(element.substr(1));
+  EXPECT_EQ(paths,
+            (Lines{".vtx-ab.cde", ".vtx-abc", ".vtx-abcdefg", "a.html", "b.html", "x.vtx-tmp-ab"}));
+  EXPECT_EQ(state.project.FileCount, 6);
+  EXPECT_TRUE(batch.Commit().empty());
+}
+
 // A folder that cannot be read (no read or no search permission) is left out
 // and named with the system's reason; the walk goes on past it.
 TEST_F(FolderScanTest, UnreadableFoldersAreNamed) {
@@ -151,7 +172,7 @@ TEST_F(FolderScanTest, UnreadableFoldersAreNamed) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
     EXPECT_EQ(ui.messages[0].text,
-              "2 folders were left out: it could not be read.\n"
+              "2 folders were left out: they could not be read.\n"
               "  closed\\: Permission denied\n  shut\\inner\\: Permission denied");
   });
   ::chmod((folder.path() / "closed").c_str(), 0700);

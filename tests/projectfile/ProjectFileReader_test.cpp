@@ -150,7 +150,24 @@ TEST_F(ProjectFileReaderTest, TypesFolderAndSkippedLines) {
   EXPECT_TRUE(state.project.Types[TypeBox::AllTypes]);
   EXPECT_FALSE(state.project.Types[TypeBox::Html]);
   EXPECT_EQ(state.project.TypeFilter, "*.*");
+  // The two lines skipped are counted in one note after the load; empty
+  // lines are no loss and not counted.
+  EXPECT_EQ(ui.notes,
+            std::vector<std::string>{"2 lines of the project file were skipped: they have fewer "
+                                     "than two commas or a path leading out of the project "
+                                     "folder."});
+  EXPECT_EQ(ui.status[static_cast<std::size_t>(StatusPanel::Notice)], ui.notes[0]);
+  EXPECT_TRUE(ui.messages.empty());
 
+  ui.notes.clear();
+  WriteProject("[Veltrix Project]\n1" + site + "\na.htm,10,A\n\nb.htm\n\n");
+  ASSERT_TRUE(
+      LoadProject(state.project, state.settings, state.controls, state.strings, *state.ui, file));
+  EXPECT_EQ(ui.notes, std::vector<std::string>{"1 line of the project file was skipped: it has "
+                                               "fewer than two commas or a path leading out of "
+                                               "the project folder."});
+
+  ui.notes.clear();
   WriteProject("[Veltrix Project]\n1" + site + "\n");
   ASSERT_TRUE(
       LoadProject(state.project, state.settings, state.controls, state.strings, *state.ui, file));
@@ -158,6 +175,7 @@ TEST_F(ProjectFileReaderTest, TypesFolderAndSkippedLines) {
   EXPECT_EQ(state.project.TypeFilter, "");
   ASSERT_NE(state.project.Index.Root, nullptr);
   EXPECT_FALSE(state.project.Index.Root->HasChildren());
+  EXPECT_TRUE(ui.notes.empty());
 }
 
 // Each refusal shows its message and leaves the state alone.

@@ -25,6 +25,7 @@ class RecordingUi : public Ui {
   bool defaultAnswer = true;
   std::vector<std::string> status{"", "", ""};
   std::vector<std::string> statusHistory;
+  std::vector<std::string> notes;
   std::int64_t progress = 0;
   std::int64_t progressMaximum = 0;
   bool waitCursor = false;
@@ -34,6 +35,7 @@ class RecordingUi : public Ui {
   std::deque<std::string> dialogAnswers;
   std::vector<std::string> dialogCaptions;
   std::vector<std::string> openedOutputs;
+  bool browserOpens = true;  // what OpenOutput answers
   // "Choose File Types": the rows shown, and the answers (nothing cancels).
   std::vector<std::vector<FileTypeRow>> fileTypeRows;
   std::deque<std::optional<std::vector<std::string>>> fileTypeAnswers;
@@ -47,6 +49,10 @@ class RecordingUi : public Ui {
     status[static_cast<std::size_t>(panel)] = text;
     if (panel == StatusPanel::Path) statusHistory.push_back(text);
   }
+  void ShowNote(const std::string& text) override {
+    notes.push_back(text);
+    Ui::ShowNote(text);
+  }
   void SetProgress(std::int64_t position, std::int64_t maximum) override {
     progress = position;
     progressMaximum = maximum;
@@ -59,7 +65,10 @@ class RecordingUi : public Ui {
   std::string ChooseFolder(const FolderDialogRequest& r) override { return Dialog(r.Caption); }
   std::string ChooseOpenFile(const FileDialogRequest& r) override { return Dialog(r.Caption); }
   std::string ChooseSaveFile(const FileDialogRequest& r) override { return Dialog(r.Caption); }
-  void OpenOutput(const std::string& path) override { openedOutputs.push_back(path); }
+  bool OpenOutput(const std::string& path) override {
+    openedOutputs.push_back(path);
+    return browserOpens;
+  }
   std::optional<std::vector<std::string>> ChooseFileTypes(
       const std::vector<FileTypeRow>& rows) override {
     fileTypeRows.push_back(rows);

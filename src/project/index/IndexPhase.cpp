@@ -32,9 +32,6 @@ void EnterIndexPhase(Project& project, const Settings& settings, const Interface
   project.Undo.UndoCount = 0;
   project.Undo.RedoCount = 0;
 
-  // A new index: what an earlier check found may be stale, but the scan that
-  // has just listed the folder's files knows they exist.
-  project.Index.FileChecks.Seed(project.ProjectFolder, project.ScannedFiles);
   // The selection views empty: the folder tree and the file list go, and
   // their views must drop what they showed before anything else runs.
   project.ScannedFiles.clear();
@@ -50,11 +47,12 @@ void EnterIndexPhase(Project& project, const Settings& settings, const Interface
   ui.SetStatus(StatusPanel::Path, strings[Slot::FilePath]);
 }
 
-void DisableOptionControls(ControlStates& controls) {
+void DisableOptionControls(Project& project, ControlStates& controls) {
   controls.TypeBoxes.fill(false);
   controls.FilterButton = false;
   controls.IndexingRadios = false;
   controls.OutputRadios = false;
+  ++project.Revisions.Options;
 }
 
 }  // namespace veltrix

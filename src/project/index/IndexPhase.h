@@ -18,16 +18,15 @@ void ShowLoneRoot(Project& project, const Settings& settings);
 
 // Enters the index phase once the current lists are filled (index created or
 // project loaded): resets UndoCount and RedoCount to 0 (Undo and Redo go
-// off), empties ScannedFiles (whose files the dimming then takes as existing:
-// callers whose ScannedFiles do not belong to ProjectFolder empty it first),
-// the folder tree and the file list (their revisions move), enables the index
-// tree, rebuilds and expands it, and shows "File Path:" in status panel 0.
-// IndexExists is the caller's to set.
+// off), empties ScannedFiles, the folder tree and the file list (their revisions move), enables the
+// index tree, rebuilds and expands it, and shows "File Path:" in status panel 0. IndexExists is the
+// caller's to set.
 void EnterIndexPhase(Project& project, const Settings& settings, const InterfaceStrings& strings,
                      Ui& ui);
 
 // The option controls of the index phase: the type boxes, the Filter button
-// and the indexing and output radio buttons are disabled.
-void DisableOptionControls(ControlStates& controls);
+// and the indexing and output radio buttons are disabled; Revisions.Options
+// moves, so the views grey them at once.
+void DisableOptionControls(Project& project, ControlStates& controls);
 
 }  // namespace veltrix

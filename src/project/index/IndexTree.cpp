@@ -149,6 +149,9 @@ void RebuildIndexTree(Project& project, const Settings& settings) {
   DisableItemCommands(project);
   std::vector<TreeItem*>& unchecked = project.Index.UncheckedTopics;
   unchecked.clear();
+  // The dimming shows the disk as it is now: files may have come or gone
+  // since the last rebuild.
+  project.Index.FileChecks.Forget();
   project.Index.Root = std::make_unique<TreeItem>();
   ++project.Revisions.IndexTree;
   TreeItem* root = project.Index.Root.get();

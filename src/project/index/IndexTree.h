@@ -58,7 +58,8 @@ class FolderLookup {
 // Replaces the whole index tree from the three lists: a bold root with
 // RootCaption and the root picture, then every entry in list order through
 // InsertEntryItem. An entry whose file (ProjectFolder + EntryPaths element)
-// does not exist is dimmed, once ResolveDimming has run. Call
+// does not exist is dimmed, once ResolveDimming has run; what earlier checks
+// found is dropped, so the dimming follows the disk at each rebuild. Call
 // ExpandFrom(root) afterwards. Does not change the tree's enabled state. The
 // selection is cleared and the item commands turned off;
 // Revisions.IndexTree, IndexSelection and Commands move.
@@ -67,9 +68,8 @@ void RebuildIndexTree(Project& project, const Settings& settings);
 // Dims the topics of the last rebuild whose files are missing. The files are
 // checked when something needs the answer, not at each rebuild: a view calls
 // this before it reads Dimmed, and PushHistory before the lists change (a
-// topic is matched to its entry by position). What the checks found is kept
-// in the tree's FileChecks, so after an edit only files never asked about
-// are looked up. Part of the rebuild that announced it, so it moves no
+// topic is matched to its entry by position). The checks list each folder
+// once per rebuild (the tree's FileChecks). Part of the rebuild that announced it, so it moves no
 // revision; nothing to do once done, or while the lists hold another number
 // of entries than the tree was built from (an entry set aside for a moment).
 void ResolveDimming(Project& project);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/Version.h"
 #include "ui/Pictures.h"
 #include "ui/dialogs/DialogFrame.h"
 #include "ui/dialogs/LinkLabel.h"
@@ -62,7 +63,11 @@ AboutDialog::AboutDialog(AboutContents contents, QWidget* parent)
   auto* names = new QVBoxLayout;
   names->setSpacing(2);
   names->addWidget(NavyLabel(QStringLiteral("Veltrix"), 6, this));
-  names->addWidget(NavyLabel(QStringLiteral("Version 3.0.1 build 108"), 0, this));
+  const std::string_view version = ProgramVersion();
+  names->addWidget(
+      NavyLabel(QStringLiteral("Version ") +
+                    QString::fromUtf8(version.data(), static_cast<qsizetype>(version.size())),
+                0, this));
   names->addStretch(1);
   auto* top = new QHBoxLayout;
   top->setSpacing(12);

@@ -130,8 +130,8 @@ void ClearLinksDialog::Start() {
   stop_->setFocus();
   RunUi runUi(ui_, *progress_);
   runUi.SetWaitCursor(true);
-  changed_ =
-      ClearPreviouslyAddedLinks(runUi, PathFromQString(folder_->currentText()), stopRequested_);
+  changed_ = ClearPreviouslyAddedLinks(runUi, strings_, PathFromQString(folder_->currentText()),
+                                       stopRequested_);
   runUi.SetWaitCursor(false);
   SetRunning(false);
   start_->setFocus();

@@ -7,6 +7,7 @@
 
 #include "app/AddressBarCommands.h"
 #include "i18n/CaptionTable.h"
+#include "ui/views/Accessibility.h"
 #include "ui/views/ViewText.h"
 
 namespace veltrix::views {
@@ -20,6 +21,7 @@ AddressBar::AddressBar(veltrix::AppState& state, QWidget* parent)
   // Enter and the arrows are this bar's own (see eventFilter); the combo box
   // would otherwise pick entries for them, and picking opens folders.
   setCompleter(nullptr);
+  InstallAccessibleInterfaces();
   lineEdit()->installEventFilter(this);
   connect(this, &QComboBox::activated, this, &AddressBar::Picked);
   Refresh();
@@ -28,8 +30,8 @@ AddressBar::AddressBar(veltrix::AppState& state, QWidget* parent)
 void AddressBar::Refresh() {
   const ViewRevisions& revisions = state_.project.Revisions;
   if (!seenOnce_ || revisions.Captions != seenCaptions_) {
-    QString label = ToDisplay(CaptionText(CaptionId::AddressLabel, state_.strings));
-    setAccessibleName(label.remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    setAccessibleName(AccessibleNameOf(CaptionId::AddressBarName, state_.strings));
+    lineEdit()->setAccessibleName(accessibleName());
   }
   if (!seenOnce_ || revisions.AddressBar != seenAddressBar_) {
     const QSignalBlocker quiet(this);

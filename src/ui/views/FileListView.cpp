@@ -12,6 +12,7 @@
 
 #include "app/FileListCommands.h"
 #include "i18n/CaptionTable.h"
+#include "ui/views/Accessibility.h"
 #include "ui/views/ViewText.h"
 
 namespace veltrix::views {
@@ -29,8 +30,12 @@ FileListView::FileListView(veltrix::AppState& state, QWidget* parent)
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setIconSize(QSize(16, 16));
   setModel(model_);
-  header()->setStretchLastSection(true);
-  header()->resizeSection(FileListModel::NameColumn, 164);
+  // The type names are shown whole; the names take the rest of the width
+  // (the design's 164 pixels, and more when there is room).
+  header()->setStretchLastSection(false);
+  header()->setMinimumSectionSize(40);
+  header()->setSectionResizeMode(FileListModel::NameColumn, QHeaderView::Stretch);
+  header()->setSectionResizeMode(FileListModel::TypeColumn, QHeaderView::ResizeToContents);
   header()->setSectionsClickable(false);
   model_->SetRenameHandler([this](std::size_t row, const QString& typed) { Rename(row, typed); });
   Refresh();
@@ -41,7 +46,7 @@ void FileListView::setContextActions(QList<QAction*> actions) {
 }
 
 void FileListView::Refresh() {
-  setAccessibleName(ToDisplay(CaptionText(CaptionId::SelectFilesGroup, state_.strings)));
+  setAccessibleName(AccessibleNameOf(CaptionId::FileListName, state_.strings));
   const int scroll = verticalScrollBar()->value();
   if (!model_->Refresh()) return;
   // The scroll range exists only once the rows are laid out again.
@@ -125,6 +130,10 @@ void FileListView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down:
       veltrix::FileListStep(state_, event->key() == Qt::Key_Up ? -1 : 1);
       CoreCalled();
+      return;
+    case Qt::Key_Delete:
+      // The command's own state decides, as for its menu item.
+      if (deleteAction_ != nullptr && deleteAction_->isEnabled()) deleteAction_->trigger();
       return;
     default:
       // Other keys would move the highlight where the core does not follow.

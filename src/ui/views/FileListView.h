@@ -15,8 +15,8 @@ namespace veltrix::views {
 // files with a check box each. A left press on a check box, or Enter on the
 // current row, ticks or unticks the file in the core; a double click anywhere
 // but on the check box opens the file; Up and Down move one row and stop at
-// the ends; Rename (the window's command) edits the name in place; the pop-up
-// menu holds the window's Open, Rename and Delete actions. Rows, marks, the
+// the ends; Del runs the window's Delete File; Rename (the window's command) edits the name in
+// place; the pop-up menu holds the window's Open, Rename and Delete actions. Rows, marks, the
 // current row and the scroll position come from the core on every Refresh().
 class FileListView : public QTreeView {
   Q_OBJECT
@@ -29,6 +29,9 @@ class FileListView : public QTreeView {
   // The pop-up menu's items, in order.
   void setContextActions(QList<QAction*> actions);
   QList<QAction*> contextActions() const { return contextActions_; }
+  // The window's Delete File command, which Del runs while the list has the
+  // focus (not while a name is edited in place).
+  void setDeleteAction(QAction* action) { deleteAction_ = action; }
   // Starts editing the current row's name in place (the Rename command).
   void StartRename();
   FileListModel* fileModel() const { return model_; }
@@ -54,6 +57,7 @@ class FileListView : public QTreeView {
   veltrix::AppState& state_;
   FileListModel* model_;
   QList<QAction*> contextActions_;
+  QAction* deleteAction_ = nullptr;
 };
 
 }  // namespace veltrix::views

@@ -9,6 +9,7 @@
 
 #include "app/FileListCommands.h"
 #include "i18n/CaptionTable.h"
+#include "ui/views/Accessibility.h"
 #include "ui/views/ViewText.h"
 
 namespace veltrix::views {
@@ -56,7 +57,7 @@ void FolderTreeView::setFolderPictures(QList<QIcon> pictures) {
 }
 
 void FolderTreeView::Refresh() {
-  setAccessibleName(ToDisplay(CaptionText(CaptionId::SelectFilesGroup, state_.strings)));
+  setAccessibleName(AccessibleNameOf(CaptionId::FolderTreeName, state_.strings));
   RefreshTree([this] { return state_.project.Folders.Shown; });
 }
 

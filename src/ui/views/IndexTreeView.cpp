@@ -8,6 +8,7 @@
 
 #include "i18n/CaptionTable.h"
 #include "project/index/IndexSelection.h"
+#include "ui/views/Accessibility.h"
 #include "ui/views/ViewText.h"
 
 namespace veltrix::views {
@@ -24,7 +25,7 @@ void IndexTreeView::setContextActions(QList<QAction*> actions) {
 
 void IndexTreeView::Refresh() {
   setEnabled(state_.project.Index.Enabled);
-  setAccessibleName(ToDisplay(CaptionText(CaptionId::IndexTreeGroup, state_.strings)));
+  setAccessibleName(AccessibleNameOf(CaptionId::IndexTreeName, state_.strings));
   const bool reset = RefreshTree([this] { return state_.project.Index.Selected; });
   const std::uint64_t selection = state_.project.Revisions.IndexSelection;
   if (!reset && selection != seenSelection_) Highlight(state_.project.Index.Selected);

@@ -79,7 +79,8 @@ OptionGroups::OptionGroups(veltrix::AppState& state, QWidget* parent)
     PlainFont(box);
     typeBoxes_[i] = box;
     const auto type = static_cast<TypeBox>(i);
-    connect(box, &QCheckBox::clicked, this, [this, type] { TypeBoxClicked(type); });
+    // Toggled, not clicked: an accessibility press toggles without a click.
+    connect(box, &QCheckBox::toggled, this, [this, type] { TypeBoxClicked(type); });
     box->installEventFilter(this);
     if (type != TypeBox::AllTypes) {
       typeRows->addWidget(box);
@@ -106,7 +107,9 @@ OptionGroups::OptionGroups(veltrix::AppState& state, QWidget* parent)
     indexingRows->addWidget(radio);
     radio->installEventFilter(this);
     const IndexingType indexing = kIndexingTypes[i];
-    connect(radio, &QRadioButton::clicked, this, [this, indexing] { IndexingClicked(indexing); });
+    connect(radio, &QRadioButton::toggled, this, [this, indexing](bool on) {
+      if (on) IndexingClicked(indexing);
+    });
   }
 
   QVBoxLayout* outputRows = RowsLayout(outputGroup_);
@@ -119,7 +122,9 @@ OptionGroups::OptionGroups(veltrix::AppState& state, QWidget* parent)
     outputRows->addWidget(radio);
     radio->installEventFilter(this);
     const OutputKind output = kOutputKinds[i];
-    connect(radio, &QRadioButton::clicked, this, [this, output] { OutputClicked(output); });
+    connect(radio, &QRadioButton::toggled, this, [this, output](bool on) {
+      if (on) OutputClicked(output);
+    });
   }
 
   auto* column = new QVBoxLayout(this);
@@ -217,6 +222,9 @@ void OptionGroups::OutputClicked(OutputKind output) {
 }
 
 void OptionGroups::CoreCalled() {
+  // The control shows what the person did; the core may have decided
+  // otherwise (a refused change moves no revision), so read it back.
+  ApplyChoices();
   Refresh();
   emit coreChanged();
 }

@@ -1,7 +1,11 @@
 #include "project/index/IndexSelection.h"
 
+#include <filesystem>
+
+#include "project/index/History.h"
 #include "project/index/IndexEditing.h"
 #include "project/index/IndexFixture.h"
+#include "project/index/IndexMoves.h"
 #include "project/index/IndexPhase.h"
 #include "project/index/IndexTree.h"
 
@@ -151,15 +155,22 @@ TEST_F(IndexSelectionTest, RebuildClearsTheSelection) {
   EXPECT_EQ(Commands(), "------");
 }
 
-// Dimming answers are kept across rebuilds and asked afresh for a new index.
-TEST_F(IndexSelectionTest, FileChecksAreKeptUntilANewIndex) {
-  Create({{"a", "a.htm"}, {"b", "b.htm"}}, false);
-  EXPECT_EQ(Tree(), "TOC:5{~a:12 ~b:12}");
+// The dimming follows the disk through edits, Undo and Redo: each rebuilds
+// the tree and looks again.
+TEST_F(IndexSelectionTest, DimmingFollowsTheDiskAtEachRebuild) {
+  Create({{"a", "a.htm"}, {"b", "b.htm"}, {"c", "c.htm"}});
+  EXPECT_EQ(Tree(), "TOC:5{a:12 b:12 c:12}");
+  std::filesystem::remove(temp.path() / "b.htm");
+  UpdateSelection(project, settings, strings, ui, At("c"));
+  MoveSelectionUp(project, settings, strings, ui);
+  EXPECT_EQ(Tree(), "TOC:5{a:12 c:12 ~b:12}");
+  Touch("b.htm");
+  std::filesystem::remove(temp.path() / "a.htm");
+  Undo(project, settings, strings, ui);
+  EXPECT_EQ(Tree(), "TOC:5{~a:12 b:12 c:12}");
   Touch("a.htm");
-  RebuildIndexTree(project, settings);
-  EXPECT_EQ(Tree(), "TOC:4{~a:12 ~b:12}");  // still as first found
-  EnterIndexPhase(project, settings, strings, ui);
-  EXPECT_EQ(Tree(), "TOC:5{a:12 ~b:12}");
+  Redo(project, settings, strings, ui);
+  EXPECT_EQ(Tree(), "TOC:5{a:12 c:12 b:12}");
 }
 
 // Display paths find the first item of each text below the root's caption,

@@ -101,18 +101,19 @@ TEST_F(IndexTreeTest, TopicPictureFromEntryImages) {
   EXPECT_EQ(Rebuilt(), "TOC:4{a:41 b:10 c:10 d:2147483647 e:10}");
 }
 
-// An entry whose file is missing stays in the lists and shows dimmed after
-// the next rebuild that checks files again; rebuilds in between keep what
-// the checks found.
+// An entry whose file is missing stays in the lists and shows dimmed; each
+// rebuild looks at the disk again, so a file deleted or restored since the
+// last one shows as it is now.
 TEST_F(IndexTreeTest, MissingFileIsDimmed) {
   SetEntries({{"0d\\here", "d\\here.htm"}, {"gone", "gone.htm"}, {"never", "never.htm"}});
   std::filesystem::remove(folder / "never.htm");
   EXPECT_EQ(Rebuilt(), "TOC:4{d:0{here:12} gone:12 ~never:12}");
 
   std::filesystem::remove(folder / "gone.htm");
-  EXPECT_EQ(Rebuilt(), "TOC:4{d:0{here:12} gone:12 ~never:12}");
-  state.project.Index.FileChecks.Forget();
-  EXPECT_EQ(Rebuilt(), "TOC:4{d:0{here:12} ~gone:12 ~never:12}");
+  std::filesystem::remove(folder / "d" / "here.htm");
+  EXPECT_EQ(Rebuilt(), "TOC:4{d:0{~here:12} ~gone:12 ~never:12}");
+  Touch("never.htm");
+  EXPECT_EQ(Rebuilt(), "TOC:4{d:0{~here:12} ~gone:12 never:12}");
   EXPECT_EQ(state.project.Entries.size(), 3u);
 }
 
