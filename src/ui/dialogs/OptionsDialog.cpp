@@ -214,7 +214,7 @@ bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   // Enter acts on check boxes, radios and buttons as a click does.
-  if (ClickOnEnter(watched, event)) return true;
+  if (views::ClickOnEnter(watched, event)) return true;
   return QDialog::eventFilter(watched, event);
 }
 
