@@ -381,7 +381,8 @@ void FinishRun(const IndexingRun& state, const RunPlan& plan, StartIndexingResul
   if (!outputExists) return;
   // The status bar names what was written, and a browser that would not
   // open is said so rather than passed over.
-  state.ui->SetStatus(StatusPanel::Path, StatusPathText(state.strings[Slot::FilePath], state.OutputFile));
+  state.ui->SetStatus(StatusPanel::Path,
+                      StatusPathText(state.strings[Slot::FilePath], state.OutputFile));
   if (s.AutoBrowse && !state.ui->OpenOutput(state.OutputFile)) {
     state.ui->ShowMessage(InsertName(state.strings[Slot::FileCannotBeLoaded], state.OutputFile),
                           MessageIcon::Error);

@@ -2,6 +2,7 @@
 // the same text for the same bytes, and an edit that leaves the text as shown
 // gives the bytes back unchanged, whether they were UTF-8 or Windows-1252.
 #include <QAbstractButton>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 
