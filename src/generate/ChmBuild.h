@@ -10,7 +10,7 @@
 namespace veltrix {
 
 // The status bar panel that shows the compile.
-inline constexpr int ChmStatusPanel = 1;
+inline constexpr StatusPanel ChmStatusPanel = StatusPanel::Notice;
 
 // What a run hands over for its HTML Help project: the project folder (ending
 // in the separator), the project file's name (OutputNames::Hhp), the project
