@@ -6,7 +6,7 @@
 
 namespace veltrix {
 
-// How the index page is written: the page of the Parts, or the HTML5 tree
+// How the index page is written: the classic page, or the HTML5 tree
 // page with a filter, keyboard use and light and dark colours.
 enum class IndexPageStyle { Classic, Modern };
 
@@ -65,7 +65,7 @@ struct Settings {
   std::int64_t Picture = 0;
   std::int64_t Priority = 1;  // 0 idle, 1 normal, 2 high
 
-  // Additions beyond the Parts, off by default.
+  // Additions beyond the classic outputs, off by default.
   IndexPageStyle IndexStyle = IndexPageStyle::Classic;  // "classic" or "modern"
   bool Chm = false;  // with an HHC: write the .hhp and .hhk and compile the CHM
   bool CleanTitles = false;  // titles as plain text a reader wants (run-wide rules)
