@@ -121,7 +121,7 @@ void AddOptions(CLI::App& sub, unsigned groups, CliOptions& options) {
   }
   if (groups & PageOptions) {
     sub.add_option("--style", options.style,
-                   "classic|modern: the index page of the Parts or the HTML5 tree page "
+                   "classic|modern: the classic index page or the HTML5 tree page "
                    "(IndexStyle; default classic)")
         ->type_name("STYLE");
     sub.add_flag("--chm", options.chm,
