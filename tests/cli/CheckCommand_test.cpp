@@ -35,7 +35,7 @@ class CheckCommandTest : public ::testing::Test {
                                      "--settings",
                                      (root_ / "settings.ini").string()};
     args.insert(args.end(), extra.begin(), extra.end());
-    return cli::Run(args, out_, err_, false, false);
+    return cli::Run(args, out_, err_, cli::NoTerminal);
   }
   std::string Site() const { return (root_ / "site").string(); }
 

@@ -51,7 +51,7 @@ TEST(CleanTitlesCommand, SphinxShapedSite) {
                                      "--settings",
                                      (root / "settings.ini").string()};
     args.insert(args.end(), extra.begin(), extra.end());
-    EXPECT_EQ(cli::Run(args, out, err, false, false), ExitDone) << err.str();
+    EXPECT_EQ(cli::Run(args, out, err, cli::NoTerminal), ExitDone) << err.str();
   };
 
   run({"--titles", "heading"});

@@ -32,7 +32,7 @@ class OwnOutputTest : public ::testing::Test {
     args.insert(args.begin(), {"--program-folder", (root_ / "program").string()});
     if (args.front() == "generate")
       args.push_back("--settings=" + (root_ / "settings.ini").string());
-    return cli::Run(args, out_, err_, false, false);
+    return cli::Run(args, out_, err_, cli::NoTerminal);
   }
   std::string Site() const { return (root_ / "site").string(); }
 
