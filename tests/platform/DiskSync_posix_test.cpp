@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "generate/WriteReport.h"
+#include "i18n/InterfaceStrings.h"
 #include "platform/Files.h"
 #include "platform/PageWriter.h"
 #include "support/TempFolder.h"
@@ -126,7 +128,7 @@ struct Site {
       EXPECT_EQ(writer.Write(folder.Folder() + page, "new").Result, PageWriteResult::Written);
     }
     const std::int64_t failed = writer.Commit();
-    failures = writer.Problems().FailureText();
+    failures = WriteFailureText(writer.Problems(), InterfaceStrings());
     return failed;
   }
   std::size_t WithBytes(const std::string& bytes) const {
