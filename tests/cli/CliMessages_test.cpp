@@ -167,16 +167,16 @@ TEST_F(CliMessagesTest, QuietEverywhereAndRefusedOptionsNamed) {
     std::string message;
   };
   const Case cases[] = {
-      {{"scan", Site(), "--yes"}, "--yes is taken only by generate"},
+      {{"scan", Site(), "--yes"}, "--yes is taken only by generate and check"},
       {{"clear-links", "--types", "all", Site()},
-       "--types is taken only by scan, create and generate"},
-      {{"settings", "--caption=Guide"}, "--caption is taken only by generate"},
+       "--types is taken only by scan, create, generate and check"},
+      {{"settings", "--caption=Guide"}, "--caption is taken only by generate and check"},
       {{"scan", Site(), "-o", "x.vtx"}, "-o is taken only by create"},
       {{"generate", Site(), "-ox.vtx"}, "-o is taken only by create"},
       {{"create", Site(), "-o", "f.vtx", "--links", "none"},
-       "--links is taken only by generate and settings"},
+       "--links is taken only by generate, check and settings"},
       {{"scan", "--settings", "a.ini", Site()},
-       "--settings is taken only by create, generate and settings"},
+       "--settings is taken only by create, generate, check and settings"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.args), ExitUsage) << c.message;

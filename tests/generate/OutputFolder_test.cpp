@@ -123,11 +123,11 @@ TEST_F(OutputFolderTest, ReplacesALinkedFilesFolder) {
   EXPECT_TRUE(fs::is_empty(outside));
 }
 
-// A base name whose folder is missing makes no folders: the failure is
+// A files folder whose parent is missing makes no folders: the failure is
 // reported and the project folder stays as it was.
 TEST_F(OutputFolderTest, MakesNoFolderTreeForTheFilesFolder) {
   AddImages({"11.gif"});
-  CopyPictures(settings_, project_, programFolder_, "a/b/toc", {}, problems_);
+  CopyPictures(settings_, project_, programFolder_, "a/b/toc_files", {}, problems_);
   ASSERT_EQ(problems_.Failures().size(), 1u);
   EXPECT_EQ(problems_.Failures()[0].Path, project_.ProjectFolder + "a/b/toc_files/");
   EXPECT_TRUE(fs::is_empty(root_ / "project"));
