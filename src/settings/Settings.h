@@ -67,7 +67,7 @@ struct Settings {
 
   // Additions beyond the classic outputs, off by default.
   IndexPageStyle IndexStyle = IndexPageStyle::Classic;  // "classic" or "modern"
-  bool Chm = false;  // with an HHC: write the .hhp and .hhk and compile the CHM
+  bool Chm = false;          // with an HHC: write the .hhp and .hhk and compile the CHM
   bool CleanTitles = false;  // titles as plain text a reader wants (run-wide rules)
   std::string Exclude;       // glob patterns the scan leaves out, ";" separated
 
