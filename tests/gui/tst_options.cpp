@@ -118,8 +118,9 @@ class OptionsTest : public QObject {
     QCOMPARE(settings.OpenPanel, std::int64_t{2});
     QVERIFY(fixture.State().ProcessingIndicatorShown);
     QCOMPARE(shell.calls.size(), std::size_t{1});
-    QVERIFY(
-        QString::fromStdString(shell.calls.front()).endsWith(QStringLiteral("/program/veltrix")));
+    // The entry starts the running program, wherever its resources are.
+    QCOMPARE(shell.calls.front(), "register " + fixture.State().ProgramFile);
+    QVERIFY(QString::fromStdString(shell.calls.front()).endsWith(QStringLiteral("/veltrix")));
 
     // Reopened on the page last left with OK.
     int page = -1;
