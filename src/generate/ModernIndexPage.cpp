@@ -37,32 +37,6 @@ void AppendAddress(std::string& out, std::string_view relativePath, const PageCh
   }
 }
 
-// `text` as a double-quoted script string that cannot end the script
-// element or start a comment in it ("<" is written \x3c).
-void AppendJsString(std::string& out, std::string_view text) {
-  out += '"';
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (c == '<') {
-      out += "\\x3c";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (byte < 0x20) {
-      out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-}
-
 std::string LanguageOf(const ModernPageContext& context) {
   return context.LanguageTag.empty() ? std::string("en") : context.LanguageTag;
 }
@@ -86,79 +60,75 @@ void ModernIndexPage::AddNeeded(std::int64_t picture) {
   neededPictures_.push_back(text);
 }
 
-void ModernIndexPage::AppendText(std::string_view bytes) { AppendPageText(Out(), bytes, charset_); }
+void ModernIndexPage::AppendText(std::string_view bytes) { AppendPageText(body_, bytes, charset_); }
 
-std::string& ModernIndexPage::Out() {
-  return openFolders_.empty() || openFolders_.back() < 0
-             ? body_
-             : groups_[static_cast<std::size_t>(openFolders_.back())].Html;
+const std::string& ModernIndexPage::ConvertedTitle() {
+  converted_.clear();
+  AppendPageText(converted_, scratch_, charset_);
+  return converted_;
 }
 
 void ModernIndexPage::ExpectEntries(std::size_t entryCount) {
-  if (!hadItem_) lazy_ = settings_.UseDropList && entryCount > LazyEntryCount;
+  // The data is UTF-8 only (ModernTreeData); other charsets write in place.
+  if (!hadItem_) {
+    lazy_ = settings_.UseDropList && charset_.ConvertsToUtf8 && entryCount > LazyEntryCount;
+  }
 }
 
 // The list item and the tree item's opening attributes; the first tree item
 // is the tree's one tab stop.
 void ModernIndexPage::OpenItem(bool folder) {
-  Out() += folder ? "<li role=\"none\"><span role=\"treeitem\""
+  body_ += folder ? "<li role=\"none\"><span role=\"treeitem\""
                   : "<li role=\"none\"><a role=\"treeitem\"";
-  Out() += hadItem_ ? " tabindex=\"-1\"" : " tabindex=\"0\"";
+  body_ += hadItem_ ? " tabindex=\"-1\"" : " tabindex=\"0\"";
   hadItem_ = true;
 }
 
 void ModernIndexPage::OpenFolder(std::string_view name, std::int64_t ownSet) {
-  const std::string group = "g" + std::to_string(++folderCount_);
-  OpenItem(true);
-  Out() += settings_.UseDropList ? " aria-expanded=\"false\"" : " aria-expanded=\"true\"";
-  Out() += " aria-owns=\"" + group + "\">";
-  if (settings_.UseImage) {
-    if (ownSet >= 0 && ownSet != settings_.ImageFolders) {
-      Out() += "<i style=\"--c:" + ModernPictureUrl(context_.ImagePrefix, 2 * ownSet + 1) +
-               ";--o:" + ModernPictureUrl(context_.ImagePrefix, 2 * ownSet + 2) + "\"></i>";
-      AddNeeded(2 * ownSet + 2);
-      AddNeeded(2 * ownSet + 1);
-    } else {
-      Out() += "<i></i>";
-    }
+  const std::int64_t number = ++folderCount_;
+  std::string style;
+  if (settings_.UseImage && ownSet >= 0 && ownSet != settings_.ImageFolders) {
+    style = "--c:" + ModernPictureUrl(context_.ImagePrefix, 2 * ownSet + 1) +
+            ";--o:" + ModernPictureUrl(context_.ImagePrefix, 2 * ownSet + 2);
+    AddNeeded(2 * ownSet + 2);
+    AddNeeded(2 * ownSet + 1);
   }
   scratch_.clear();
   AppendTitleText(scratch_, name);
-  AppendText(scratch_);
-  if (lazy_) {
-    // The group stays empty until opened; its items wait in the script's data.
-    Out() += "</span>\r\n<ul role=\"group\" id=\"" + group + "\"></ul></li>\r\n";
-    const std::int64_t parent = openFolders_.empty() ? -1 : openFolders_.back();
-    groups_.push_back(
-        {parent < 0 ? 0 : groups_[static_cast<std::size_t>(parent)].Number, folderCount_, {}});
-    openFolders_.push_back(static_cast<std::int64_t>(groups_.size() - 1));
+  if (data_.Filling()) {
+    data_.AddFolder(ConvertedTitle(), number, style);
   } else {
-    Out() += "</span>\r\n<ul role=\"group\" id=\"" + group + "\">\r\n";
-    openFolders_.push_back(-1);
+    const std::string group = "g" + std::to_string(number);
+    OpenItem(true);
+    body_ += settings_.UseDropList ? " aria-expanded=\"false\"" : " aria-expanded=\"true\"";
+    body_ += " aria-owns=\"" + group + "\">";
+    if (settings_.UseImage) body_ += style.empty() ? "<i></i>" : "<i style=\"" + style + "\"></i>";
+    AppendText(scratch_);
+    // A lazily filled group stays empty until opened.
+    body_ +=
+        "</span>\r\n<ul role=\"group\" id=\"" + group + (lazy_ ? "\"></ul></li>\r\n" : "\">\r\n");
   }
+  ++openFolders_;
+  if (lazy_) data_.OpenGroup(number);
 }
 
 void ModernIndexPage::CloseFolder() {
-  if (openFolders_.empty()) return;
-  const bool wasLazy = openFolders_.back() >= 0;
-  openFolders_.pop_back();
-  if (!wasLazy) Out() += "</ul></li>\r\n";
+  if (openFolders_ == 0) return;
+  --openFolders_;
+  if (lazy_) {
+    data_.CloseGroup();
+  } else {
+    body_ += "</ul></li>\r\n";
+  }
 }
 
 void ModernIndexPage::AddEntry(std::string_view title, bool fromFileName,
                                std::string_view relativePath, std::int64_t picture) {
-  OpenItem(false);
-  Out() += " href=\"";
-  AppendAddress(Out(), relativePath, charset_);
-  Out() += context_.Output == OutputKind::Frameset ? "\" target=\"FILES\">" : "\">";
-  if (settings_.UseImage) {
-    if (picture == settings_.ImageTopics + 8) {
-      Out() += "<i></i>";
-    } else {
-      Out() +=
-          "<i style=\"background-image:" + ModernPictureUrl(context_.ImagePrefix, picture + 1) +
-          "\"></i>";
-    }
+  std::string address;
+  AppendAddress(address, relativePath, charset_);
+  std::string style;
+  if (settings_.UseImage && picture != settings_.ImageTopics + 8) {
+    style = "background-image:" + ModernPictureUrl(context_.ImagePrefix, picture + 1);
   }
   scratch_.clear();
   if (fromFileName) {
@@ -166,12 +136,20 @@ void ModernIndexPage::AddEntry(std::string_view title, bool fromFileName,
   } else {
     AppendTitleMarkup(scratch_, title);
   }
+  if (data_.Filling()) {
+    data_.AddEntry(ConvertedTitle(), address, style);
+    return;
+  }
+  OpenItem(false);
+  body_ += " href=\"" + address;
+  body_ += context_.Output == OutputKind::Frameset ? "\" target=\"FILES\">" : "\">";
+  if (settings_.UseImage) body_ += style.empty() ? "<i></i>" : "<i style=\"" + style + "\"></i>";
   AppendText(scratch_);
-  Out() += "</a></li>\r\n";
+  body_ += "</a></li>\r\n";
 }
 
 std::string ModernIndexPage::Finish() {
-  while (!openFolders_.empty()) CloseFolder();
+  while (openFolders_ > 0) CloseFolder();
   std::string caption;
   AppendPageText(caption, context_.RootCaption, charset_);
 
@@ -199,31 +177,15 @@ std::string ModernIndexPage::Finish() {
   page += "\">\r\n";
   page += body_;
   page += "</ul>\r\n</nav>\r\n";
-  if (lazy_) AppendLazyGroups(page);
+  if (lazy_) {
+    page +=
+        data_.Script(settings_.UseImage, context_.Output == OutputKind::Frameset ? "FILES" : "");
+  }
   page += ModernPageScript();
   page += "</body>\r\n</html>\r\n";
   body_.clear();
   body_.shrink_to_fit();
-  groups_.clear();
   return page;
-}
-
-// "<script>var VB=[...],VP=[...]</script>": VB[k] the items of group "g" + k
-// as HTML, VP[k] the number of the group holding folder k (0: the tree).
-void ModernIndexPage::AppendLazyGroups(std::string& page) const {
-  std::vector<const LazyGroup*> byNumber(static_cast<std::size_t>(folderCount_) + 1, nullptr);
-  for (const LazyGroup& group : groups_) byNumber[static_cast<std::size_t>(group.Number)] = &group;
-  page += "<script>var VB=[\"\"";
-  for (std::size_t k = 1; k < byNumber.size(); ++k) {
-    page += ",\r\n";
-    AppendJsString(page, byNumber[k] != nullptr ? byNumber[k]->Html : std::string());
-  }
-  page += "],\r\nVP=[0";
-  for (std::size_t k = 1; k < byNumber.size(); ++k) {
-    page += ',';
-    page += std::to_string(byNumber[k] != nullptr ? byNumber[k]->Parent : 0);
-  }
-  page += "]</script>\r\n";
 }
 
 std::string BuildModernFramesetPage(const Settings& settings, const OutputNames& names,

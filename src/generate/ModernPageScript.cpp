@@ -37,29 +37,43 @@ constexpr std::string_view kTreeScript = R"js(<script>
     if (open) fill(group(it));
     it.setAttribute('aria-expanded', open ? 'true' : 'false');
   }
-  // A large page keeps closed folders' items in VB until they are needed.
-  var lazy = window.VB || null, parents = window.VP || [];
-  function fill(g) {
-    var k = g && lazy ? +g.id.slice(1) : 0;
-    if (k && lazy[k]) { g.innerHTML = lazy[k]; lazy[k] = null; }
+
+  // A large page keeps the items of folders as data (#tocdata) and makes
+  // them into tree items when a folder is first shown.
+  var source = d.getElementById('tocdata'), data = null, filled = [];
+  function loadData() {
+    if (!data && source) {
+      try { data = JSON.parse(source.textContent); } catch (e) { source = null; }
+    }
+    return data;
+  }
+  function number(ul) { return +ul.id.slice(1); }
+  function address(g, r) { return typeof r[1] === 'string' ? g[0] + r[1] : r[1][0]; }
+  function itemsHtml(k) {
+    var g = data.g[k], to = data.to ? '" target="' + data.to + '">' : '">', h = '', r, icon;
+    for (var i = 1; i < g.length; i++) {
+      r = g[i];
+      icon = !data.img ? '' : r.length > 2 ? '<i style="' + data.s[r[2]] + '"></i>' : '<i></i>';
+      h += typeof r[1] === 'number'
+        ? '<li role="none"><span role="treeitem" tabindex="-1" aria-expanded="false" aria-owns="g' + r[1] + '">' +
+          icon + r[0] + '</span><ul role="group" id="g' + r[1] + '"></ul></li>'
+        : '<li role="none"><a role="treeitem" tabindex="-1" href="' + address(g, r) + to + icon + r[0] + '</a></li>';
+    }
+    return h;
+  }
+  function fill(ul) {
+    var k = ul && source ? number(ul) : 0;
+    if (!k || filled[k] || !loadData()) return;
+    filled[k] = 1;
+    ul.innerHTML = itemsHtml(k);
+    if (index) attach(k, ul);
   }
   function fillAll() {
-    if (!lazy) return;
-    for (var k = 1; k < lazy.length; k++) if (lazy[k]) fill(d.getElementById('g' + k));
-    lazy = null;
+    if (!source) return;
+    var groups = tree.getElementsByTagName('ul');
+    for (var i = 0; i < groups.length; i++) fill(groups[i]);
   }
-  // Fills the folders down to the one whose data holds `href`.
-  function fillTowards(href) {
-    if (!lazy) return;
-    for (var k = 1; k < lazy.length; k++) {
-      if (lazy[k] && lazy[k].indexOf('href="' + href + '"') >= 0) {
-        var chain = [];
-        for (var f = k; f; f = parents[f]) chain.unshift(f);
-        for (var i = 0; i < chain.length; i++) fill(d.getElementById('g' + chain[i]));
-        return;
-      }
-    }
-  }
+
   function firstShown(ul) { for (var li = ul.firstElementChild; li; li = li.nextElementSibling) if (!li.hidden) return li; return null; }
   function lastShown(ul) { for (var li = ul.lastElementChild; li; li = li.previousElementSibling) if (!li.hidden) return li; return null; }
   function parentItem(it) { var ul = it.parentNode.parentNode; return ul === tree ? null : item(ul.parentNode); }
@@ -87,6 +101,81 @@ constexpr std::string_view kTreeScript = R"js(<script>
   function focusItem(it) { if (it) { makeTabStop(it); it.focus(); } }
   function reveal(it) { for (var p = parentItem(it); p; p = parentItem(p)) setOpen(p, true); }
 
+  // Every item in tree order, made once: its text in lower case, its
+  // parent's position, its list item once made, and the shown and hit
+  // states the filter last gave it, so a keystroke touches only what changes.
+  var index = null;
+  var scratch = null;
+  function plainText(html) {
+    if (html.indexOf('&') < 0 && html.indexOf('<') < 0) return html;
+    if (!/<|&(?!(?:amp|lt|gt|quot|#39);)/.test(html)) {
+      return html.replace(/&(amp|lt|gt|quot|#39);/g, function (m, e) {
+        return e === 'amp' ? '&' : e === 'lt' ? '<' : e === 'gt' ? '>' : e === 'quot' ? '"' : "'";
+      });
+    }
+    if (!scratch) scratch = d.implementation.createHTMLDocument('').body;
+    scratch.innerHTML = html;
+    return scratch.textContent;
+  }
+  function buildIndex() {
+    if (index) return;
+    loadData();
+    var X = { n: 0, text: [], parent: [], folder: [], node: [], href: [], kids: [] };
+    function add(text, parent, k, li, href) {
+      X.text.push(text.toLowerCase()); X.parent.push(parent); X.folder.push(k); X.node.push(li); X.href.push(href);
+      return X.n++;
+    }
+    function walkData(k, parent) {
+      var g = data.g[k], kids = X.kids[k] = [], r, at;
+      for (var i = 1; i < g.length; i++) {
+        r = g[i];
+        if (typeof r[1] === 'number') { at = add(plainText(r[0]), parent, r[1], null, null); kids.push(at); walk(r[1], null, at); }
+        else kids.push(add(plainText(r[0]), parent, 0, null, address(g, r)));
+      }
+    }
+    function walk(k, ul, parent) {
+      if (k && (!ul || (source && !filled[k]))) { walkData(k, parent); return; }
+      for (var li = ul.firstElementChild; li; li = li.nextElementSibling) {
+        var it = item(li), g = group(it), at = add(it.textContent, parent, g ? number(g) : 0, li, g ? null : it.getAttribute('href'));
+        if (g) walk(number(g), g, at);
+      }
+    }
+    walk(0, tree, -1);
+    var n = X.n;
+    X.shown = new Uint8Array(n); X.hit = new Uint8Array(n); X.match = new Uint8Array(n);
+    X.inherit = new Uint8Array(n); X.below = new Uint8Array(n);
+    for (var i = 0; i < n; i++) X.shown[i] = 1;
+    index = X;
+  }
+  // Group k was just made: its items' list items, shown and unmarked.
+  function attach(k, ul) {
+    var kids = index.kids[k], li = ul.firstElementChild;
+    if (!kids) return;
+    for (var j = 0; j < kids.length && li; j++, li = li.nextElementSibling) {
+      var at = kids[j];
+      index.node[at] = li; index.shown[at] = 1; index.hit[at] = 0;
+      if (filtering && index.match[at]) { item(li).classList.add('hit'); index.hit[at] = 1; }
+    }
+  }
+  // The list item of entry `at`, its folders opened and made.
+  function reach(at) {
+    var chain = [];
+    for (var p = index.parent[at]; p >= 0; p = index.parent[p]) chain.unshift(p);
+    for (var i = 0; i < chain.length; i++) if (index.node[chain[i]]) setOpen(item(index.node[chain[i]]), true);
+    return index.node[at];
+  }
+  function plain(address) { try { return decodeURIComponent(address); } catch (e) { return address; } }
+  function samePage(address, wanted) {
+    if (address.indexOf('&') >= 0) address = plainText(address);
+    return (address.indexOf('%') >= 0 ? plain(address) : address) === wanted;
+  }
+  // The item linking to `wanted` (an address with %XX decoded).
+  function findAddress(wanted) {
+    buildIndex();
+    for (var i = 0; i < index.n; i++) if (index.href[i] !== null && samePage(index.href[i], wanted)) return item(reach(i));
+    return null;
+  }
+
   function markCurrent(it, scroll) {
     var old = tree.querySelector('[aria-current="page"]');
     if (old && old !== it) { old.removeAttribute('aria-current'); old.removeAttribute('aria-selected'); }
@@ -94,28 +183,18 @@ constexpr std::string_view kTreeScript = R"js(<script>
     it.setAttribute('aria-current', 'page'); it.setAttribute('aria-selected', 'true');
     if (scroll) { reveal(it); makeTabStop(it); if (it.scrollIntoView) it.scrollIntoView({ block: 'nearest' }); }
   }
-  function plain(address) { try { return decodeURIComponent(address); } catch (e) { return address; } }
-  function findLink(test) {
-    var links = tree.getElementsByTagName('a');
-    for (var i = 0; i < links.length; i++) if (test(links[i])) return links[i];
-    return null;
-  }
   function showHash() {
-    var raw = location.hash.slice(1), wanted = plain(raw);
-    if (!wanted) return;
-    var test = function (a) { return plain(a.getAttribute('href')) === wanted; };
-    var it = findLink(test);
-    if (!it) { fillTowards(raw); if (wanted !== raw) fillTowards(wanted); it = findLink(test); }
-    if (!it) { fillAll(); it = findLink(test); }
-    markCurrent(it, true);
+    var wanted = plain(location.hash.slice(1));
+    if (wanted) markCurrent(findAddress(wanted), true);
   }
   // The content frame's page, where the browser lets the index frame see it.
   function showFramePage(frame) {
     try {
       var url = frame.contentWindow.location.href.split('#')[0];
-      var test = function (a) { return a.href.split('#')[0] === url; };
-      var it = findLink(test);
-      if (!it) { fillAll(); it = findLink(test); }
+      var here = location.href.split('#')[0], folder = here.slice(0, here.lastIndexOf('/') + 1);
+      var it = null, links = tree.getElementsByTagName('a');
+      for (var i = 0; i < links.length && !it; i++) if (links[i].href.split('#')[0] === url) it = links[i];
+      if (!it && url.indexOf(folder) === 0) it = findAddress(plain(url.slice(folder.length)));
       markCurrent(it, true);
     } catch (e) { /* another origin: clicks still mark the page */ }
   }
@@ -172,34 +251,52 @@ constexpr std::string_view kTreeScript = R"js(<script>
     if (handled) e.preventDefault();
   });
 
-  function setAll(open) {
-    if (open) fillAll();
-    var folders = tree.querySelectorAll('[aria-expanded]');
-    for (var i = 0; i < folders.length; i++) setOpen(folders[i], open);
+  // Work on a large tree runs in slices of a few milliseconds, in tree
+  // order, so the top shows at once and the page keeps answering; the tree
+  // is busy until the last slice.
+  var now = window.performance && performance.now ? function () { return performance.now(); } : Date.now;
+  var slices = null;
+  function runSlices(step) {
+    if (slices) clearTimeout(slices);
+    slices = null;
+    tree.setAttribute('aria-busy', 'true');
+    (function slice() {
+      var until = now() + 20;
+      while (step()) {
+        if (now() > until) { slices = setTimeout(slice, 0); return; }
+      }
+      slices = null;
+      tree.removeAttribute('aria-busy');
+    })();
   }
-  d.getElementById('ex').addEventListener('click', function () { setAll(true); });
-  d.getElementById('co').addEventListener('click', function () {
-    setAll(false);
+  function stopSlices() {
+    if (slices) { clearTimeout(slices); slices = null; tree.removeAttribute('aria-busy'); }
+  }
+
+  function expandAll() {
+    var stack = [];
+    for (var li = tree.lastElementChild; li; li = li.previousElementSibling) stack.push(item(li));
+    runSlices(function () {
+      var it = stack.pop();
+      if (!it) return false;
+      if (isFolder(it) && !it.parentNode.hidden) {
+        setOpen(it, true);
+        for (var c = group(it).lastElementChild; c; c = c.previousElementSibling) if (isFolder(item(c))) stack.push(item(c));
+      }
+      return true;
+    });
+  }
+  function collapseAll() {
+    stopSlices();
+    var open = tree.querySelectorAll('[aria-expanded="true"]');
+    for (var i = 0; i < open.length; i++) setOpen(open[i], false);
     var current = tree.querySelector('[aria-current="page"]');
     if (current) reveal(current);
-  });
-
-  // The filter works on arrays made once: every list item in document order
-  // with its label in lower case and its parent's position.
-  var index = null, savedOpen = null, marked = [];
-  function buildIndex() {
-    fillAll();
-    var lis = tree.getElementsByTagName('li'), n = lis.length, i;
-    index = { n: n, li: new Array(n), it: new Array(n), text: new Array(n), parent: new Int32Array(n),
-      folder: new Uint8Array(n), match: new Uint8Array(n), inherit: new Uint8Array(n), below: new Uint8Array(n) };
-    for (i = 0; i < n; i++) {
-      var li = lis[i], it = item(li), up = li.parentNode.parentNode;
-      li._i = i; index.li[i] = li; index.it[i] = it;
-      index.text[i] = it.textContent.toLowerCase();
-      index.parent[i] = up.tagName === 'LI' ? up._i : -1;
-      index.folder[i] = isFolder(it) ? 1 : 0;
-    }
   }
+  d.getElementById('ex').addEventListener('click', expandAll);
+  d.getElementById('co').addEventListener('click', collapseAll);
+
+  var filtering = false, savedOpen = null;
   var highlights = window.CSS && CSS.highlights && window.Highlight ? CSS.highlights : null;
   function rangeOf(el, start, length) {
     var walk = d.createTreeWalker(el, 4), t, at = 0, r = d.createRange(), started = false;
@@ -211,60 +308,66 @@ constexpr std::string_view kTreeScript = R"js(<script>
     }
     return null;
   }
-  function unmark() {
-    for (var i = 0; i < marked.length; i++) marked[i].classList.remove('hit');
-    marked = [];
-    if (highlights) highlights.delete('hit');
-  }
   function clearFilter() {
     q.value = '';
-    unmark();
-    if (!index) return;
-    for (var i = 0; i < index.n; i++) {
-      if (index.li[i].hidden) index.li[i].hidden = false;
-      if (savedOpen && index.folder[i]) setOpen(index.it[i], savedOpen[i] === 1);
+    if (highlights) highlights.delete('hit');
+    if (!filtering) return;
+    stopSlices();
+    filtering = false;
+    var X = index, li;
+    for (var i = 0; i < X.n; i++) {
+      if (!(li = X.node[i])) continue;
+      if (!X.shown[i]) { li.hidden = false; X.shown[i] = 1; }
+      if (X.hit[i]) { item(li).classList.remove('hit'); X.hit[i] = 0; }
+      if (X.folder[i]) setOpen(item(li), savedOpen[i] === 1);
     }
     savedOpen = null;
     count.textContent = '';
     var current = tree.querySelector('[aria-current="page"]');
     if (current) reveal(current);
   }
+  // Works out which items the filter shows, then brings the tree there,
+  // touching only the items whose state changes.
   function applyFilter() {
     var wanted = q.value.replace(/^\s+|\s+$/g, '').toLowerCase(), i, p;
     if (!wanted) { clearFilter(); return; }
-    if (!index) buildIndex();
-    var n = index.n, match = index.match, inherit = index.inherit, below = index.below, parent = index.parent;
-    if (!savedOpen) {
+    buildIndex();
+    var X = index, n = X.n, match = X.match, inherit = X.inherit, below = X.below, parent = X.parent, text = X.text;
+    if (!filtering) {
       savedOpen = new Uint8Array(n);
-      for (i = 0; i < n; i++) if (index.folder[i] && isOpen(index.it[i])) savedOpen[i] = 1;
+      for (i = 0; i < n; i++) if (X.folder[i] && X.node[i] && isOpen(item(X.node[i]))) savedOpen[i] = 1;
+      filtering = true;
     }
     var hits = 0;
     for (i = 0; i < n; i++) {
-      match[i] = index.text[i].indexOf(wanted) >= 0 ? 1 : 0;
+      match[i] = text[i].indexOf(wanted) >= 0 ? 1 : 0;
       hits += match[i];
       p = parent[i];
       inherit[i] = p >= 0 && (match[p] || inherit[p]) ? 1 : 0;
       below[i] = 0;
     }
     for (i = n - 1; i >= 0; i--) if ((match[i] || below[i]) && parent[i] >= 0) below[parent[i]] = 1;
-    unmark();
-    var ranges = [];
-    for (i = 0; i < n; i++) {
-      var hide = !(match[i] || inherit[i] || below[i]), li = index.li[i];
-      if (li.hidden !== hide) li.hidden = hide;
-      if (index.folder[i]) setOpen(index.it[i], below[i] === 1);
-      if (match[i]) {
-        var it = index.it[i];
-        it.classList.add('hit'); marked.push(it);
-        if (highlights && ranges.length < 2000) {
-          var r = rangeOf(it, index.text[i].indexOf(wanted), wanted.length);
-          if (r) ranges.push(r);
-        }
-      }
-    }
-    if (highlights && ranges.length) highlights.set('hit', new Highlight(ranges[0]));
-    if (highlights && ranges.length > 1) { var h = highlights.get('hit'); for (i = 1; i < ranges.length; i++) h.add(ranges[i]); }
     count.textContent = hits === 1 ? '1 entry found' : hits ? hits + ' entries found' : 'No entry found';
+    var ranges = [], at = 0;
+    if (highlights) highlights.delete('hit');
+    runSlices(function () {
+      for (var end = Math.min(at + 256, n); at < end; at++) {
+        var li = X.node[at];
+        if (!li) continue;
+        var show = match[at] || inherit[at] || below[at] ? 1 : 0;
+        if (X.shown[at] !== show) { li.hidden = !show; X.shown[at] = show; }
+        if (!show) continue;
+        var it = item(li);
+        if (X.hit[at] !== match[at]) { it.classList.toggle('hit', match[at] === 1); X.hit[at] = match[at]; }
+        if (match[at] && highlights && ranges.length < 100) {
+          var r = rangeOf(it, text[at].indexOf(wanted), wanted.length);
+          if (r && ranges.push(r) === 1) highlights.set('hit', new Highlight(r)); else if (r) highlights.get('hit').add(r);
+        }
+        // Opening makes a folder's items: time to look at the clock.
+        if (X.folder[at] && isOpen(it) !== (below[at] === 1)) { setOpen(it, below[at] === 1); at++; return true; }
+      }
+      return at < n;
+    });
     var top = first();
     if (top) makeTabStop(top);
   }
@@ -278,6 +381,9 @@ constexpr std::string_view kTreeScript = R"js(<script>
   window.addEventListener('hashchange', showHash);
   showHash();
   watchFrame();
+  // The filter's arrays are made when the filter box is first entered, ahead
+  // of the first keystroke.
+  q.addEventListener('focus', function () { if (!index) setTimeout(buildIndex, 0); });
 })();
 )js"
                                          "</script>\n";
