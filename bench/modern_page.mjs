@@ -50,8 +50,8 @@ console.log(`interactive: modern ${ms(median(modern))} (fastest ${ms(sorted(mode
 
 // In the page: the time from an action to the next frame with layout done
 // (what the reader waits for), to the end of the work the tree does in
-// slices after it (aria-busy), and the longest task in between (how long
-// the page could not answer).
+// slices after it (while it is aria-busy), and the longest task in between
+// (how long the page could not answer; tasks under 50 ms are not counted).
 await page.addInitScript(() => {
   window.benchTasks = [];
   new PerformanceObserver((list) => { for (const e of list.getEntries()) window.benchTasks.push(e); })
@@ -61,7 +61,10 @@ await page.addInitScript(() => {
     const start = performance.now();
     act();
     void document.body.offsetHeight;
-    requestAnimationFrame(() => setTimeout(() => {
+    // The next frame's rendering starts with its animation frame callbacks;
+    // the forced layout there is the layout that frame paints.
+    requestAnimationFrame(() => {
+      void document.body.offsetHeight;
       const frame = performance.now() - start;
       (function settled() {
         if (tree.hasAttribute('aria-busy')) { requestAnimationFrame(() => setTimeout(settled, 0)); return; }
@@ -69,7 +72,7 @@ await page.addInitScript(() => {
         const longest = Math.max(0, ...window.benchTasks.filter((t) => t.startTime >= start).map((t) => t.duration));
         resolve({ frame, done, longest });
       })();
-    }, 0));
+    });
   });
 });
 const act = (fn, arg) => page.evaluate(([source, a]) => window.benchAct(() => (0, eval)(source)(a)), [fn.toString(), arg]);
@@ -92,17 +95,23 @@ console.log(`first keystroke ("p", nearly every entry): ${describe(first)}; type
 // Further keystrokes of a few queries.
 const entries = await page.locator('#toc a[role=treeitem]').count();
 const title = (await page.locator('#toc a[role=treeitem]').nth(Math.floor(entries * 0.7)).textContent()).trim();
-const times = [], done = [], longest = [];
+const times = [], done = [], longest = [], clears = [];
+let slowest = { frame: 0 };
 for (const query of [title.slice(0, 8), 'e', title]) {
-  await page.locator('#q').press('Escape');
-  for (const key of query) {
-    const r = await type(key);
+  clears.push(await act(() => {
+    const q = document.getElementById('q');
+    q.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true, cancelable: true }));
+  }));
+  for (let i = 0; i < query.length; i++) {
+    const r = await type(query[i]);
     times.push(r.frame); done.push(r.done); longest.push(r.longest);
+    if (r.frame > slowest.frame) slowest = { ...r, typed: query.slice(0, i + 1) };
   }
 }
 console.log(`filter over ${entries} entries, ${times.length} keystrokes: next frame median ${ms(median(times))}, ` +
-  `slowest ${ms(Math.max(...times))}; done median ${ms(median(done))}; longest task ${longestText(Math.max(...longest))}; ` +
-  `${verdict(median(times), 50)}`);
+  `slowest ${ms(slowest.frame)} ("${slowest.typed}"); done median ${ms(median(done))}; ` +
+  `longest task ${longestText(Math.max(...longest))}; ${verdict(median(times), 50)}`);
+console.log(`Escape clearing the filter: ${clears.slice(1).map(describe).join('; ')}`);
 
 // Expand all on a fresh page (every folder still to be made), then again.
 await page.goto(fileUrl(path.join(folder, 'modern.html')), { waitUntil: 'load' });

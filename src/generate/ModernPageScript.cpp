@@ -65,6 +65,9 @@ constexpr std::string_view kTreeScript = R"js(<script>
     var k = ul && source ? number(ul) : 0;
     if (!k || filled[k] || !loadData()) return;
     filled[k] = 1;
+    // Out of view, a made group skips style and layout; until first shown it
+    // counts as its rows' height.
+    ul.style.cssText = 'content-visibility:auto;contain-intrinsic-size:auto ' + (1.7 * (data.g[k].length - 1)) + 'em';
     ul.innerHTML = itemsHtml(k);
     if (index) attach(k, ul);
   }

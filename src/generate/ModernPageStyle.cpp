@@ -115,7 +115,8 @@ std::string ModernPageStyle(const Settings& s, std::string_view imagePrefix) {
     Line(css, {"#toc [role=treeitem]:focus{outline-color:#8ab4f8}}"});
   }
   Line(css, {"@media print{.bar,#count{display:none}.js #toc [aria-expanded=false]+ul{display:"
-             "block}#toc>li{content-visibility:visible}body{background:#fff;color:#000}#toc "
+             "block}#toc>li,#toc ul{content-visibility:visible!important}body{background:#fff;"
+             "color:#000}#toc "
              "[role=treeitem]{color:#000}}"});
   Line(css, {"</style>"});
   return css;
