@@ -105,8 +105,9 @@ constexpr std::string_view kTreeScript = R"js(<script>
   function reveal(it) { for (var p = parentItem(it); p; p = parentItem(p)) setOpen(p, true); }
 
   // Every item in tree order, made once: its text in lower case, its
-  // parent's position, its list item once made, and the shown and hit
-  // states the filter last gave it, so a keystroke touches only what changes.
+  // parent's position, its list item once made, and the states the filter
+  // last gave it (shown; "ctx", shown but not found), so a keystroke touches
+  // only what changes.
   var index = null;
   var scratch = null;
   function plainText(html) {
@@ -145,19 +146,20 @@ constexpr std::string_view kTreeScript = R"js(<script>
     }
     walk(0, tree, -1);
     var n = X.n;
-    X.shown = new Uint8Array(n); X.hit = new Uint8Array(n); X.match = new Uint8Array(n);
+    X.shown = new Uint8Array(n); X.ctx = new Uint8Array(n); X.match = new Uint8Array(n);
     X.inherit = new Uint8Array(n); X.below = new Uint8Array(n);
     for (var i = 0; i < n; i++) X.shown[i] = 1;
     index = X;
   }
-  // Group k was just made: its items' list items, shown and unmarked.
+  // Group k was just made: its items' list items, shown, and marked as the
+  // filter (if on) would.
   function attach(k, ul) {
     var kids = index.kids[k], li = ul.firstElementChild;
     if (!kids) return;
     for (var j = 0; j < kids.length && li; j++, li = li.nextElementSibling) {
       var at = kids[j];
-      index.node[at] = li; index.shown[at] = 1; index.hit[at] = 0;
-      if (filtering && index.match[at]) { item(li).classList.add('hit'); index.hit[at] = 1; }
+      index.node[at] = li; index.shown[at] = 1; index.ctx[at] = 0;
+      if (filtering && !index.match[at]) { item(li).classList.add('ctx'); index.ctx[at] = 1; }
     }
   }
   // The list item of entry `at`, its folders opened and made.
@@ -258,25 +260,37 @@ constexpr std::string_view kTreeScript = R"js(<script>
   // order, so the top shows at once and the page keeps answering; the tree
   // is busy until the last slice.
   var now = window.performance && performance.now ? function () { return performance.now(); } : Date.now;
-  var slices = null;
-  function runSlices(step) {
+  var slices = null, work = null;
+  function runSlices(step, done, cancellable) {
     if (slices) clearTimeout(slices);
     slices = null;
+    work = { step: step, done: done, cancellable: cancellable };
     tree.setAttribute('aria-busy', 'true');
     (function slice() {
       var until = now() + 20;
       while (step()) {
         if (now() > until) { slices = setTimeout(slice, 0); return; }
       }
-      slices = null;
-      tree.removeAttribute('aria-busy');
+      finished();
     })();
   }
-  function stopSlices() {
-    if (slices) { clearTimeout(slices); slices = null; tree.removeAttribute('aria-busy'); }
+  function finished() {
+    var done = work && work.done;
+    slices = work = null;
+    tree.removeAttribute('aria-busy');
+    if (done) done();
+  }
+  // Ends work in slices before other work on the tree: expanding stops
+  // where it is, the filter and its clearing are brought to their end.
+  function finishSlices() {
+    if (!slices) return;
+    clearTimeout(slices);
+    if (!work.cancellable) while (work.step()) { /* to the end */ }
+    finished();
   }
 
   function expandAll() {
+    finishSlices();
     var stack = [];
     for (var li = tree.lastElementChild; li; li = li.previousElementSibling) stack.push(item(li));
     runSlices(function () {
@@ -287,10 +301,10 @@ constexpr std::string_view kTreeScript = R"js(<script>
         for (var c = group(it).lastElementChild; c; c = c.previousElementSibling) if (isFolder(item(c))) stack.push(item(c));
       }
       return true;
-    });
+    }, null, true);
   }
   function collapseAll() {
-    stopSlices();
+    finishSlices();
     var open = tree.querySelectorAll('[aria-expanded="true"]');
     for (var i = 0; i < open.length; i++) setOpen(open[i], false);
     var current = tree.querySelector('[aria-current="page"]');
@@ -311,23 +325,31 @@ constexpr std::string_view kTreeScript = R"js(<script>
     }
     return null;
   }
+  // Clearing shows every item again and gives folders back the state they
+  // had before the filter, in slices; a filter typed meanwhile takes over.
+  var clearing = false;
   function clearFilter() {
     q.value = '';
     if (highlights) highlights.delete('hit');
     if (!filtering) return;
-    stopSlices();
     filtering = false;
-    var X = index, li;
-    for (var i = 0; i < X.n; i++) {
-      if (!(li = X.node[i])) continue;
-      if (!X.shown[i]) { li.hidden = false; X.shown[i] = 1; }
-      if (X.hit[i]) { item(li).classList.remove('hit'); X.hit[i] = 0; }
-      if (X.folder[i]) setOpen(item(li), savedOpen[i] === 1);
-    }
-    savedOpen = null;
+    clearing = true;
+    tree.classList.remove('filtered');
     count.textContent = '';
-    var current = tree.querySelector('[aria-current="page"]');
-    if (current) reveal(current);
+    var X = index, at = 0;
+    runSlices(function () {
+      for (var end = Math.min(at + 256, X.n), li; at < end; at++) {
+        if (!(li = X.node[at])) continue;
+        if (!X.shown[at]) { li.hidden = false; X.shown[at] = 1; }
+        if (X.folder[at] && isOpen(item(li)) !== (savedOpen[at] === 1)) { setOpen(item(li), savedOpen[at] === 1); at++; return true; }
+      }
+      return at < X.n;
+    }, function () {
+      clearing = false;
+      savedOpen = null;
+      var current = tree.querySelector('[aria-current="page"]');
+      if (current) reveal(current);
+    });
   }
   // Works out which items the filter shows, then brings the tree there,
   // touching only the items whose state changes.
@@ -336,11 +358,13 @@ constexpr std::string_view kTreeScript = R"js(<script>
     if (!wanted) { clearFilter(); return; }
     buildIndex();
     var X = index, n = X.n, match = X.match, inherit = X.inherit, below = X.below, parent = X.parent, text = X.text;
-    if (!filtering) {
+    if (!filtering && !clearing) {
       savedOpen = new Uint8Array(n);
       for (i = 0; i < n; i++) if (X.folder[i] && X.node[i] && isOpen(item(X.node[i]))) savedOpen[i] = 1;
-      filtering = true;
     }
+    filtering = true;
+    clearing = false;
+    tree.classList.add('filtered');
     var hits = 0;
     for (i = 0; i < n; i++) {
       match[i] = text[i].indexOf(wanted) >= 0 ? 1 : 0;
@@ -361,7 +385,7 @@ constexpr std::string_view kTreeScript = R"js(<script>
         if (X.shown[at] !== show) { li.hidden = !show; X.shown[at] = show; }
         if (!show) continue;
         var it = item(li);
-        if (X.hit[at] !== match[at]) { it.classList.toggle('hit', match[at] === 1); X.hit[at] = match[at]; }
+        if (X.ctx[at] === match[at]) { X.ctx[at] = 1 - match[at]; it.classList.toggle('ctx', X.ctx[at] === 1); }
         if (match[at] && highlights && ranges.length < 100) {
           var r = rangeOf(it, text[at].indexOf(wanted), wanted.length);
           if (r && ranges.push(r) === 1) highlights.set('hit', new Highlight(r)); else if (r) highlights.get('hit').add(r);

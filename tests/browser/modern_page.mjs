@@ -35,6 +35,16 @@ const focusedText = (page) => page.evaluate(() => document.activeElement.textCon
 const focusedIsItem = (page) => page.evaluate(() => document.activeElement.getAttribute('role') === 'treeitem');
 const expanded = (page, selector) => page.locator(selector).first().getAttribute('aria-expanded');
 
+// A row the filter marks as found: it has the found rows' background.
+const markColour = (page) => page.evaluate(() => {
+  const probe = document.createElement('span');
+  probe.setAttribute('role', 'treeitem');
+  document.getElementById('toc').append(probe);
+  const colour = getComputedStyle(probe).backgroundColor;
+  probe.remove();
+  return colour;
+});
+const marked = async (locator) => (await locator.evaluate((e) => getComputedStyle(e).backgroundColor)) === await markColour(locator.page());
 const settled = (page) => page.waitForFunction(() => !document.getElementById('toc').hasAttribute('aria-busy'));
 const tabStops = (page) => page.locator('#toc [tabindex="0"]').count();
 
@@ -62,7 +72,7 @@ async function largeChecks(page) {
   await page.goto(fileUrl(large));
   await page.locator('#q').fill('inner 2');
   const deep = page.locator('#toc a[href="part007/inner/deep2.html"]');
-  checks.ok(await deep.isVisible() && await deep.evaluate((e) => e.classList.contains('hit')),
+  checks.ok(await deep.isVisible() && await marked(deep),
     'the filter finds an entry two never-opened folders down and opens its branch');
   checks.ok(await page.locator('#toc a[role=treeitem]:visible').count() === 1, 'and shows nothing else');
   await page.locator('#q').fill('inner');
@@ -166,7 +176,9 @@ try {
   const deepText = (await deep.textContent()).trim();
   await page.locator('#q').fill(deepText);
   checks.ok(await deep.isVisible(), 'the filter shows an entry inside closed folders', deepText);
-  checks.ok(await deep.evaluate((e) => e.classList.contains('hit')), 'the match is highlighted');
+  checks.ok(await marked(deep), 'the match is highlighted');
+  const context = page.locator('#toc [aria-expanded="true"]').first();
+  checks.ok(await context.isVisible() && !(await marked(context)), 'the folders on its path are not');
   const shown = await page.evaluate(() => [...document.querySelectorAll('#toc a[role=treeitem]')].filter((e) => e.offsetParent !== null).length);
   checks.ok(shown >= 1 && shown < await page.locator('#toc a[role=treeitem]').count(), 'the filter narrows the tree', String(shown));
   checks.ok(/found/.test(await page.locator('#count').textContent()), 'the count is announced');
@@ -212,7 +224,8 @@ try {
   violations = await seriousViolations(page, axeSource);
   checks.ok(violations.length === 0, 'axe: no serious or critical finding (2,000 entries)', JSON.stringify(violations));
   await page.locator('#q').fill('topic 37-4');
-  const hits = await page.evaluate(() => [...document.querySelectorAll('#toc a.hit')].map((e) => e.textContent.trim()));
+  const hits = await page.evaluate((c) => [...document.querySelectorAll('#toc a')]
+    .filter((e) => e.checkVisibility() && getComputedStyle(e).backgroundColor === c).map((e) => e.textContent.trim()), await markColour(page));
   checks.ok(hits.includes('Topic 37-4') && hits.every((t) => t.toLowerCase().includes('topic 37-4')), 'the filter finds entries among 2,000', hits.join(','));
   await largeChecks(page);
 
