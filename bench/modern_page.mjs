@@ -48,6 +48,32 @@ const ratios = floor.map((f, i) => modern[i] / f);
 console.log(`interactive: modern ${ms(median(modern))} (fastest ${ms(sorted(modern)[0])}), floor ${ms(median(floor))}, ` +
   `modern/floor ${median(ratios).toFixed(2)} (median of ${runs}); ${verdict(median(modern), 300)}`);
 
+// The same, as the page's main thread's CPU time (its tasks from navigation
+// to interactive), which other work on a busy machine does not inflate.
+const cdp = await browser.context.newCDPSession(page);
+async function mainThreadCpu(file) {
+  await page.goto('about:blank');
+  const events = [];
+  const collect = (e) => events.push(...e.value);
+  cdp.on('Tracing.dataCollected', collect);
+  const complete = new Promise((resolve) => cdp.once('Tracing.tracingComplete', resolve));
+  await cdp.send('Tracing.start', { categories: 'toplevel', transferMode: 'ReportEvents' });
+  await interactive(page, file);
+  await cdp.send('Tracing.end');
+  await complete;
+  cdp.off('Tracing.dataCollected', collect);
+  const main = new Set(events.filter((e) => e.name === 'thread_name' && e.args.name === 'CrRendererMain').map((e) => `${e.pid}:${e.tid}`));
+  return events.filter((e) => e.ph === 'X' && e.name === 'ThreadControllerImpl::RunTask' && main.has(`${e.pid}:${e.tid}`))
+    .reduce((sum, e) => sum + (e.tdur || 0), 0) / 1000;
+}
+const floorCpu = [], modernCpu = [];
+for (let run = 0; run < runs; run++) {
+  floorCpu.push(await mainThreadCpu('floor.html'));
+  modernCpu.push(await mainThreadCpu('modern.html'));
+}
+console.log(`main thread CPU to interactive: modern ${ms(median(modernCpu))}, floor ${ms(median(floorCpu))}, ` +
+  `modern/floor ${(median(modernCpu) / median(floorCpu)).toFixed(2)}`);
+
 // In the page: the time from an action to the next frame with layout done
 // (what the reader waits for), to the end of the work the tree does in
 // slices after it (while it is aria-busy), and the longest task in between
