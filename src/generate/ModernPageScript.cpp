@@ -20,13 +20,26 @@ constexpr std::string_view kHeadScript =
     "<script>if(document.querySelector&&window.Element&&Element.prototype.closest)"
     "document.documentElement.className+=' js'</script>\n";
 
-// ES5 on purpose: help viewers embed older engines.
+// ES5 on purpose, and ES3 up to the test of what the tree needs: help
+// viewers embed older engines.
 constexpr std::string_view kTreeScript = R"js(<script>
 (function () {
-  var d = document, tree = d.getElementById('toc'), q = d.getElementById('q');
-  var count = d.getElementById('count'), bar = d.querySelector('.bar');
-  if (!tree || !tree.closest || d.documentElement.className.indexOf('js') < 0) return;
-  bar.hidden = false;
+  var d = document, tree = d.getElementById('toc');
+  if (!tree) return;
+  if (!tree.closest || d.documentElement.className.indexOf('js') < 0) { showEverything(); return; }
+  var q = d.getElementById('q'), count = d.getElementById('count');
+  d.querySelector('.bar').hidden = false;
+
+  // An engine without what the tree needs shows every folder open, as
+  // without script; a large page's folders get their items here.
+  function showEverything() {
+    var source = d.getElementById('tocdata'), all, ul;
+    if (!source) return;
+    try {
+      all = window.JSON ? JSON.parse(source.text) : new Function('return ' + source.text)();
+    } catch (e) { return; }
+    for (var k = 1; k < all.g.length; k++) if ((ul = d.getElementById('g' + k))) ul.innerHTML = itemsHtml(all, k);
+  }
 
   function item(li) { return li ? li.firstElementChild : null; }
   function group(it) { var n = it.nextElementSibling; return n && n.tagName === 'UL' ? n : null; }
@@ -49,7 +62,7 @@ constexpr std::string_view kTreeScript = R"js(<script>
   }
   function number(ul) { return +ul.id.slice(1); }
   function address(g, r) { return typeof r[1] === 'string' ? g[0] + r[1] : r[1][0]; }
-  function itemsHtml(k) {
+  function itemsHtml(data, k) {
     var g = data.g[k], to = data.to ? '" target="' + data.to + '">' : '">', h = '', r, icon;
     for (var i = 1; i < g.length; i++) {
       r = g[i];
@@ -68,7 +81,7 @@ constexpr std::string_view kTreeScript = R"js(<script>
     // Out of view, a made group skips style and layout; until first shown it
     // counts as its rows' height.
     ul.style.cssText = 'content-visibility:auto;contain-intrinsic-size:auto ' + (1.7 * (data.g[k].length - 1)) + 'em';
-    ul.innerHTML = itemsHtml(k);
+    ul.innerHTML = itemsHtml(data, k);
     if (index) attach(k, ul);
   }
   function fillAll() {
@@ -330,7 +343,7 @@ constexpr std::string_view kTreeScript = R"js(<script>
   var clearing = false;
   function clearFilter() {
     q.value = '';
-    if (highlights) highlights.delete('hit');
+    if (highlights) highlights['delete']('hit');
     if (!filtering) return;
     filtering = false;
     clearing = true;
@@ -376,7 +389,7 @@ constexpr std::string_view kTreeScript = R"js(<script>
     for (i = n - 1; i >= 0; i--) if ((match[i] || below[i]) && parent[i] >= 0) below[parent[i]] = 1;
     count.textContent = hits === 1 ? '1 entry found' : hits ? hits + ' entries found' : 'No entry found';
     var ranges = [], at = 0;
-    if (highlights) highlights.delete('hit');
+    if (highlights) highlights['delete']('hit');
     runSlices(function () {
       for (var end = Math.min(at + 256, n); at < end; at++) {
         var li = X.node[at];
@@ -410,7 +423,9 @@ constexpr std::string_view kTreeScript = R"js(<script>
   watchFrame();
   // The filter's arrays are made when the filter box is first entered, ahead
   // of the first keystroke.
-  q.addEventListener('focus', function () { if (!index) setTimeout(buildIndex, 0); });
+  q.addEventListener('focus', function () {
+    if (!index) setTimeout(function () { loadData(); setTimeout(buildIndex, 0); }, 0);
+  });
 })();
 )js"
                                          "</script>\n";

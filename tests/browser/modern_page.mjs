@@ -229,6 +229,15 @@ try {
   checks.ok(hits.includes('Topic 37-4') && hits.every((t) => t.toLowerCase().includes('topic 37-4')), 'the filter finds entries among 2,000', hits.join(','));
   await largeChecks(page);
 
+  // An engine without what the tree needs: every folder shows its items.
+  const old = await browser.context.newPage();
+  await old.addInitScript(() => { delete Element.prototype.closest; });
+  await old.goto(fileUrl(large));
+  checks.ok(await old.locator('#toc a[role=treeitem]').count() === 2003 &&
+    await old.locator('#toc a[href="part007/inner/deep2.html"]').isVisible(),
+  'a large page shows every item where the tree cannot work');
+  await old.close();
+
   // The frameset: the first page is current, a click moves the mark and the content.
   await page.goto(fileUrl(frameset));
   const index = page.frame({ name: 'INDEX' });
