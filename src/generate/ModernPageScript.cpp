@@ -137,23 +137,24 @@ constexpr std::string_view kTreeScript = R"js(<script>
   function buildIndex() {
     if (index) return;
     loadData();
-    var X = { n: 0, text: [], parent: [], folder: [], node: [], href: [], kids: [] };
-    function add(text, parent, k, li, href) {
-      X.text.push(text.toLowerCase()); X.parent.push(parent); X.folder.push(k); X.node.push(li); X.href.push(href);
+    var X = { n: 0, text: [], parent: [], folder: [], node: [], kids: [] };
+    function add(text, parent, k, li) {
+      X.text.push(text.toLowerCase()); X.parent.push(parent); X.folder.push(k); X.node.push(li);
       return X.n++;
     }
     function walkData(k, parent) {
       var g = data.g[k], kids = X.kids[k] = [], r, at;
       for (var i = 1; i < g.length; i++) {
         r = g[i];
-        if (typeof r[1] === 'number') { at = add(plainText(r[0]), parent, r[1], null, null); kids.push(at); walk(r[1], null, at); }
-        else kids.push(add(plainText(r[0]), parent, 0, null, address(g, r)));
+        if (typeof r[1] === 'number') { at = add(plainText(r[0]), parent, r[1], null); kids.push(at); walk(r[1], null, at); }
+        else kids.push(add(plainText(r[0]), parent, 0, null));
       }
     }
     function walk(k, ul, parent) {
+      if (k && !ul && filled[k]) ul = d.getElementById('g' + k);
       if (k && (!ul || (source && !filled[k]))) { walkData(k, parent); return; }
       for (var li = ul.firstElementChild; li; li = li.nextElementSibling) {
-        var it = item(li), g = group(it), at = add(it.textContent, parent, g ? number(g) : 0, li, g ? null : it.getAttribute('href'));
+        var it = item(li), g = group(it), at = add(it.textContent, parent, g ? number(g) : 0, li);
         if (g) walk(number(g), g, at);
       }
     }
@@ -175,23 +176,37 @@ constexpr std::string_view kTreeScript = R"js(<script>
       if (filtering && !index.match[at]) { item(li).classList.add('ctx'); index.ctx[at] = 1; }
     }
   }
-  // The list item of entry `at`, its folders opened and made.
-  function reach(at) {
-    var chain = [];
-    for (var p = index.parent[at]; p >= 0; p = index.parent[p]) chain.unshift(p);
-    for (var i = 0; i < chain.length; i++) if (index.node[chain[i]]) setOpen(item(index.node[chain[i]]), true);
-    return index.node[at];
-  }
   function plain(address) { try { return decodeURIComponent(address); } catch (e) { return address; } }
   function samePage(address, wanted) {
     if (address.indexOf('&') >= 0) address = plainText(address);
     return (address.indexOf('%') >= 0 ? plain(address) : address) === wanted;
   }
-  // The item linking to `wanted` (an address with %XX decoded).
+  // The item linking to `wanted` (an address with %XX decoded): among the
+  // items made, else in the data, whose folders are then made.
   function findAddress(wanted) {
-    buildIndex();
-    for (var i = 0; i < index.n; i++) if (index.href[i] !== null && samePage(index.href[i], wanted)) return item(reach(i));
+    var links = tree.getElementsByTagName('a'), i, k, g, f;
+    for (i = 0; i < links.length; i++) if (samePage(links[i].getAttribute('href'), wanted)) return links[i];
+    if (!loadData()) return null;
+    for (k = 1; k < data.g.length; k++) {
+      if (filled[k]) continue;
+      g = data.g[k];
+      for (i = 1; i < g.length; i++) {
+        if (typeof g[i][1] === 'number' || !samePage(address(g, g[i]), wanted)) continue;
+        var chain = [], holder = folderHolders();
+        for (f = k; f; f = holder[f]) chain.unshift(f);
+        for (f = 0; f < chain.length; f++) fill(d.getElementById('g' + chain[f]));
+        return item(d.getElementById('g' + k).children[i - 1]);
+      }
+    }
     return null;
+  }
+  // holder[k]: the group holding folder k (undefined for the tree's own).
+  function folderHolders() {
+    var holder = [];
+    for (var k = 1; k < data.g.length; k++) {
+      for (var g = data.g[k], i = 1; i < g.length; i++) if (typeof g[i][1] === 'number') holder[g[i][1]] = k;
+    }
+    return holder;
   }
 
   function markCurrent(it, scroll) {

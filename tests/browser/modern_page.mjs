@@ -88,6 +88,11 @@ async function largeChecks(page) {
   await page.keyboard.press('Tab');
   checks.ok(await tabStops(page) === 1, 'the filter leaves one tab stop');
 
+  await page.goto(fileUrl(large) + '#part007/inner/deep1.html');
+  const current = page.locator('#toc [aria-current="page"]');
+  checks.ok(await current.getAttribute('href') === 'part007/inner/deep1.html' && await current.isVisible(),
+    '"#" + entry two never-opened folders down marks and shows it');
+
   await page.goto(fileUrl(large));
   await page.locator('#ex').click();
   await settled(page);
