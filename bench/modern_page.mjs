@@ -1,10 +1,11 @@
-// Times modern.html of FOLDER against floor.html, written here, in headless
-// chromium (see modern_page.sh). Usage: node modern_page.mjs FOLDER NODE_FOLDER RUNS
+// Times modern.html (or PAGE) of FOLDER against floor.html, written here, in headless
+// chromium (see modern_page.sh); PAGE names another page of FOLDER to time
+// in its place. Usage: node modern_page.mjs FOLDER NODE_FOLDER RUNS [PAGE]
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileUrl, launch, loadPackages } from '../tests/browser/lib.mjs';
 
-const [folder, nodeFolder, runsText] = process.argv.slice(2);
+const [folder, nodeFolder, runsText, pageName = 'modern.html'] = process.argv.slice(2);
 const runs = Number(runsText || 7);
 const { chromium } = loadPackages(nodeFolder);
 const browser = await launch(chromium);
@@ -30,7 +31,7 @@ function floorList(folder, relative) {
   for (const entry of names) {
     const child = relative ? `${relative}/${entry.name}` : entry.name;
     if (entry.isDirectory()) html += `<li><details><summary>${entry.name}</summary><ul>${floorList(folder, child)}</ul></details>\n`;
-    else if (/\.html?$/.test(entry.name) && !['modern.html', 'floor.html', 'toc.html'].includes(entry.name)) html += `<li><a href="${encodeURI(child)}">${entry.name}</a>\n`;
+    else if (/\.html?$/.test(entry.name) && !['modern.html', 'floor.html', 'toc.html', pageName].includes(entry.name)) html += `<li><a href="${encodeURI(child)}">${entry.name}</a>\n`;
   }
   return html;
 }
@@ -41,7 +42,7 @@ const page = await browser.context.newPage();
 const floor = [], modern = [];
 for (let run = 0; run < runs + 1; run++) {
   const f = await interactive(page, 'floor.html');
-  const m = await interactive(page, 'modern.html');
+  const m = await interactive(page, pageName);
   if (run > 0) { floor.push(f); modern.push(m); }  // the first pair warms the caches
 }
 const ratios = floor.map((f, i) => modern[i] / f);
@@ -69,7 +70,7 @@ async function mainThreadCpu(file) {
 const floorCpu = [], modernCpu = [];
 for (let run = 0; run < runs; run++) {
   floorCpu.push(await mainThreadCpu('floor.html'));
-  modernCpu.push(await mainThreadCpu('modern.html'));
+  modernCpu.push(await mainThreadCpu(pageName));
 }
 console.log(`main thread CPU to interactive: modern ${ms(median(modernCpu))}, floor ${ms(median(floorCpu))}, ` +
   `modern/floor ${(median(modernCpu) / median(floorCpu)).toFixed(2)}`);
@@ -95,8 +96,11 @@ await page.addInitScript(() => {
       (function settled() {
         if (tree.hasAttribute('aria-busy')) { requestAnimationFrame(() => setTimeout(settled, 0)); return; }
         const done = performance.now() - start;
-        const longest = Math.max(0, ...window.benchTasks.filter((t) => t.startTime >= start).map((t) => t.duration));
-        resolve({ frame, done, longest });
+        // Long tasks are reported a little after they end.
+        setTimeout(() => {
+          const longest = Math.max(0, ...window.benchTasks.filter((t) => t.startTime + t.duration > start).map((t) => t.duration));
+          resolve({ frame, done, longest });
+        }, 100);
       })();
     });
   });
@@ -108,10 +112,10 @@ const describe = (r) => `next frame ${ms(r.frame)}, done ${ms(r.done)}, longest 
 
 // The first keystroke, typed the moment the filter box has the focus (the
 // filter's arrays are made then) and after a pause a person makes anyway.
-await page.goto(fileUrl(path.join(folder, 'modern.html')), { waitUntil: 'load' });
+await page.goto(fileUrl(path.join(folder, pageName)), { waitUntil: 'load' });
 await page.focus('#q');
 const instant = await type('p');
-await page.goto(fileUrl(path.join(folder, 'modern.html')), { waitUntil: 'load' });
+await page.goto(fileUrl(path.join(folder, pageName)), { waitUntil: 'load' });
 await page.focus('#q');
 await page.waitForTimeout(150);
 const first = await type('p');
@@ -140,7 +144,7 @@ console.log(`filter over ${entries} entries, ${times.length} keystrokes: next fr
 console.log(`Escape clearing the filter: ${clears.slice(1).map(describe).join('; ')}`);
 
 // Expand all on a fresh page (every folder still to be made), then again.
-await page.goto(fileUrl(path.join(folder, 'modern.html')), { waitUntil: 'load' });
+await page.goto(fileUrl(path.join(folder, pageName)), { waitUntil: 'load' });
 const expand = await act(() => document.getElementById('ex').click());
 const collapse = await act(() => document.getElementById('co').click());
 const again = await act(() => document.getElementById('ex').click());
