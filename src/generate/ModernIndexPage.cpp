@@ -17,22 +17,36 @@ constexpr std::string_view kPageFrameTitle = "Page";
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
-// A link address for a page that declares UTF-8: a path whose bytes are not
-// UTF-8 keeps them as %XX, so the link reaches the file of exactly that name.
+void AppendPercent(std::string& out, unsigned char byte) {
+  out += '%';
+  out += kHex[byte >> 4];
+  out += kHex[byte & 0xF];
+}
+
+// A link address for the page's href attributes: a double quote, which would
+// end the attribute, is %22 (the same file); in a page that declares UTF-8, a
+// path whose bytes are not UTF-8 keeps them as %XX, so the link reaches the
+// file of exactly that name.
 void AppendAddress(std::string& out, std::string_view relativePath, const PageCharset& charset) {
   const std::string address = LinkAddress(relativePath);
-  if (!charset.ConvertsToUtf8 || IsValidUtf8(address)) {
-    out += address;
-    return;
-  }
+  const bool bytesAsPercent = charset.ConvertsToUtf8 && !IsValidUtf8(address);
   for (const char c : address) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      out += c;
+    if (c == '"' || (bytesAsPercent && byte >= 0x80)) {
+      AppendPercent(out, byte);
     } else {
-      out += '%';
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
+      out += c;
+    }
+  }
+}
+
+// A link address with any double quote as %22.
+void AppendQuoteless(std::string& out, std::string_view address) {
+  for (const char c : address) {
+    if (c == '"') {
+      AppendPercent(out, static_cast<unsigned char>(c));
+    } else {
+      out += c;
     }
   }
 }
@@ -205,9 +219,9 @@ std::string BuildModernFramesetPage(const Settings& settings, const OutputNames&
   page += "\" src=\"";
   AppendLinkAddress(page, names.IndexPage);
   page += "#";
-  page += firstEntryLink;
+  AppendQuoteless(page, firstEntryLink);
   page += "\">\r\n<frame name=\"FILES\" title=\"" + std::string(kPageFrameTitle) + "\" src=\"";
-  page += firstEntryLink;
+  AppendQuoteless(page, firstEntryLink);
   page += "\">\r\n</frameset>\r\n</html>\r\n";
   return page;
 }

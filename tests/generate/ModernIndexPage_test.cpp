@@ -179,7 +179,8 @@ TEST(ModernIndexPage, PicturesFollowTheSettings) {
 
 // Titles: a page's Latin-1 title becomes UTF-8, a UTF-8 one stays, a file
 // name is text, a heading keeps its markup; a path whose bytes are not UTF-8
-// is linked by its bytes; frameset links target the content frame.
+// is linked by its bytes, a double quote as %22; frameset links target the
+// content frame.
 TEST(ModernIndexPage, TextsBecomeUtf8AndLinksKeepTheirBytes) {
   const std::string page = Page(Modern(),
                                 {{"Caf\xe9", "cafe.htm", "10"},
@@ -188,7 +189,8 @@ TEST(ModernIndexPage, TextsBecomeUtf8AndLinksKeepTheirBytes) {
                                   "strasse.htm", "10"},
                                  {"a<b>.htm", "a<b>.htm", "10"},
                                  {"<code>x</code> \"q\"", "x.htm", "10"},
-                                 {"Name", "n\xe4me.htm", "10"}},
+                                 {"Name", "n\xe4me.htm", "10"},
+                                 {"Quote", "a\" onclick=\"x.htm", "10"}},
                                 OutputKind::Frameset);
   EXPECT_NE(page.find(">Caf\xc3\xa9</a>"), std::string::npos);
   EXPECT_NE(page.find(">Stra\xc3\x9f"
@@ -197,6 +199,8 @@ TEST(ModernIndexPage, TextsBecomeUtf8AndLinksKeepTheirBytes) {
   EXPECT_NE(page.find(">a&lt;b&gt;.htm</a>"), std::string::npos);
   EXPECT_NE(page.find("><code>x</code> &quot;q&quot;</a>"), std::string::npos);
   EXPECT_NE(page.find("href=\"n%E4me.htm\" target=\"FILES\">"), std::string::npos);
+  // A double quote in a file name cannot end the attribute.
+  EXPECT_NE(page.find("href=\"a%22 onclick=%22x.htm\""), std::string::npos);
 }
 
 // An Encoding the page cannot convert from is declared as it is and the
