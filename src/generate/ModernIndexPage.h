@@ -39,8 +39,9 @@ class ModernIndexPage {
 
   // Above this many entries a click-to-open UTF-8 page writes the items of
   // folders as data (ModernTreeData), made into tree items when a folder
-  // first opens, so a large page is interactive at once. Such a page needs
-  // script to show them.
+  // first opens, so a large page is interactive at once. Where the tree's
+  // script cannot run, a simpler one shows them all; without any script such
+  // a page shows its top level only.
   static constexpr std::size_t LazyEntryCount = 1000;
 
   // The number of entries to come, before the first one: decides whether
