@@ -184,8 +184,8 @@ constexpr std::string_view kTreeScript = R"js(<script>
   // The item linking to `wanted` (an address with %XX decoded): among the
   // items made, else in the data, whose folders are then made.
   function findAddress(wanted) {
-    var links = tree.getElementsByTagName('a'), i, k, g, f;
-    for (i = 0; i < links.length; i++) if (samePage(links[i].getAttribute('href'), wanted)) return links[i];
+    var links = tree.getElementsByTagName('a'), i, k, g, f, href;
+    for (i = 0; i < links.length; i++) if ((href = links[i].getAttribute('href')) && samePage(href, wanted)) return links[i];
     if (!loadData()) return null;
     for (k = 1; k < data.g.length; k++) {
       if (filled[k]) continue;
