@@ -106,8 +106,9 @@ async function largeChecks(page) {
 }
 
 // The frameset of a large page marks its first page, inside a folder never
-// opened. (Where the content frame goes next is seen only where the browser
-// lets the frames see each other, which file:// pages in chromium do not.)
+// opened, and a page the content frame goes to. The frames see each other's
+// addresses only where the browser lets file:// pages do so (a help viewer
+// or a web server do).
 async function largeFramesetChecks(page) {
   await page.goto(fileUrl(largeFrames));
   const index = page.frame({ name: 'INDEX' });
@@ -115,6 +116,21 @@ async function largeFramesetChecks(page) {
   const first = index.locator('#toc a[href="part000/page000.html"]');
   checks.ok(await first.getAttribute('aria-current') === 'page' && await first.isVisible(),
     'the large frameset marks and shows its first page');
+
+  const open = await launch(chromium, ['--allow-file-access-from-files']);
+  try {
+    const framed = await open.context.newPage();
+    await framed.goto(fileUrl(largeFrames));
+    const openIndex = framed.frame({ name: 'INDEX' });
+    await openIndex.waitForSelector('#toc');
+    await framed.frame({ name: 'FILES' }).goto(fileUrl(path.join(path.dirname(largeFrames), 'part031', 'page017.html')));
+    const marked = openIndex.locator('#toc [aria-current="page"]');
+    for (let i = 0; i < 50 && (await marked.getAttribute('href')) !== 'part031/page017.html'; i++) await framed.waitForTimeout(100);
+    checks.ok(await marked.getAttribute('href') === 'part031/page017.html' && await marked.isVisible(),
+      'a page the content frame goes to is marked and shown in its never-opened folder');
+  } finally {
+    await open.close();
+  }
 }
 
 try {
