@@ -25,6 +25,8 @@ std::size_t RFindNoCase(std::string_view haystack, std::string_view needle, std:
 
 // Splits at CR LF, LF or CR. A final line end does not make an empty line.
 std::vector<std::string> SplitLines(std::string_view text);
+// SplitLines without the copies: views into `text`, valid while it is.
+std::vector<std::string_view> SplitLineViews(std::string_view text);
 
 // The lines joined with CR LF after each one.
 std::string JoinLinesCrLf(const std::vector<std::string>& lines);

@@ -15,6 +15,11 @@ struct EntryLists {
 
   std::size_t size() const { return EntryTitles.size(); }
   bool empty() const { return EntryTitles.empty(); }
+  void reserve(std::size_t count) {
+    EntryTitles.reserve(count);
+    EntryPaths.reserve(count);
+    EntryImages.reserve(count);
+  }
   void clear() {
     EntryTitles.clear();
     EntryPaths.clear();

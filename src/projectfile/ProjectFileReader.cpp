@@ -57,11 +57,12 @@ void SelectAddress(std::vector<std::string>& list, const std::string& folder) {
 
 // True when some entry line's title nests deeper than MaxIndexNesting
 // folders (one backslash per folder segment).
-bool NestsTooDeep(const std::vector<std::string>& lines) {
+bool NestsTooDeep(const std::vector<std::string_view>& lines) {
   for (std::size_t i = 2; i < lines.size(); ++i) {
     const std::size_t first = lines[i].find(',');
-    const std::size_t second = first == std::string::npos ? first : lines[i].find(',', first + 1);
-    if (second == std::string::npos) continue;
+    const std::size_t second =
+        first == std::string_view::npos ? first : lines[i].find(',', first + 1);
+    if (second == std::string_view::npos) continue;
     const auto depth =
         std::count(lines[i].begin() + static_cast<std::ptrdiff_t>(second), lines[i].end(), '\\');
     if (static_cast<std::size_t>(depth) > MaxIndexNesting) return true;
@@ -99,8 +100,10 @@ bool ParseProjectFileEntry(std::string_view line, ProjectFileEntry& entry,
                            const EntryFileTest& fileExists) {
   std::size_t first = line.find(',');
   if (first == std::string_view::npos) return false;
-  if (line.find(',', first + 1) == std::string_view::npos) return false;
-  first = PathEnd(line, first, fileExists);
+  const std::size_t comma = line.find(',', first + 1);
+  if (comma == std::string_view::npos) return false;
+  // With two commas the path can only end at the first: no file to look for.
+  if (line.find(',', comma + 1) != std::string_view::npos) first = PathEnd(line, first, fileExists);
   const std::size_t second = line.find(',', first + 1);
   const std::string_view path = line.substr(0, first);
   if (LeavesProjectFolder(path)) return false;
@@ -121,12 +124,13 @@ bool LoadProject(Project& project, Settings& settings, ControlStates& controls,
 bool LoadProjectText(Project& project, Settings& settings, ControlStates& controls,
                      const InterfaceStrings& strings, Ui& ui, const std::string& path,
                      std::string bytes) {
-  const std::vector<std::string> lines = SplitLines(bytes);
-  bytes = {};
+  // Views into `bytes`, which lives to the end: one copy of each path and
+  // title (into the entry lists) instead of two.
+  const std::vector<std::string_view> lines = SplitLineViews(bytes);
   if (lines.empty() || lines[0] != ProjectFileHeader)
     return Fail(strings, ui, Slot::FileCannotBeLoaded, path), false;
 
-  const std::string_view second = lines.size() > 1 ? std::string_view(lines[1]) : "";
+  const std::string_view second = lines.size() > 1 ? lines[1] : "";
   const std::string_view folderText = second.empty() ? second : second.substr(1);
   const std::string folder = folderText.empty() ? "" : WithTrailingSeparator(folderText);
   if (folder.empty() || !DirectoryExists(folder)) {
@@ -149,6 +153,7 @@ bool LoadProjectText(Project& project, Settings& settings, ControlStates& contro
   project.ProjectFolder = folder;
 
   EntryLists loaded;
+  loaded.reserve(lines.size());
   std::array<bool, std::size(GroupOrder)> groups{};
   bool ungrouped = false;
   ProjectFileEntry entry;
