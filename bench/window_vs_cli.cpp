@@ -131,11 +131,12 @@ bool RunCli(const Options& options, const QStringList& arguments, double* ms = n
   QElapsedTimer clock;
   clock.start();
   cli.start(options.cli, arguments);
-  const bool done = cli.waitForFinished(-1) && cli.exitStatus() == QProcess::NormalExit &&
-                    cli.exitCode() == 0;
+  const bool done =
+      cli.waitForFinished(-1) && cli.exitStatus() == QProcess::NormalExit && cli.exitCode() == 0;
   if (ms != nullptr) *ms = clock.nsecsElapsed() / 1e6;
-  if (!done) std::fprintf(stderr, "window_vs_cli: veltrix-cli %s failed\n",
-                          qPrintable(arguments.join(QLatin1Char(' '))));
+  if (!done)
+    std::fprintf(stderr, "window_vs_cli: veltrix-cli %s failed\n",
+                 qPrintable(arguments.join(QLatin1Char(' '))));
   return done;
 }
 
@@ -190,10 +191,10 @@ bool Prepare(const Options& options) {
   const QString link = ProgramFolder(options) + QStringLiteral("Images");
   if (!QFileInfo::exists(link)) QFile::link(images, link);
   // The project both sides load for Start Indexing.
-  return RunCli(options, {QStringLiteral("--program-folder"), ProgramFolder(options),
-                          QStringLiteral("create"), options.site, QStringLiteral("-o"),
-                          ProjectFile(options), QStringLiteral("--titles"),
-                          QStringLiteral("title"), QStringLiteral("--quiet")});
+  return RunCli(options,
+                {QStringLiteral("--program-folder"), ProgramFolder(options),
+                 QStringLiteral("create"), options.site, QStringLiteral("-o"), ProjectFile(options),
+                 QStringLiteral("--titles"), QStringLiteral("title"), QStringLiteral("--quiet")});
 }
 
 bool ParseArguments(const QStringList& arguments, Options& options) {
@@ -246,11 +247,12 @@ int main(int argc, char** argv) {
       RemoveOutput(options.site);
       if (cli && !RunCli(options, CliArguments(options, scenario), &sample.cliMs)) return 1;
       RemoveOutput(options.site);
-      if (window) sample = [&] {
-        Sample measured = RunWindow(options, scenario, probe);
-        measured.cliMs = sample.cliMs;
-        return measured;
-      }();
+      if (window)
+        sample = [&] {
+          Sample measured = RunWindow(options, scenario, probe);
+          measured.cliMs = sample.cliMs;
+          return measured;
+        }();
       if (run == 0) continue;
       windowMs.push_back(sample.windowMs);
       cliMs.push_back(sample.cliMs);
