@@ -1,6 +1,7 @@
 // The window's index commands against veltrix-cli doing the same work on the
 // same site, run in turn in one process (offscreen):
-//   window_vs_cli [--runs N] [--only window|cli] [--scenario NAME] CLI SITE WORK
+//   window_vs_cli [--runs N] [--only window|cli] [--scenario NAME] [--trace]
+//                 CLI SITE WORK
 // Scenarios, each the same core work on both sides:
 //   create          open SITE, create the project by page title (the window
 //                   until the index tree is painted; the CLI saves it)
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -37,8 +39,9 @@ namespace {
 
 struct Options {
   int runs = 5;
-  QString only;      // "window", "cli" or empty for both
-  QString scenario;  // one scenario, or empty for all
+  QString only;        // "window", "cli" or empty for both
+  QString scenario;    // one scenario, or empty for all
+  bool trace = false;  // every event loop pass of the window on stderr
   QString cli, site, work;
 };
 
@@ -62,11 +65,17 @@ class PumpProbe {
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
                      [this] { Pass(); });
   }
-  void Start() {
+  void Start(bool trace) {
     longest_ = 0;
     passes_ = 0;
     active_ = true;
+    trace_ = trace;
     since_.start();
+    sinceStart_.start();
+  }
+  // With --trace: a mark on stderr among the passes.
+  void Mark(const char* what) const {
+    if (trace_) std::fprintf(stderr, "%8lld ms  %s\n", sinceStart_.elapsed(), what);
   }
   void Stop() {
     Pass();
@@ -78,10 +87,14 @@ class PumpProbe {
  private:
   void Pass() {
     if (!active_) return;
-    longest_ = std::max(longest_, since_.restart());
+    const qint64 gap = since_.restart();
+    longest_ = std::max(longest_, gap);
     ++passes_;
+    if (trace_) std::fprintf(stderr, "%8lld ms  pass after %lld ms\n", sinceStart_.elapsed(), gap);
   }
   QElapsedTimer since_;
+  QElapsedTimer sinceStart_;
+  bool trace_ = false;
   qint64 longest_ = 0;
   int passes_ = 0;
   bool active_ = false;
@@ -92,6 +105,8 @@ struct Sample {
   double cliMs = 0;
   qint64 gapMs = 0;
   int passes = 0;
+  // The window's time by step: the first command, the second, the paint.
+  std::array<double, 3> stepMs{};
 };
 
 double Median(std::vector<double> values) {
@@ -158,20 +173,33 @@ Sample RunWindow(const Options& options, const Scenario& scenario, PumpProbe& pr
 
   QElapsedTimer clock;
   clock.start();
-  probe.Start();
+  probe.Start(options.trace);
+  Sample sample;
+  qint64 stepStart = 0;
+  const auto endStep = [&](std::size_t step) {
+    probe.Mark(step == 2 ? "painted" : "command done");
+    sample.stepMs[step] = (clock.nsecsElapsed() - stepStart) / 1e6;
+    stepStart = clock.nsecsElapsed();
+  };
   if (scenario.generate) {
     window.Dialogs().QueueAnswer({true, ProjectFile(options)});
     window.Run(ActionId::LoadProject);
+    endStep(0);
+    // The loop runs between two commands, as it does for a person.
+    QApplication::processEvents();
     window.Run(ActionId::StartIndexing);
   } else {
     window.Dialogs().QueueAnswer({true, options.site});
     window.Run(ActionId::SelectFolder);
+    endStep(0);
+    QApplication::processEvents();
     window.Run(ActionId::CreateIndexingProject);
   }
+  endStep(1);
   QApplication::processEvents();
   window.repaint();
+  endStep(2);
   probe.Stop();
-  Sample sample;
   sample.windowMs = clock.nsecsElapsed() / 1e6;
   sample.gapMs = probe.Longest();
   sample.passes = probe.Passes();
@@ -205,6 +233,8 @@ bool ParseArguments(const QStringList& arguments, Options& options) {
       options.runs = std::max(1, arguments[++i].toInt());
     } else if (word == QStringLiteral("--only") && i + 1 < arguments.size()) {
       options.only = arguments[++i];
+    } else if (word == QStringLiteral("--trace")) {
+      options.trace = true;
     } else if (word == QStringLiteral("--scenario") && i + 1 < arguments.size()) {
       options.scenario = arguments[++i];
     } else {
@@ -225,7 +255,7 @@ int main(int argc, char** argv) {
   Options options;
   if (!ParseArguments(QApplication::arguments(), options)) {
     std::fprintf(stderr,
-                 "usage: window_vs_cli [--runs N] [--only window|cli] [--scenario NAME] "
+                 "usage: window_vs_cli [--runs N] [--only window|cli] [--scenario NAME] [--trace] "
                  "CLI SITE WORK\n");
     return 2;
   }
@@ -238,23 +268,22 @@ int main(int argc, char** argv) {
   for (const Scenario& scenario : Scenarios) {
     if (!options.scenario.isEmpty() && options.scenario != QLatin1String(scenario.name)) continue;
     std::vector<double> windowMs, cliMs, ratios;
+    std::array<std::vector<double>, 3> stepMs;
     qint64 gap = 0;
     int passes = 0;
     // One unmeasured round first: it warms the cache and, with links, puts
     // the navigation blocks in place that every later run replaces.
     for (int run = 0; run <= options.runs; ++run) {
-      Sample sample;
+      double cliRunMs = 0;
       RemoveOutput(options.site);
-      if (cli && !RunCli(options, CliArguments(options, scenario), &sample.cliMs)) return 1;
+      if (cli && !RunCli(options, CliArguments(options, scenario), &cliRunMs)) return 1;
       RemoveOutput(options.site);
-      if (window)
-        sample = [&] {
-          Sample measured = RunWindow(options, scenario, probe);
-          measured.cliMs = sample.cliMs;
-          return measured;
-        }();
+      Sample sample = window ? RunWindow(options, scenario, probe) : Sample{};
+      sample.cliMs = cliRunMs;
       if (run == 0) continue;
       windowMs.push_back(sample.windowMs);
+      for (std::size_t step = 0; step < stepMs.size(); ++step)
+        stepMs[step].push_back(sample.stepMs[step]);
       cliMs.push_back(sample.cliMs);
       if (window && cli) ratios.push_back(sample.windowMs / sample.cliMs);
       gap = std::max(gap, sample.gapMs);
@@ -262,6 +291,12 @@ int main(int argc, char** argv) {
     }
     std::printf("%-15s %10.0f %10.0f %6.2fx %9lld ms %8d\n", scenario.name, Median(windowMs),
                 Median(cliMs), Median(ratios), static_cast<long long>(gap), passes);
+    if (window) {
+      std::printf("  window by step: %s %.0f ms, %s %.0f ms, paint %.0f ms\n",
+                  scenario.generate ? "load" : "open", Median(stepMs[0]),
+                  scenario.generate ? "start indexing" : "create", Median(stepMs[1]),
+                  Median(stepMs[2]));
+    }
     std::fflush(stdout);
   }
   RemoveOutput(options.site);

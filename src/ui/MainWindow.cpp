@@ -104,6 +104,7 @@ void MainWindow::ApplyCaptions() {
 }
 
 void MainWindow::Finished() {
+  ui_.CommandEnded();
   Refresh();
   if (state_.CloseRequested && !state_.Busy) close();
 }

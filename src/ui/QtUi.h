@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
@@ -37,7 +38,9 @@ struct ModalAnswer {
 // The desktop program's Ui: message boxes with the icon and buttons each
 // call names, the folder and file dialogs, the status bar, the wait cursor,
 // and the event pump of long operations. After events ran, `refreshViews`
-// lets the window re-read the core.
+// lets the window re-read the core. The pump runs the event loop at most
+// every PumpIntervalMs during a command (always on the command's first
+// call), so a run shows its progress about 30 times a second.
 //
 // Tests answer modals through the "next answer" hook: a queued answer is
 // used instead of showing anything; with `SetNeverBlock(true)` an unanswered
@@ -76,6 +79,9 @@ class QtUi final : public Ui {
   void SetProgress(std::int64_t position, std::int64_t maximum) override;
   void SetWaitCursor(bool on) override;
   void ProcessEvents() override;
+  // A command has ended: the next one's first ProcessEvents runs at once.
+  void CommandEnded() { sincePump_.invalidate(); }
+  static constexpr qint64 PumpIntervalMs = 30;
   std::string ChooseFolder(const FolderDialogRequest& request) override;
   std::string ChooseOpenFile(const FileDialogRequest& request) override;
   std::string ChooseSaveFile(const FileDialogRequest& request) override;
@@ -96,6 +102,7 @@ class QtUi final : public Ui {
   bool* modalDialogOpen_ = nullptr;
   const InterfaceStrings* strings_ = nullptr;
   bool waitCursor_ = false;
+  QElapsedTimer sincePump_;  // since the last pump of the running command
 };
 
 }  // namespace veltrix::ui
