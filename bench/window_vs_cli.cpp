@@ -16,6 +16,7 @@
 // loop (from the command's start to the painted result). Nothing here fails
 // on a time.
 #include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -171,6 +172,13 @@ Sample RunWindow(const Options& options, const Scenario& scenario, PumpProbe& pr
   window.Refresh();
   QApplication::processEvents();
 
+  // With --trace, the resets of the views' models show among the passes.
+  for (const char* name : {"indexTree", "folderTree", "fileList"}) {
+    auto* view = window.findChild<QAbstractItemView*>(QLatin1String(name));
+    if (view == nullptr || view->model() == nullptr) continue;
+    QObject::connect(view->model(), &QAbstractItemModel::modelReset, &window,
+                     [&probe, name] { probe.Mark(name); });
+  }
   QElapsedTimer clock;
   clock.start();
   probe.Start(options.trace);

@@ -45,6 +45,7 @@ MainWindow::MainWindow(std::string programFolder, QWidget* parent)
   ui_.AttachStatusBar(statusBar_);
   ui_.AttachStrings(&state_.strings);
   ui_.AttachModalFlag(&state_.ModalDialogOpen);
+  ui_.AttachBusyFlag(&state_.Busy);
   ui_.refreshViews = [this] { Refresh(); };
 
   setCentralWidget(BuildCentralArea(CreateViews(), frames_));

@@ -111,11 +111,12 @@ void QtUi::SetWaitCursor(bool on) {
 }
 
 void QtUi::ProcessEvents() {
-  // Runs ask after every entry or every few files, far more often than a
-  // person can see: running the loop and re-reading the core each time cost
-  // more than the run's own work. The first call after a command always
-  // runs, later ones once the interval has passed since the last.
-  if (sincePump_.isValid() && sincePump_.elapsed() < PumpIntervalMs) return;
+  // Long operations ask after every entry or every few files, far more
+  // often than a person can see: running the loop and re-reading the core
+  // each time cost more than the operation's own work. The first call after
+  // a command always runs, later ones once the interval has passed.
+  const bool running = busy_ != nullptr && *busy_;
+  if (running && sincePump_.isValid() && sincePump_.elapsed() < PumpIntervalMs) return;
   // While Busy the window's input gate lets only the stop commands through.
   if (refreshViews) refreshViews();
   QApplication::processEvents(QEventLoop::AllEvents, 50);

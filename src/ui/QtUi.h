@@ -38,9 +38,10 @@ struct ModalAnswer {
 // The desktop program's Ui: message boxes with the icon and buttons each
 // call names, the folder and file dialogs, the status bar, the wait cursor,
 // and the event pump of long operations. After events ran, `refreshViews`
-// lets the window re-read the core. The pump runs the event loop at most
-// every PumpIntervalMs during a command (always on the command's first
-// call), so a run shows its progress about 30 times a second.
+// lets the window re-read the core. While a long operation runs (the Busy
+// flag set) the pump runs the event loop at most every PumpIntervalMs
+// (always on a command's first call), so a run shows its progress about 30
+// times a second; otherwise every call runs it.
 //
 // Tests answer modals through the "next answer" hook: a queued answer is
 // used instead of showing anything; with `SetNeverBlock(true)` an unanswered
@@ -58,6 +59,8 @@ class QtUi final : public Ui {
   void AttachStrings(const InterfaceStrings* strings) { strings_ = strings; }
   // Where the window keeps ModalDialogOpen: set while a dialog of ours runs.
   void AttachModalFlag(bool* modalDialogOpen) { modalDialogOpen_ = modalDialogOpen; }
+  // Where the window keeps Busy: set while a long operation runs.
+  void AttachBusyFlag(const bool* busy) { busy_ = busy; }
 
   // Runs one of the program's dialogs modally and returns its result
   // (QDialog::Accepted or Rejected). With a `dialogDriver` the dialog is
@@ -100,6 +103,7 @@ class QtUi final : public Ui {
   std::vector<ModalRequest> modals_;
   bool neverBlock_ = false;
   bool* modalDialogOpen_ = nullptr;
+  const bool* busy_ = nullptr;
   const InterfaceStrings* strings_ = nullptr;
   bool waitCursor_ = false;
   QElapsedTimer sincePump_;  // since the last pump of the running command
