@@ -14,7 +14,8 @@
 // Prints per scenario the medians of both sides, the median of the pairwise
 // ratios, and the longest time the window went without running its event
 // loop (from the command's start to the painted result). Nothing here fails
-// on a time.
+// on a time. The window's paint is the event loop's own: what changed since
+// the last pass, no more.
 #include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -204,8 +205,10 @@ Sample RunWindow(const Options& options, const Scenario& scenario, PumpProbe& pr
     window.Run(ActionId::CreateIndexingProject);
   }
   endStep(1);
+  // The loop paints what changed, as it would for a person; the second
+  // pass takes what the first one posted (the views' delayed layouts).
   QApplication::processEvents();
-  window.repaint();
+  QApplication::processEvents();
   endStep(2);
   probe.Stop();
   sample.windowMs = clock.nsecsElapsed() / 1e6;

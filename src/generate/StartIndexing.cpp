@@ -185,6 +185,7 @@ bool PlanRun(const IndexingRun& state, const StartIndexingOptions& options, RunP
   bool someMissing = false;
   FolderCursor cursor(project.ProjectFolder);
   const bool bySize = options.FileCheck == EntryFileCheck::SizeEach;
+  if (options.FileCheck == EntryFileCheck::FreshListings) project.Index.FileChecks.Forget();
   std::vector<std::string> doomedFolders;  // relative, ending in a backslash
   for (const std::string& folder : plan.replacedFilesFolders) {
     if (StartsWith(folder, project.ProjectFolder))

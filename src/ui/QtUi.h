@@ -41,7 +41,8 @@ struct ModalAnswer {
 // lets the window re-read the core. While a long operation runs (the Busy
 // flag set) the pump runs the event loop at most every PumpIntervalMs
 // (always on a command's first call), so a run shows its progress about 30
-// times a second; otherwise every call runs it.
+// times a second, and its progress bar moves at those pumps; otherwise
+// every call runs it.
 //
 // Tests answer modals through the "next answer" hook: a queued answer is
 // used instead of showing anything; with `SetNeverBlock(true)` an unanswered
@@ -82,8 +83,9 @@ class QtUi final : public Ui {
   void SetProgress(std::int64_t position, std::int64_t maximum) override;
   void SetWaitCursor(bool on) override;
   void ProcessEvents() override;
-  // A command has ended: the next one's first ProcessEvents runs at once.
-  void CommandEnded() { sincePump_.invalidate(); }
+  // A command has ended: the progress bar shows where it stopped, and the
+  // next command's first ProcessEvents runs at once.
+  void CommandEnded();
   static constexpr qint64 PumpIntervalMs = 30;
   std::string ChooseFolder(const FolderDialogRequest& request) override;
   std::string ChooseOpenFile(const FileDialogRequest& request) override;
@@ -107,6 +109,15 @@ class QtUi final : public Ui {
   const InterfaceStrings* strings_ = nullptr;
   bool waitCursor_ = false;
   QElapsedTimer sincePump_;  // since the last pump of the running command
+  // While a long operation runs, the bar moves at the pumps: painting it at
+  // each step cost more than the step. The position waiting for the next.
+  struct Progress {
+    std::int64_t position = 0;
+    std::int64_t maximum = 0;
+  };
+  std::optional<Progress> pendingProgress_;
+  std::int64_t progressMaximum_ = 0;  // of the bar on show; 0 when hidden
+  void ShowPendingProgress();
 };
 
 }  // namespace veltrix::ui
