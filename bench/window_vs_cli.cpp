@@ -262,6 +262,10 @@ bool ParseArguments(const QStringList& arguments, Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Only the figures: the offscreen platform's notes would come between them.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+  });
   QApplication application(argc, argv);
   Options options;
   if (!ParseArguments(QApplication::arguments(), options)) {
