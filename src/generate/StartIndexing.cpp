@@ -16,6 +16,7 @@
 #include "generate/WriteReport.h"
 #include "i18n/LanguageCodes.h"
 #include "i18n/StringSlots.h"
+#include "platform/DiskWaits.h"
 #include "platform/Files.h"
 #include "platform/FolderCursor.h"
 #include "platform/FolderListing.h"
@@ -473,6 +474,9 @@ StartIndexingResult StartIndexing(const IndexingRun& state, const StartIndexingO
   state.ui->SetProgress(0, 100);
   state.GenerationStopRequested = false;
   std::optional<GeneratingState> generating(std::in_place, state);
+  // Putting a batch of pages in place waits for the disk page by page: the
+  // window keeps running its events meanwhile, as between entries.
+  const ScopedBetweenDiskWaits pumping([&state] { state.ui->ProcessEvents(); });
 
   if (state.settings.IndexStyle == IndexPageStyle::Modern) {
     plan.languageTag = InterfaceLanguageCode(state.settings, state.ProgramFolder).Tag;

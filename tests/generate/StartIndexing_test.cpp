@@ -121,7 +121,8 @@ TEST_F(StartIndexingTest, WalkRunsInTheGeneratingState) {
     EXPECT_FALSE(state_.commands.MenuEnabled(Command::SelectFolder));
   };
   Run();
-  EXPECT_EQ(checks, 2);  // once per existing entry
+  // Once per existing entry, and between the disk waits of what it writes.
+  EXPECT_GE(checks, 2);
   state_.Busy = true;
   EXPECT_EQ(Run().Outcome, IndexingOutcome::NotStarted);
 }
