@@ -7,6 +7,10 @@ not the random module).
                            with a title and an h1, numbered names, "_files"
                            folders, names with spaces and UTF-8
   corpus.py pages20k OUT   20,000 pages in 500 folders
+  corpus.py site4k OUT     about 4,000 pages in 400 folders three deep, with a
+                           few pictures and style sheets beside them: the
+                           size of a reference site a person indexes in the
+                           window
   corpus.py tiny200k OUT   200,000 tiny pages in 10,050 folders
   corpus.py tiny1m OUT     1,000,000 tiny pages in 50,250 folders (about 4 GB
                            of disk with 4 KiB blocks)
@@ -216,6 +220,31 @@ def make_pages20k(tree):
             number += 40
 
 
+def make_site4k(tree):
+    """10 sections of 6 chapters of 5 or 6 topics (400 folders three deep),
+    10 pages and 2 other files in each, and 24 pages at the top."""
+    rng = tree.rng
+    number = 24
+    tree.pages("", 24, 0)
+    topics = 0
+    for a in range(10):
+        section = folder_name(rng, a + 1)
+        folders = [section]
+        for b in range(6):
+            chapter = os.path.join(section, folder_name(rng, b + 1))
+            folders.append(chapter)
+            count = 6 if topics < 30 else 5
+            topics += count == 6
+            folders += [os.path.join(chapter, folder_name(rng, c + 1)) for c in range(count)]
+        for folder in folders:
+            if os.path.isdir(os.path.join(tree.root, folder)):
+                continue  # two names drawn alike: one folder
+            tree.folder(folder)
+            tree.pages(folder, 10, number)
+            number += 10
+            tree.others(folder, 2)
+
+
 def make_tiny(sections):
     """`sections` folders of 200 chapters of 20 tiny pages each (a title, an
     h1, one line): the shape of a site of many entries, where what the
@@ -241,6 +270,7 @@ def make_tiny(sections):
 
 
 CORPORA = {"large": (make_large, 0x5EED0001), "pages20k": (make_pages20k, 0x5EED0002),
+           "site4k": (make_site4k, 0x5EED0005),
            "tiny200k": (make_tiny(50), 0x5EED0003), "tiny1m": (make_tiny(250), 0x5EED0004)}
 
 

@@ -1,6 +1,7 @@
 #include "app/IndexingCommands.h"
 
 #include "app/CommandRefresh.h"
+#include "app/StatusBar.h"
 
 namespace veltrix {
 
@@ -35,6 +36,12 @@ StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& o
   StartIndexingResult result = StartIndexing(IndexingRunOf(state), options);
   RefreshCommands(state);
   return result;
+}
+
+EntryFileCheck WindowFileCheck(const AppState& state) {
+  return ProcessingIndicatorWanted(state.settings, state.project.Output)
+             ? EntryFileCheck::SizeEach
+             : EntryFileCheck::FreshListings;
 }
 
 }  // namespace veltrix

@@ -23,4 +23,10 @@ bool CreateIndexEntries(AppState& state);
 // commands refreshed afterwards.
 StartIndexingResult StartIndexing(AppState& state, const StartIndexingOptions& options = {});
 
+// How the window's run checks the entry files: by size when it rebuilds
+// pages, whose bytes set the pace the progress bar then follows; else by
+// one fresh listing per folder, where every entry costs about the same and
+// a check per file would be a good part of the run.
+EntryFileCheck WindowFileCheck(const AppState& state);
+
 }  // namespace veltrix

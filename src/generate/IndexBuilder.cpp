@@ -46,10 +46,11 @@ bool OrderSelectedFiles(Project& project, Ui& ui, std::vector<std::string>& orde
 // Clean titles need the whole run before any title is settled: every page is
 // read once for what it offers, then the run-wide rules choose.
 std::vector<std::string> CleanTitlePaths(const Project& project, const Settings& settings,
-                                         const std::vector<std::string>& paths) {
+                                         const std::vector<std::string>& paths, Ui& ui) {
   std::vector<CleanTitleInput> inputs(paths.size());
   FolderCursor cursor(project.ProjectFolder);
   for (std::size_t i = 0; i < paths.size(); ++i) {
+    if ((i + 1) % EventInterval == 0) ui.ProcessEvents();
     CleanTitleInput& input = inputs[i];
     input.RelativePath = paths[i];
     if (settings.UseName || !PassesMask(paths[i], PageMask)) continue;
@@ -78,9 +79,13 @@ std::vector<std::string> CleanTitlePaths(const Project& project, const Settings&
   return titles;
 }
 
-void AppendEntries(Project& project, const Settings& settings, std::vector<std::string>&& paths) {
+// Reading the titles takes the longest, so events run here too (every 21
+// files); a stop asked for now comes too late to keep the selection and is
+// not taken.
+void AppendEntries(Project& project, const Settings& settings, std::vector<std::string>&& paths,
+                   Ui& ui) {
   if (settings.CleanTitles) {
-    const std::vector<std::string> cleaned = CleanTitlePaths(project, settings, paths);
+    const std::vector<std::string> cleaned = CleanTitlePaths(project, settings, paths, ui);
     EntryLists& entries = project.Entries;
     UniqueTitles titles(settings.UseName);
     for (const std::string& title : entries.EntryTitles) titles.Add(title);
@@ -102,7 +107,9 @@ void AppendEntries(Project& project, const Settings& settings, std::vector<std::
 
   FolderCursor cursor(project.ProjectFolder);
   std::string pageTitle;
+  std::int64_t counted = 0;
   for (std::string& path : paths) {
+    if (++counted % EventInterval == 0) ui.ProcessEvents();
     const bool readsTitle = !settings.UseName && PassesMask(path, PageMask);
     if (readsTitle) pageTitle = ReadPageTitle(settings, path, cursor);
     std::string title = titles.Claim(
@@ -144,7 +151,7 @@ bool MakeEntries(Project& project, const Settings& settings, const InterfaceStri
     project.ScannedFiles.clear();
     project.ScannedFiles.shrink_to_fit();
   }
-  AppendEntries(project, settings, std::move(ordered));
+  AppendEntries(project, settings, std::move(ordered), ui);
   ordered = {};
 
   if (selectedCount == 0) {

@@ -16,6 +16,7 @@
 #include "generate/WriteReport.h"
 #include "i18n/LanguageCodes.h"
 #include "i18n/StringSlots.h"
+#include "platform/DiskWaits.h"
 #include "platform/Files.h"
 #include "platform/FolderCursor.h"
 #include "platform/FolderListing.h"
@@ -185,6 +186,7 @@ bool PlanRun(const IndexingRun& state, const StartIndexingOptions& options, RunP
   bool someMissing = false;
   FolderCursor cursor(project.ProjectFolder);
   const bool bySize = options.FileCheck == EntryFileCheck::SizeEach;
+  if (options.FileCheck == EntryFileCheck::FreshListings) project.Index.FileChecks.Forget();
   std::vector<std::string> doomedFolders;  // relative, ending in a backslash
   for (const std::string& folder : plan.replacedFilesFolders) {
     if (StartsWith(folder, project.ProjectFolder))
@@ -472,6 +474,9 @@ StartIndexingResult StartIndexing(const IndexingRun& state, const StartIndexingO
   state.ui->SetProgress(0, 100);
   state.GenerationStopRequested = false;
   std::optional<GeneratingState> generating(std::in_place, state);
+  // Putting a batch of pages in place waits for the disk page by page: the
+  // window keeps running its events meanwhile, as between entries.
+  const ScopedBetweenDiskWaits pumping([&state] { state.ui->ProcessEvents(); });
 
   if (state.settings.IndexStyle == IndexPageStyle::Modern) {
     plan.languageTag = InterfaceLanguageCode(state.settings, state.ProgramFolder).Tag;

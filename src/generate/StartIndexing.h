@@ -35,6 +35,10 @@ enum class EntryFileCheck {
   // per folder since the last rebuild, no file-system call per file the tree
   // knows about. The progress bar moves by entries.
   KeptAnswers,
+  // The kept answers forgotten first, so one listing per folder taken now
+  // answers: the disk as it is at the run, for about what KeptAnswers
+  // costs. The progress bar moves by entries.
+  FreshListings,
 };
 
 struct StartIndexingOptions {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/DiskSync_posix.h"
+#include "platform/DiskWaits.h"
 #include "platform/Files.h"
 #include "platform/StreamedReplacement.h"
 
@@ -328,6 +329,7 @@ void ReplacementBatch::SyncWaiting(std::vector<std::error_code>& failed) {
     } else {
       covering = i;
     }
+    BetweenDiskWaits();
   }
   if (covering == waiting_.size() || calls.Flush(waiting_[covering].Fd) == 0) return;
   // Without the covering flush no waited-for file is known to be on the disk.
@@ -356,6 +358,7 @@ std::vector<ReplacementBatch::Failure> ReplacementBatch::Commit() {
     }
     ::close(waiting.Fd);
     ::close(waiting.FolderFd);
+    BetweenDiskWaits();
   }
   waiting_.clear();
   bytes_ = 0;
@@ -389,6 +392,7 @@ std::vector<ReplacementBatch::FolderFailure> ReplacementBatch::SyncFolders() {
   for (RenamedFolder& folder : renamedFolders_) {
     if (calls.Flush(folder.Fd) != 0) folderFailures_.push_back({folder.Path, LastError()});
     ::close(folder.Fd);
+    BetweenDiskWaits();
   }
   renamedFolders_.clear();
   return std::exchange(folderFailures_, {});

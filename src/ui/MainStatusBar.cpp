@@ -61,7 +61,7 @@ void MainStatusBar::SetAccessibleNames(const QString& status, const QString& pro
   progress_->setAccessibleName(progress);
   panels_[2]->setAccessibleName(processing);
   processingName_ = processing;
-  SetProcessingShown(processingShown_);
+  indicator_->setAccessibleName(processingShown_ ? processingName_ : QString());
 }
 
 void MainStatusBar::SetPanelText(int panel, const QString& text) {
@@ -90,6 +90,9 @@ void MainStatusBar::SetProgress(std::int64_t position, std::int64_t maximum) {
 }
 
 void MainStatusBar::SetProcessingShown(bool on) {
+  // The window asks at every refresh; loading the picture each time would
+  // cost more than the refresh itself.
+  if (on == processingShown_ && !indicator_->pixmap().isNull()) return;
   processingShown_ = on;
   indicator_->setPixmap(QPixmap(on ? QStringLiteral(":/ui/processing.png")
                                    : QStringLiteral(":/ui/processing-blank.png")));

@@ -45,6 +45,7 @@ MainWindow::MainWindow(std::string programFolder, QWidget* parent)
   ui_.AttachStatusBar(statusBar_);
   ui_.AttachStrings(&state_.strings);
   ui_.AttachModalFlag(&state_.ModalDialogOpen);
+  ui_.AttachBusyFlag(&state_.Busy);
   ui_.refreshViews = [this] { Refresh(); };
 
   setCentralWidget(BuildCentralArea(CreateViews(), frames_));
@@ -109,6 +110,7 @@ void MainWindow::ApplyCaptions() {
 }
 
 void MainWindow::Finished() {
+  ui_.CommandEnded();
   Refresh();
   if (state_.CloseRequested && !state_.Busy) close();
 }

@@ -45,7 +45,9 @@ void MainWindow::Execute(ActionId id) {
       CreateIndexingProject(state_);
       break;
     case ActionId::StartIndexing:
-      if (StartIndexing(state_).CloseProgram) state_.CloseRequested = true;
+      if (StartIndexing(state_, {.FileCheck = WindowFileCheck(state_)}).CloseProgram) {
+        state_.CloseRequested = true;
+      }
       break;
     case ActionId::StopIndexing:
       StopIndexing(state_);

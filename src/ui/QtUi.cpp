@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <algorithm>
 
 #include "ui/MainStatusBar.h"
 #include "ui/QtText.h"
@@ -97,7 +98,27 @@ void QtUi::SetStatus(StatusPanel panel, const std::string& text) {
 }
 
 void QtUi::SetProgress(std::int64_t position, std::int64_t maximum) {
-  if (statusBar_) statusBar_->SetProgress(position, maximum);
+  if (statusBar_ == nullptr) return;
+  const bool running = busy_ != nullptr && *busy_;
+  // Showing, hiding or a new scale take effect at once; a step waits.
+  if (running && maximum > 0 && maximum == progressMaximum_) {
+    pendingProgress_ = Progress{position, maximum};
+    return;
+  }
+  pendingProgress_.reset();
+  progressMaximum_ = std::max<std::int64_t>(maximum, 0);
+  statusBar_->SetProgress(position, maximum);
+}
+
+void QtUi::ShowPendingProgress() {
+  if (!pendingProgress_ || statusBar_ == nullptr) return;
+  statusBar_->SetProgress(pendingProgress_->position, pendingProgress_->maximum);
+  pendingProgress_.reset();
+}
+
+void QtUi::CommandEnded() {
+  ShowPendingProgress();
+  sincePump_.invalidate();
 }
 
 void QtUi::SetWaitCursor(bool on) {
@@ -111,10 +132,18 @@ void QtUi::SetWaitCursor(bool on) {
 }
 
 void QtUi::ProcessEvents() {
+  // Long operations ask after every entry or every few files, far more
+  // often than a person can see: running the loop and re-reading the core
+  // each time cost more than the operation's own work. The first call after
+  // a command always runs, later ones once the interval has passed.
+  const bool running = busy_ != nullptr && *busy_;
+  if (running && sincePump_.isValid() && sincePump_.elapsed() < PumpIntervalMs) return;
+  ShowPendingProgress();
   // While Busy the window's input gate lets only the stop commands through.
   if (refreshViews) refreshViews();
   QApplication::processEvents(QEventLoop::AllEvents, 50);
   if (refreshViews) refreshViews();
+  sincePump_.start();
 }
 
 std::string QtUi::ChooseFolder(const FolderDialogRequest& request) {

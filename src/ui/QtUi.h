@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
@@ -37,7 +38,11 @@ struct ModalAnswer {
 // The desktop program's Ui: message boxes with the icon and buttons each
 // call names, the folder and file dialogs, the status bar, the wait cursor,
 // and the event pump of long operations. After events ran, `refreshViews`
-// lets the window re-read the core.
+// lets the window re-read the core. While a long operation runs (the Busy
+// flag set) the pump runs the event loop at most every PumpIntervalMs
+// (always on a command's first call), so a run shows its progress about 30
+// times a second, and its progress bar moves at those pumps; otherwise
+// every call runs it.
 //
 // Tests answer modals through the "next answer" hook: a queued answer is
 // used instead of showing anything; with `SetNeverBlock(true)` an unanswered
@@ -55,6 +60,8 @@ class QtUi final : public Ui {
   void AttachStrings(const InterfaceStrings* strings) { strings_ = strings; }
   // Where the window keeps ModalDialogOpen: set while a dialog of ours runs.
   void AttachModalFlag(bool* modalDialogOpen) { modalDialogOpen_ = modalDialogOpen; }
+  // Where the window keeps Busy: set while a long operation runs.
+  void AttachBusyFlag(const bool* busy) { busy_ = busy; }
 
   // Runs one of the program's dialogs modally and returns its result
   // (QDialog::Accepted or Rejected). With a `dialogDriver` the dialog is
@@ -76,6 +83,10 @@ class QtUi final : public Ui {
   void SetProgress(std::int64_t position, std::int64_t maximum) override;
   void SetWaitCursor(bool on) override;
   void ProcessEvents() override;
+  // A command has ended: the progress bar shows where it stopped, and the
+  // next command's first ProcessEvents runs at once.
+  void CommandEnded();
+  static constexpr qint64 PumpIntervalMs = 30;
   std::string ChooseFolder(const FolderDialogRequest& request) override;
   std::string ChooseOpenFile(const FileDialogRequest& request) override;
   std::string ChooseSaveFile(const FileDialogRequest& request) override;
@@ -94,8 +105,19 @@ class QtUi final : public Ui {
   std::vector<ModalRequest> modals_;
   bool neverBlock_ = false;
   bool* modalDialogOpen_ = nullptr;
+  const bool* busy_ = nullptr;
   const InterfaceStrings* strings_ = nullptr;
   bool waitCursor_ = false;
+  QElapsedTimer sincePump_;  // since the last pump of the running command
+  // While a long operation runs, the bar moves at the pumps: painting it at
+  // each step cost more than the step. The position waiting for the next.
+  struct Progress {
+    std::int64_t position = 0;
+    std::int64_t maximum = 0;
+  };
+  std::optional<Progress> pendingProgress_;
+  std::int64_t progressMaximum_ = 0;  // of the bar on show; 0 when hidden
+  void ShowPendingProgress();
 };
 
 }  // namespace veltrix::ui

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 
 #include "app/CommandRefresh.h"
 #include "app/IndexingCommands.h"
@@ -16,6 +17,9 @@ namespace veltrix {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr EntryFileCheck AllFileChecks[] = {EntryFileCheck::SizeEach, EntryFileCheck::KeptAnswers,
+                                            EntryFileCheck::FreshListings};
 
 bool AllLinesEndInCrLf(const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -117,7 +121,8 @@ TEST_F(StartIndexingTest, WalkRunsInTheGeneratingState) {
     EXPECT_FALSE(state_.commands.MenuEnabled(Command::SelectFolder));
   };
   Run();
-  EXPECT_EQ(checks, 2);  // once per existing entry
+  // Once per existing entry, and between the disk waits of what it writes.
+  EXPECT_GE(checks, 2);
   state_.Busy = true;
   EXPECT_EQ(Run().Outcome, IndexingOutcome::NotStarted);
 }
@@ -282,7 +287,7 @@ TEST_F(StartIndexingTest, LeavesOutMissingFiles) {
   EXPECT_TRUE(Contains(Read("toc.html"), "<FRAME NAME=\"FILES\" SRC=\"\" "));
 }
 
-// Sizes per file or the index tree's kept answers: the same entries are
+// Sizes per file, the index tree's kept answers or fresh listings: the same entries are
 // left out and the same page is written, also when the kept answers are
 // stale because an overwrite deleted the earlier files folder.
 TEST_F(StartIndexingTest, BothFileChecksLeaveOutTheSame) {
@@ -292,8 +297,8 @@ TEST_F(StartIndexingTest, BothFileChecksLeaveOutTheSame) {
   fs::create_symlink(project_ / "intro.html", project_ / "docs" / "alias.html");
   state_.project.Entries.push_back("2docs\\Alias", "docs\\alias.html", "10");
   state_.project.Entries.push_back("Old page", "toc_files\\old.html", "10");
-  std::string pages[2];
-  for (EntryFileCheck check : {EntryFileCheck::SizeEach, EntryFileCheck::KeptAnswers}) {
+  std::string pages[std::size(AllFileChecks)];
+  for (EntryFileCheck check : AllFileChecks) {
     Write("toc.html", "an earlier index");
     Write("toc_files/old.html", "an earlier page");
     EXPECT_TRUE(state_.project.Index.FileChecks.Exists(Folder(), "toc_files\\old.html"));
@@ -304,10 +309,28 @@ TEST_F(StartIndexingTest, BothFileChecksLeaveOutTheSame) {
     pages[static_cast<int>(check)] = Read("toc.html");
   }
   EXPECT_EQ(pages[0], pages[1]);
+  EXPECT_EQ(pages[0], pages[2]);
   EXPECT_FALSE(Contains(pages[0], "old.html"));
   EXPECT_TRUE(Contains(pages[0], "docs/alias.html"));
   EXPECT_FALSE(Contains(pages[0], "gone.html"));
   EXPECT_FALSE(Contains(pages[0], "docs/sub"));
+}
+
+// A file deleted after the index tree kept its answers: the kept answers
+// still list it, a fresh listing finds it gone and asks, as sizes do.
+TEST_F(StartIndexingTest, FreshListingsSeeFilesGoneSinceTheTreeLooked) {
+  state_.project.Entries.push_back("Later gone", "later.html", "10");
+  for (EntryFileCheck check : AllFileChecks) {
+    Write("later.html", "<html><head><title>Later</title></head></html>");
+    EXPECT_TRUE(state_.project.Index.FileChecks.Exists(Folder(), "later.html"));
+    fs::remove(project_ / "later.html");
+    fs::remove(project_ / "toc.html");
+    ui_.questions.clear();
+    EXPECT_EQ(Run({.FileCheck = check}).Outcome, IndexingOutcome::Done);
+    const bool asked = !ui_.questions.empty();
+    EXPECT_EQ(asked, check != EntryFileCheck::KeptAnswers) << static_cast<int>(check);
+    EXPECT_EQ(Contains(Read("toc.html"), "later.html"), check == EntryFileCheck::KeptAnswers);
+  }
 }
 
 // A page deeper than the system's path limit is checked, rebuilt and listed
@@ -320,7 +343,7 @@ TEST_F(StartIndexingTest, ReachesPagesPastThePathLimit) {
   deep.Write("deep.html", original);
   state_.project.Entries.push_back("Deep", deep.Relative() + "deep.html", "10");
   state_.settings.AddLinksTop = true;
-  for (EntryFileCheck check : {EntryFileCheck::SizeEach, EntryFileCheck::KeptAnswers}) {
+  for (EntryFileCheck check : AllFileChecks) {
     ui_.questions.clear();
     ui_.messages.clear();
     fs::remove(project_ / "toc.html");
@@ -339,7 +362,7 @@ TEST_F(StartIndexingTest, ReachesPagesPastThePathLimit) {
 TEST_F(StartIndexingTest, NamesEntryFilesOutOfReach) {
   const std::string tooLong = std::string(300, 'n') + ".html";
   state_.project.Entries.push_back("Long", "docs\\" + tooLong, "10");
-  for (EntryFileCheck check : {EntryFileCheck::SizeEach, EntryFileCheck::KeptAnswers}) {
+  for (EntryFileCheck check : AllFileChecks) {
     ui_.questions.clear();
     ui_.messages.clear();
     fs::remove(project_ / "toc.html");

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -165,6 +166,53 @@ class BusyTest : public QObject {
     QVERIFY(!state.Busy);
     QVERIFY(fixture.ButtonAction("StartIndexing")->isEnabled());
     QVERIFY(!fixture.ButtonAction("StopIndexing")->isEnabled());
+  }
+
+  // During a run the window runs its event loop and moves its progress bar
+  // at most every pump interval, but always at a command's first pump, and
+  // the bar shows where the command stopped once it ends. Outside a run
+  // every pump runs the loop.
+  void pumpsDuringARun() {
+    WindowFixture fixture;
+    auto& window = fixture.Start(fixture.Site());
+    auto& state = fixture.State();
+    auto* bar = fixture.Find<QProgressBar>("progressBar");
+    int posted = 0;
+    const auto post = [&] { QTimer::singleShot(0, &window, [&] { ++posted; }); };
+    window.Run(veltrix::ui::ActionId::StopScan);  // a command's end
+
+    state.Busy = true;
+    state.ui->SetProgress(0, 100);
+    QVERIFY(bar->isVisible());
+    state.ui->SetProgress(40, 100);
+    post();
+    state.ui->ProcessEvents();
+    QCOMPARE(posted, 1);
+    QCOMPARE(bar->value(), 40);
+    state.ui->SetProgress(60, 100);
+    post();
+    state.ui->ProcessEvents();  // within the interval: nothing runs yet
+    QCOMPARE(posted, 1);
+    QCOMPARE(bar->value(), 40);
+    QElapsedTimer interval;  // the run works on, without an event loop
+    interval.start();
+    while (interval.elapsed() <= veltrix::ui::QtUi::PumpIntervalMs) {
+    }
+    state.ui->ProcessEvents();
+    QCOMPARE(posted, 2);
+    QCOMPARE(bar->value(), 60);
+    state.ui->SetProgress(80, 100);
+    state.Busy = false;
+    window.Run(veltrix::ui::ActionId::StopScan);
+    QCOMPARE(bar->value(), 80);
+
+    post();
+    state.ui->ProcessEvents();
+    post();
+    state.ui->ProcessEvents();
+    QCOMPARE(posted, 4);
+    state.ui->SetProgress(0, 0);
+    QVERIFY(!bar->isVisible());
   }
 
   // Any box shown during a run takes its keys.

@@ -14,6 +14,7 @@
 
 #include "generate/WriteReport.h"
 #include "i18n/InterfaceStrings.h"
+#include "platform/DiskWaits.h"
 #include "platform/Files.h"
 #include "platform/PageWriter.h"
 #include "support/TempFolder.h"
@@ -167,6 +168,31 @@ TEST(DurableWrites, OneFlushPerBatchAndEveryFolderFlushed) {
     EXPECT_EQ(calls.Count("flush"), c.fileFlushes + static_cast<std::size_t>(c.folders)) << pages;
     EXPECT_EQ(site.WithBytes("new"), pages);
   }
+}
+
+// Putting pages in place calls the run back after each page's wait and
+// rename and each folder's flush, so a window can let its events run; a
+// replacement made from inside that call does not call back again.
+TEST(DurableWrites, CallsTheRunBackBetweenDiskWaits) {
+  Site site(2, 3);
+  int calls = 0;
+  int nested = 0;
+  const ScopedBetweenDiskWaits between([&] {
+    const int before = ++calls;
+    EXPECT_FALSE(ReplaceFileAtomically(site.folder.Folder() + "note.txt", "x"));
+    nested += calls - before;
+  });
+  EXPECT_EQ(site.Rewrite(), 0);
+  EXPECT_EQ(site.WithBytes("new"), site.pages.size());
+  EXPECT_GE(calls, static_cast<int>(2 * site.pages.size()) + 2);
+  EXPECT_EQ(nested, 0);
+  site.folder.Write("d0/p0.htm", "old");
+  calls = 0;
+  {
+    const ScopedBetweenDiskWaits none([] {});
+  }
+  EXPECT_EQ(site.Rewrite(), 0);
+  EXPECT_GT(calls, 0);  // the outer call back is in force again
 }
 
 // Where write-back cannot be started or waited for, each page is flushed on

@@ -28,6 +28,7 @@ void TreeItemModel::AcceptRevision() {
 
 void TreeItemModel::SetPictures(QList<QIcon> pictures) {
   pictures_ = std::move(pictures);
+  dimmedPictures_ = QList<QIcon>(pictures_.size());
   const int rows = rowCount();
   if (rows > 0) emit dataChanged(index(0, 0), index(rows - 1, 0), {Qt::DecorationRole});
 }
@@ -73,10 +74,15 @@ QVariant TreeItemModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleTextRole:
       return ToDisplay(item->Text);
     case Qt::DecorationRole: {
-      if (item->Picture < 0 || item->Picture >= pictures_.size()) return {};
-      const QIcon& picture = pictures_[static_cast<qsizetype>(item->Picture)];
+      if (!HasPicture(*item)) return {};
+      const auto picture = static_cast<qsizetype>(item->Picture);
+      if (!item->Dimmed) return pictures_[picture];
       // The "cut" look: the picture drawn as a disabled one.
-      return item->Dimmed ? QIcon(picture.pixmap(QSize(16, 16), QIcon::Disabled)) : picture;
+      QIcon& dimmed = dimmedPictures_[picture];
+      if (dimmed.isNull()) {
+        dimmed = QIcon(pictures_[picture].pixmap(QSize(16, 16), QIcon::Disabled));
+      }
+      return dimmed;
     }
     case Qt::FontRole: {
       if (!item->Bold) return {};

@@ -36,6 +36,9 @@ class TreeItemModel : public QAbstractItemModel {
   bool UpToDate() const { return seenOnce_ && seenRevision_ == revision_(); }
   // Picture p of an item is pictures[p]; a number outside the list shows none.
   void SetPictures(QList<QIcon> pictures);
+  bool HasPicture(const TreeItem& item) const {
+    return item.Picture >= 0 && item.Picture < pictures_.size();
+  }
 
   // The item behind `index`; nullptr for the invisible top.
   static TreeItem* ItemAt(const QModelIndex& index);
@@ -55,6 +58,8 @@ class TreeItemModel : public QAbstractItemModel {
   std::uint64_t seenRevision_ = 0;
   bool seenOnce_ = false;
   QList<QIcon> pictures_;
+  // The "cut" look of each picture, made when first needed.
+  mutable QList<QIcon> dimmedPictures_;
 };
 
 }  // namespace veltrix::views

@@ -1,5 +1,6 @@
 #include "ui/views/TreeItemView.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <vector>
@@ -7,8 +8,9 @@
 namespace veltrix::views {
 
 TreeItemView::TreeItemView(TreeItemModel* model, QWidget* parent)
-    : QTreeView(parent), model_(model) {
+    : QTreeView(parent), model_(model), delegate_(new TreeItemDelegate(model, this)) {
   model_->setParent(this);
+  setItemDelegate(delegate_);
   setHeaderHidden(true);
   setUniformRowHeights(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -30,6 +32,14 @@ bool TreeItemView::RefreshTree(const std::function<const TreeItem*()>& selected)
   executeDelayedItemsLayout();
   verticalScrollBar()->setValue(scroll);
   return true;
+}
+
+void TreeItemView::changeEvent(QEvent* event) {
+  // The remembered item sizes hold for one font and style.
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    delegate_->Forget();
+  }
+  QTreeView::changeEvent(event);
 }
 
 void TreeItemView::ApplyExpansion() {

@@ -3,6 +3,7 @@
 #include <QTreeView>
 #include <functional>
 
+#include "ui/views/TreeItemDelegate.h"
 #include "ui/views/TreeItemModel.h"
 
 namespace veltrix::views {
@@ -32,6 +33,7 @@ class TreeItemView : public QTreeView {
   // Selects `item` in the view alone, scrolling it into sight when asked;
   // nullptr clears the highlight.
   void Highlight(const TreeItem* item, bool scrollToItem = true);
+  void changeEvent(QEvent* event) override;
 
  private:
   void ApplyExpansion();
@@ -39,6 +41,7 @@ class TreeItemView : public QTreeView {
   void ItemCollapsed(const QModelIndex& index);
 
   TreeItemModel* model_;
+  TreeItemDelegate* delegate_;
   bool applying_ = false;  // expansion set from the core is not reported back
 };
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
@@ -37,6 +38,36 @@ void BuildIndex(veltrix::testing::ViewsState& views, int folders, int topics) {
 }
 
 TreeItem* Child(TreeItem* item, std::size_t row) { return item->Children[row].get(); }
+
+// The index tree with the item options its delegate is asked with.
+class ProbedTree : public IndexTreeView {
+ public:
+  using IndexTreeView::IndexTreeView;
+  QStyleOptionViewItem ItemOption() const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    return option;
+  }
+};
+
+// Every visible row of `view` as the standard delegate would size it, row
+// by row; the first difference is named.
+QString SizeDifference(const ProbedTree& view) {
+  const QStyledItemDelegate standard;
+  const QStyleOptionViewItem option = view.ItemOption();
+  for (QModelIndex index = view.itemModel()->index(0, 0); index.isValid();
+       index = view.indexBelow(index)) {
+    const QSize remembered = view.itemDelegate()->sizeHint(option, index);
+    const QSize measured = standard.sizeHint(option, index);
+    if (remembered != measured) {
+      return QStringLiteral("%1: %2 wide, measured %3")
+          .arg(index.data().toString())
+          .arg(remembered.width())
+          .arg(measured.width());
+    }
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -94,6 +125,37 @@ class IndexTreeViewTest : public QObject {
     QCOMPARE(about.size(), 1);
     QVERIFY(about[0].data(Qt::ForegroundRole).isValid());
     QVERIFY(TreeItemModel::ItemAt(about[0])->Dimmed);
+    // Its picture is its plain one drawn disabled, each time it is asked for.
+    const QIcon plain(QStringLiteral(VELTRIX_RESOURCES_DIR "/Images/%1.gif")
+                          .arg(TreeItemModel::ItemAt(about[0])->Picture + 1));
+    for (int ask = 0; ask < 2; ++ask) {
+      QCOMPARE(about[0].data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage(),
+               plain.pixmap(QSize(16, 16), QIcon::Disabled).toImage());
+    }
+  }
+
+  // The sizes the tree remembers are the ones the standard look measures:
+  // for bold, plain and picture-less rows, after a title changes and after
+  // the font does.
+  void rememberedSizesAreMeasuredSizes() {
+    veltrix::testing::ViewsState views;
+    BuildIndex(views, 3, 4);
+    TreeItem* root = views.state.project.Index.Root.get();
+    Child(Child(root, 1), 2)->Picture = -1;
+    ProbedTree view(views.state);
+    view.resize(240, 300);
+    view.show();
+    QCOMPARE(SizeDifference(view), QString());
+
+    Child(Child(root, 0), 1)->Text = "a title far longer than the one it had before";
+    views.Changed();
+    view.Refresh();
+    QCOMPARE(SizeDifference(view), QString());
+
+    QFont larger = view.font();
+    larger.setPointSize(larger.pointSize() * 2);
+    view.setFont(larger);
+    QCOMPARE(SizeDifference(view), QString());
   }
 
   // Pictures outside the strip of 44 show nothing rather than failing.
