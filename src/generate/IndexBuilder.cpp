@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "generate/CleanTitles.h"
+#include "generate/FolderPages.h"
 #include "generate/Masks.h"
 #include "generate/PageTitle.h"
 #include "i18n/StringSlots.h"
@@ -146,6 +147,7 @@ bool MakeEntries(Project& project, const Settings& settings, const InterfaceStri
   }
   AppendEntries(project, settings, std::move(ordered));
   ordered = {};
+  if (settings.FolderPages) PutFolderPagesFirst(project.Entries);
 
   if (selectedCount == 0) {
     // Still the selection phase: the flag set above and the cursor go back.

@@ -1,5 +1,6 @@
 #include "generate/ModernIndexPage.h"
 
+#include "generate/FolderLinkScripts.h"
 #include "generate/IndexPage.h"
 #include "generate/ModernPageScript.h"
 #include "generate/ModernPageStyle.h"
@@ -101,18 +102,33 @@ void ModernIndexPage::ExpectEntries(std::size_t entryCount) {
 // The list item and the tree item's opening attributes; the first tree item
 // is the tree's one tab stop.
 void ModernIndexPage::OpenItem(bool folder) {
-  Out() += folder ? "<li role=\"none\"><span role=\"treeitem\""
-                  : "<li role=\"none\"><a role=\"treeitem\"";
+  OpenItemWith(folder ? "<li role=\"none\"><span role=\"treeitem\""
+                      : "<li role=\"none\"><a role=\"treeitem\"");
+}
+
+void ModernIndexPage::OpenItemWith(std::string_view opener) {
+  Out() += opener;
   Out() += hadItem_ ? " tabindex=\"-1\"" : " tabindex=\"0\"";
   hadItem_ = true;
 }
 
-void ModernIndexPage::OpenFolder(std::string_view name, std::int64_t ownSet) {
+void ModernIndexPage::OpenFolder(std::string_view name, std::int64_t ownSet,
+                                 std::string_view link) {
   const std::string group = "g" + std::to_string(++folderCount_);
-  OpenItem(true);
+  const bool linked = !link.empty();
+  OpenItemWith(linked ? "<li role=\"none\"><a role=\"treeitem\""
+                      : "<li role=\"none\"><span role=\"treeitem\"");
   Out() += settings_.UseDropList ? " aria-expanded=\"false\"" : " aria-expanded=\"true\"";
-  Out() += " aria-owns=\"" + group + "\">";
-  if (settings_.UseImage) {
+  Out() += " aria-owns=\"" + group + "\"";
+  if (linked) {
+    Out() += " href=\"";
+    AppendAddress(Out(), link, charset_);
+    Out() += context_.Output == OutputKind::Frameset ? "\" target=\"FILES\"" : "\"";
+  }
+  Out() += ">";
+  if (linked && !settings_.UseImage) {
+    Out() += "<i></i>";  // the twisty, apart from the caption
+  } else if (settings_.UseImage) {
     if (ownSet >= 0 && ownSet != settings_.ImageFolders) {
       Out() += "<i style=\"--c:" + ModernPictureUrl(context_.ImagePrefix, 2 * ownSet + 1) +
                ";--o:" + ModernPictureUrl(context_.ImagePrefix, 2 * ownSet + 2) + "\"></i>";
@@ -125,15 +141,18 @@ void ModernIndexPage::OpenFolder(std::string_view name, std::int64_t ownSet) {
   scratch_.clear();
   AppendTitleText(scratch_, name);
   AppendText(scratch_);
+  const std::string_view itemEnd = linked ? "</a>" : "</span>";
   if (lazy_) {
     // The group stays empty until opened; its items wait in the script's data.
-    Out() += "</span>\r\n<ul role=\"group\" id=\"" + group + "\"></ul></li>\r\n";
+    Out() += itemEnd;
+    Out() += "\r\n<ul role=\"group\" id=\"" + group + "\"></ul></li>\r\n";
     const std::int64_t parent = openFolders_.empty() ? -1 : openFolders_.back();
     groups_.push_back(
         {parent < 0 ? 0 : groups_[static_cast<std::size_t>(parent)].Number, folderCount_, {}});
     openFolders_.push_back(static_cast<std::int64_t>(groups_.size() - 1));
   } else {
-    Out() += "</span>\r\n<ul role=\"group\" id=\"" + group + "\">\r\n";
+    Out() += itemEnd;
+    Out() += "\r\n<ul role=\"group\" id=\"" + group + "\">\r\n";
     openFolders_.push_back(-1);
   }
 }
@@ -184,6 +203,7 @@ std::string ModernIndexPage::Finish() {
   page += "<title>" + caption + "</title>\r\n";
   page += ModernPageHeadScript();
   page += ModernPageStyle(settings_, context_.ImagePrefix);
+  if (settings_.FolderPages && !settings_.UseImage) page += FolderLinkModernStyle();
   page += "</head>\r\n<body>\r\n<nav aria-label=\"";
   AppendEscapedTitle(page, caption);
   page += "\">\r\n<h1>" + caption + "</h1>\r\n";
@@ -200,7 +220,7 @@ std::string ModernIndexPage::Finish() {
   page += body_;
   page += "</ul>\r\n</nav>\r\n";
   if (lazy_) AppendLazyGroups(page);
-  page += ModernPageScript();
+  page += settings_.FolderPages ? FolderLinkModernScript() : ModernPageScript();
   page += "</body>\r\n</html>\r\n";
   body_.clear();
   body_.shrink_to_fit();

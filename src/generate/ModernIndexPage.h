@@ -47,8 +47,10 @@ class ModernIndexPage {
   void ExpectEntries(std::size_t entryCount);
 
   // Opens folder `name` (a folder segment without its picture digit); `ownSet`
-  // is its own picture set (0-3), or -1 for the default set.
-  void OpenFolder(std::string_view name, std::int64_t ownSet);
+  // is its own picture set (0-3), or -1 for the default set. A folder with a
+  // page (`link`, a relative path; folder pages) is a link whose picture or
+  // twisty opens it and whose caption follows the link.
+  void OpenFolder(std::string_view name, std::int64_t ownSet, std::string_view link = {});
   void CloseFolder();
   // An entry for file `relativePath` (backslash-separated) with `title` and
   // picture number `picture` (EntryPictureNumber). A title that is the file
@@ -74,6 +76,7 @@ class ModernIndexPage {
 
   void AddNeeded(std::int64_t picture);
   void OpenItem(bool folder);
+  void OpenItemWith(std::string_view opener);
   void AppendText(std::string_view bytes);
   std::string& Out();  // where the current level's items go
   void AppendLazyGroups(std::string& page) const;
