@@ -65,9 +65,14 @@ MainWindow::MainWindow(std::string programFolder, QWidget* parent)
 
 MainWindow::~MainWindow() {
   qApp->removeEventFilter(gate_);
-  // The views outlive the state (they go with the window's children): a
-  // file name still being edited must not reach the core once it is gone.
+  // The views read the state and the shell services, which are members and
+  // so die before QWidget's destructor closes the window and deletes its
+  // children. Close the window and take the views down while both are whole:
+  // hiding a view still measures its rows, and a file name still being
+  // edited must not reach the core once it is gone.
   fileList_->fileModel()->SetRenameHandler({});
+  hide();
+  delete takeCentralWidget();
 }
 
 void MainWindow::Refresh() {
