@@ -3,7 +3,6 @@
 #include <string>
 
 #include "generate/IndexScript.h"
-#include "generate/ModernPageScript.h"
 
 namespace veltrix {
 namespace {
@@ -17,16 +16,6 @@ constexpr ScriptChange kClassicChanges[] = {
     {"      curChilds=LItems[o].getElementsByTagName(\"A\")\r\n      if (curChilds.length>0)\r\n",
      "      curChilds=LItems[o].getElementsByTagName(\"A\")\r\n"
      "      if (curChilds.length>0 && curChilds[0].getAttribute(\"href\")==\"#\")\r\n"},
-};
-
-constexpr ScriptChange kModernChanges[] = {
-    {"if (isFolder(it)) { setOpen(it, !isOpen(it)); e.preventDefault(); }",
-     "if (isFolder(it) && (it.tagName !== 'A' || e.target.tagName === 'I')) { setOpen(it, "
-     "!isOpen(it)); e.preventDefault(); }"},
-    {"case 'Enter': case ' ':\r\n        if (isFolder(it)) setOpen(it, !isOpen(it));",
-     "case 'Enter': case ' ':\r\n        if (isFolder(it) && (it.tagName !== 'A' || e.key === ' "
-     "')) "
-     "setOpen(it, !isOpen(it));"},
 };
 
 struct Changed {
@@ -53,16 +42,9 @@ const Changed& Classic() {
   return changed;
 }
 
-const Changed& Modern() {
-  static const Changed changed = Change(ModernPageScript(), kModernChanges);
-  return changed;
-}
-
 }  // namespace
 
 std::string_view FolderLinkIndexScript() { return Classic().Text; }
-
-std::string_view FolderLinkModernScript() { return Modern().Text; }
 
 std::string_view FolderLinkModernStyle() {
   return "<style>#toc a[aria-expanded]::before{content:none}"
@@ -71,6 +53,6 @@ std::string_view FolderLinkModernStyle() {
          "#toc a[aria-expanded=true]>i::before{content:\"\\25BE\"}</style>\r\n";
 }
 
-bool FolderLinkScriptsApply() { return Classic().AllFound && Modern().AllFound; }
+bool FolderLinkScriptsApply() { return Classic().AllFound; }
 
 }  // namespace veltrix

@@ -18,50 +18,38 @@ constexpr std::string_view kPageFrameTitle = "Page";
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
-// A link address for a page that declares UTF-8: a path whose bytes are not
-// UTF-8 keeps them as %XX, so the link reaches the file of exactly that name.
+void AppendPercent(std::string& out, unsigned char byte) {
+  out += '%';
+  out += kHex[byte >> 4];
+  out += kHex[byte & 0xF];
+}
+
+// A link address for the page's href attributes: a double quote, which would
+// end the attribute, is %22 (the same file); in a page that declares UTF-8, a
+// path whose bytes are not UTF-8 keeps them as %XX, so the link reaches the
+// file of exactly that name.
 void AppendAddress(std::string& out, std::string_view relativePath, const PageCharset& charset) {
   const std::string address = LinkAddress(relativePath);
-  if (!charset.ConvertsToUtf8 || IsValidUtf8(address)) {
-    out += address;
-    return;
-  }
+  const bool bytesAsPercent = charset.ConvertsToUtf8 && !IsValidUtf8(address);
   for (const char c : address) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      out += c;
+    if (c == '"' || (bytesAsPercent && byte >= 0x80)) {
+      AppendPercent(out, byte);
     } else {
-      out += '%';
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
+      out += c;
     }
   }
 }
 
-// `text` as a double-quoted script string that cannot end the script
-// element or start a comment in it ("<" is written \x3c).
-void AppendJsString(std::string& out, std::string_view text) {
-  out += '"';
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (c == '<') {
-      out += "\\x3c";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (byte < 0x20) {
-      out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
+// A link address with any double quote as %22.
+void AppendQuoteless(std::string& out, std::string_view address) {
+  for (const char c : address) {
+    if (c == '"') {
+      AppendPercent(out, static_cast<unsigned char>(c));
     } else {
       out += c;
     }
   }
-  out += '"';
 }
 
 std::string LanguageOf(const ModernPageContext& context) {
@@ -87,97 +75,88 @@ void ModernIndexPage::AddNeeded(std::int64_t picture) {
   neededPictures_.push_back(text);
 }
 
-void ModernIndexPage::AppendText(std::string_view bytes) { AppendPageText(Out(), bytes, charset_); }
+void ModernIndexPage::AppendText(std::string_view bytes) { AppendPageText(body_, bytes, charset_); }
 
-std::string& ModernIndexPage::Out() {
-  return openFolders_.empty() || openFolders_.back() < 0
-             ? body_
-             : groups_[static_cast<std::size_t>(openFolders_.back())].Html;
+const std::string& ModernIndexPage::ConvertedTitle() {
+  converted_.clear();
+  AppendPageText(converted_, scratch_, charset_);
+  return converted_;
 }
 
 void ModernIndexPage::ExpectEntries(std::size_t entryCount) {
-  if (!hadItem_) lazy_ = settings_.UseDropList && entryCount > LazyEntryCount;
+  // The data is UTF-8 only (ModernTreeData); other charsets write in place.
+  if (!hadItem_) {
+    lazy_ = settings_.UseDropList && charset_.ConvertsToUtf8 && entryCount > LazyEntryCount;
+  }
 }
 
-// The list item and the tree item's opening attributes; the first tree item
-// is the tree's one tab stop.
-void ModernIndexPage::OpenItem(bool folder) {
-  OpenItemWith(folder ? "<li role=\"none\"><span role=\"treeitem\""
-                      : "<li role=\"none\"><a role=\"treeitem\"");
-}
-
-void ModernIndexPage::OpenItemWith(std::string_view opener) {
-  Out() += opener;
-  Out() += hadItem_ ? " tabindex=\"-1\"" : " tabindex=\"0\"";
+// The list item and the tree item's opening attributes, a link (<a>) or not
+// (<span>); the first tree item is the tree's one tab stop.
+void ModernIndexPage::OpenItem(bool link) {
+  body_ +=
+      link ? "<li role=\"none\"><a role=\"treeitem\"" : "<li role=\"none\"><span role=\"treeitem\"";
+  body_ += hadItem_ ? " tabindex=\"-1\"" : " tabindex=\"0\"";
   hadItem_ = true;
 }
 
 void ModernIndexPage::OpenFolder(std::string_view name, std::int64_t ownSet,
                                  std::string_view link) {
-  const std::string group = "g" + std::to_string(++folderCount_);
-  const bool linked = !link.empty();
-  OpenItemWith(linked ? "<li role=\"none\"><a role=\"treeitem\""
-                      : "<li role=\"none\"><span role=\"treeitem\"");
-  Out() += settings_.UseDropList ? " aria-expanded=\"false\"" : " aria-expanded=\"true\"";
-  Out() += " aria-owns=\"" + group + "\"";
-  if (linked) {
-    Out() += " href=\"";
-    AppendAddress(Out(), link, charset_);
-    Out() += context_.Output == OutputKind::Frameset ? "\" target=\"FILES\"" : "\"";
+  const std::int64_t number = ++folderCount_;
+  std::string style;
+  if (settings_.UseImage && ownSet >= 0 && ownSet != settings_.ImageFolders) {
+    style = "--c:" + ModernPictureUrl(context_.ImagePrefix, 2 * ownSet + 1) +
+            ";--o:" + ModernPictureUrl(context_.ImagePrefix, 2 * ownSet + 2);
+    AddNeeded(2 * ownSet + 2);
+    AddNeeded(2 * ownSet + 1);
   }
-  Out() += ">";
-  if (linked && !settings_.UseImage) {
-    Out() += "<i></i>";  // the twisty, apart from the caption
-  } else if (settings_.UseImage) {
-    if (ownSet >= 0 && ownSet != settings_.ImageFolders) {
-      Out() += "<i style=\"--c:" + ModernPictureUrl(context_.ImagePrefix, 2 * ownSet + 1) +
-               ";--o:" + ModernPictureUrl(context_.ImagePrefix, 2 * ownSet + 2) + "\"></i>";
-      AddNeeded(2 * ownSet + 2);
-      AddNeeded(2 * ownSet + 1);
-    } else {
-      Out() += "<i></i>";
-    }
-  }
+  std::string address;
+  if (!link.empty()) AppendAddress(address, link, charset_);
   scratch_.clear();
   AppendTitleText(scratch_, name);
-  AppendText(scratch_);
-  const std::string_view itemEnd = linked ? "</a>" : "</span>";
-  if (lazy_) {
-    // The group stays empty until opened; its items wait in the script's data.
-    Out() += itemEnd;
-    Out() += "\r\n<ul role=\"group\" id=\"" + group + "\"></ul></li>\r\n";
-    const std::int64_t parent = openFolders_.empty() ? -1 : openFolders_.back();
-    groups_.push_back(
-        {parent < 0 ? 0 : groups_[static_cast<std::size_t>(parent)].Number, folderCount_, {}});
-    openFolders_.push_back(static_cast<std::int64_t>(groups_.size() - 1));
+  if (data_.Filling()) {
+    data_.AddFolder(ConvertedTitle(), number, style, address);
   } else {
-    Out() += itemEnd;
-    Out() += "\r\n<ul role=\"group\" id=\"" + group + "\">\r\n";
-    openFolders_.push_back(-1);
+    const std::string group = "g" + std::to_string(number);
+    // A folder with its own page is a link: its picture or twisty (an <i>
+    // of its own even without pictures) opens it, its caption follows it.
+    const bool linked = !address.empty();
+    OpenItem(linked);
+    body_ += settings_.UseDropList ? " aria-expanded=\"false\"" : " aria-expanded=\"true\"";
+    body_ += " aria-owns=\"" + group + "\"";
+    if (linked) {
+      body_ += " href=\"" + address;
+      body_ += context_.Output == OutputKind::Frameset ? "\" target=\"FILES\"" : "\"";
+    }
+    body_ += ">";
+    if (settings_.UseImage || linked) {
+      body_ += style.empty() ? "<i></i>" : "<i style=\"" + style + "\"></i>";
+    }
+    AppendText(scratch_);
+    // A lazily filled group stays empty until opened.
+    body_ += linked ? "</a>" : "</span>";
+    body_ += "\r\n<ul role=\"group\" id=\"" + group + (lazy_ ? "\"></ul></li>\r\n" : "\">\r\n");
   }
+  ++openFolders_;
+  if (lazy_) data_.OpenGroup(number);
 }
 
 void ModernIndexPage::CloseFolder() {
-  if (openFolders_.empty()) return;
-  const bool wasLazy = openFolders_.back() >= 0;
-  openFolders_.pop_back();
-  if (!wasLazy) Out() += "</ul></li>\r\n";
+  if (openFolders_ == 0) return;
+  --openFolders_;
+  if (lazy_) {
+    data_.CloseGroup();
+  } else {
+    body_ += "</ul></li>\r\n";
+  }
 }
 
 void ModernIndexPage::AddEntry(std::string_view title, bool fromFileName,
                                std::string_view relativePath, std::int64_t picture) {
-  OpenItem(false);
-  Out() += " href=\"";
-  AppendAddress(Out(), relativePath, charset_);
-  Out() += context_.Output == OutputKind::Frameset ? "\" target=\"FILES\">" : "\">";
-  if (settings_.UseImage) {
-    if (picture == settings_.ImageTopics + 8) {
-      Out() += "<i></i>";
-    } else {
-      Out() +=
-          "<i style=\"background-image:" + ModernPictureUrl(context_.ImagePrefix, picture + 1) +
-          "\"></i>";
-    }
+  std::string address;
+  AppendAddress(address, relativePath, charset_);
+  std::string style;
+  if (settings_.UseImage && picture != settings_.ImageTopics + 8) {
+    style = "background-image:" + ModernPictureUrl(context_.ImagePrefix, picture + 1);
   }
   scratch_.clear();
   if (fromFileName) {
@@ -185,12 +164,20 @@ void ModernIndexPage::AddEntry(std::string_view title, bool fromFileName,
   } else {
     AppendTitleMarkup(scratch_, title);
   }
+  if (data_.Filling()) {
+    data_.AddEntry(ConvertedTitle(), address, style);
+    return;
+  }
+  OpenItem(true);
+  body_ += " href=\"" + address;
+  body_ += context_.Output == OutputKind::Frameset ? "\" target=\"FILES\">" : "\">";
+  if (settings_.UseImage) body_ += style.empty() ? "<i></i>" : "<i style=\"" + style + "\"></i>";
   AppendText(scratch_);
-  Out() += "</a></li>\r\n";
+  body_ += "</a></li>\r\n";
 }
 
 std::string ModernIndexPage::Finish() {
-  while (!openFolders_.empty()) CloseFolder();
+  while (openFolders_ > 0) CloseFolder();
   std::string caption;
   AppendPageText(caption, context_.RootCaption, charset_);
 
@@ -219,31 +206,15 @@ std::string ModernIndexPage::Finish() {
   page += "\">\r\n";
   page += body_;
   page += "</ul>\r\n</nav>\r\n";
-  if (lazy_) AppendLazyGroups(page);
-  page += settings_.FolderPages ? FolderLinkModernScript() : ModernPageScript();
+  if (lazy_) {
+    page +=
+        data_.Script(settings_.UseImage, context_.Output == OutputKind::Frameset ? "FILES" : "");
+  }
+  page += settings_.FolderPages ? ModernFolderLinkPageScript() : ModernPageScript();
   page += "</body>\r\n</html>\r\n";
   body_.clear();
   body_.shrink_to_fit();
-  groups_.clear();
   return page;
-}
-
-// "<script>var VB=[...],VP=[...]</script>": VB[k] the items of group "g" + k
-// as HTML, VP[k] the number of the group holding folder k (0: the tree).
-void ModernIndexPage::AppendLazyGroups(std::string& page) const {
-  std::vector<const LazyGroup*> byNumber(static_cast<std::size_t>(folderCount_) + 1, nullptr);
-  for (const LazyGroup& group : groups_) byNumber[static_cast<std::size_t>(group.Number)] = &group;
-  page += "<script>var VB=[\"\"";
-  for (std::size_t k = 1; k < byNumber.size(); ++k) {
-    page += ",\r\n";
-    AppendJsString(page, byNumber[k] != nullptr ? byNumber[k]->Html : std::string());
-  }
-  page += "],\r\nVP=[0";
-  for (std::size_t k = 1; k < byNumber.size(); ++k) {
-    page += ',';
-    page += std::to_string(byNumber[k] != nullptr ? byNumber[k]->Parent : 0);
-  }
-  page += "]</script>\r\n";
 }
 
 std::string BuildModernFramesetPage(const Settings& settings, const OutputNames& names,
@@ -263,9 +234,9 @@ std::string BuildModernFramesetPage(const Settings& settings, const OutputNames&
   page += "\" src=\"";
   AppendLinkAddress(page, names.IndexPage);
   page += "#";
-  page += firstEntryLink;
+  AppendQuoteless(page, firstEntryLink);
   page += "\">\r\n<frame name=\"FILES\" title=\"" + std::string(kPageFrameTitle) + "\" src=\"";
-  page += firstEntryLink;
+  AppendQuoteless(page, firstEntryLink);
   page += "\">\r\n</frameset>\r\n</html>\r\n";
   return page;
 }

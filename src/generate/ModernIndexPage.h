@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generate/ModernTreeData.h"
 #include "generate/PageCharset.h"
 #include "project/OutputNames.h"
 #include "project/Project.h"
@@ -36,10 +37,11 @@ class ModernIndexPage {
  public:
   ModernIndexPage(const Settings& settings, ModernPageContext context);
 
-  // Above this many entries a click-to-open page writes closed folders'
-  // items as script data, put in place when a folder first opens (or the
-  // filter, expand all, printing or the current page needs them), so a large
-  // page is interactive at once. Such a page needs script to show them.
+  // Above this many entries a click-to-open UTF-8 page writes the items of
+  // folders as data (ModernTreeData), made into tree items when a folder
+  // first opens, so a large page is interactive at once. Where the tree's
+  // script cannot run, a simpler one shows them all; without any script such
+  // a page shows its top level only.
   static constexpr std::size_t LazyEntryCount = 1000;
 
   // The number of entries to come, before the first one: decides whether
@@ -67,29 +69,21 @@ class ModernIndexPage {
   const std::vector<std::string>& NeededPictures() const { return neededPictures_; }
 
  private:
-  // A lazily filled folder's items, waiting for the script data.
-  struct LazyGroup {
-    std::int64_t Parent = 0;  // the number of the folder holding it; 0 the tree
-    std::int64_t Number = 0;  // its group is "g" + Number
-    std::string Html;
-  };
-
   void AddNeeded(std::int64_t picture);
-  void OpenItem(bool folder);
-  void OpenItemWith(std::string_view opener);
+  void OpenItem(bool link);
   void AppendText(std::string_view bytes);
-  std::string& Out();  // where the current level's items go
-  void AppendLazyGroups(std::string& page) const;
+  // The current title in the page's charset, from scratch_.
+  const std::string& ConvertedTitle();
 
   const Settings& settings_;
   ModernPageContext context_;
   PageCharset charset_;
   std::string body_;
-  std::string scratch_;  // one title at a time, escaped before conversion
+  std::string scratch_;    // one title at a time, escaped before conversion
+  std::string converted_;  // the same, converted
   std::vector<std::string> neededPictures_;
-  std::vector<LazyGroup> groups_;
-  // Per open folder: its place in groups_, or -1 when written in place.
-  std::vector<std::int64_t> openFolders_;
+  ModernTreeData data_;
+  std::int64_t openFolders_ = 0;
   std::int64_t folderCount_ = 0;
   bool hadItem_ = false;
   bool lazy_ = false;

@@ -20,13 +20,26 @@ constexpr std::string_view kHeadScript =
     "<script>if(document.querySelector&&window.Element&&Element.prototype.closest)"
     "document.documentElement.className+=' js'</script>\n";
 
-// ES5 on purpose: help viewers embed older engines.
+// ES5 on purpose, and ES3 up to the test of what the tree needs: help
+// viewers embed older engines.
 constexpr std::string_view kTreeScript = R"js(<script>
 (function () {
-  var d = document, tree = d.getElementById('toc'), q = d.getElementById('q');
-  var count = d.getElementById('count'), bar = d.querySelector('.bar');
-  if (!tree || !tree.closest || d.documentElement.className.indexOf('js') < 0) return;
-  bar.hidden = false;
+  var d = document, tree = d.getElementById('toc');
+  if (!tree) return;
+  if (!tree.closest || d.documentElement.className.indexOf('js') < 0) { showEverything(); return; }
+  var q = d.getElementById('q'), count = d.getElementById('count');
+  d.querySelector('.bar').hidden = false;
+
+  // An engine without what the tree needs shows every folder open, as
+  // without script; a large page's folders get their items here.
+  function showEverything() {
+    var source = d.getElementById('tocdata'), all, ul;
+    if (!source) return;
+    try {
+      all = window.JSON ? JSON.parse(source.text) : new Function('return ' + source.text)();
+    } catch (e) { return; }
+    for (var k = 1; k < all.g.length; k++) if ((ul = d.getElementById('g' + k))) ul.innerHTML = itemsHtml(all, k);
+  }
 
   function item(li) { return li ? li.firstElementChild : null; }
   function group(it) { var n = it.nextElementSibling; return n && n.tagName === 'UL' ? n : null; }
@@ -37,29 +50,46 @@ constexpr std::string_view kTreeScript = R"js(<script>
     if (open) fill(group(it));
     it.setAttribute('aria-expanded', open ? 'true' : 'false');
   }
-  // A large page keeps closed folders' items in VB until they are needed.
-  var lazy = window.VB || null, parents = window.VP || [];
-  function fill(g) {
-    var k = g && lazy ? +g.id.slice(1) : 0;
-    if (k && lazy[k]) { g.innerHTML = lazy[k]; lazy[k] = null; }
+
+  // A large page keeps the items of folders as data (#tocdata) and makes
+  // them into tree items when a folder is first shown.
+  var source = d.getElementById('tocdata'), data = null, filled = [];
+  function loadData() {
+    if (!data && source) {
+      try { data = JSON.parse(source.textContent); } catch (e) { source = null; }
+    }
+    return data;
+  }
+  function number(ul) { return +ul.id.slice(1); }
+  function address(g, r) { @{folderAddress}return typeof r[1] === 'string' ? g[0] + r[1] : r[1][0]; }
+  function itemsHtml(data, k) {
+    var g = data.g[k], to = data.to ? '" target="' + data.to + '">' : '">', h = '', r, icon;
+    for (var i = 1; i < g.length; i++) {
+      r = g[i];
+      icon = !data.img ? '' : r.length > 2 ? '<i style="' + data.s[r[2]] + '"></i>' : '<i></i>';
+@{linkedFolderItem}      h += typeof r[1] === 'number'
+        ? '<li role="none"><span role="treeitem" tabindex="-1" aria-expanded="false" aria-owns="g' + r[1] + '">' +
+          icon + r[0] + '</span><ul role="group" id="g' + r[1] + '"></ul></li>'
+        : '<li role="none"><a role="treeitem" tabindex="-1" href="' + address(g, r) + to + icon + r[0] + '</a></li>';
+    }
+    return h;
+  }
+  function fill(ul) {
+    var k = ul && source ? number(ul) : 0;
+    if (!k || filled[k] || !loadData()) return;
+    filled[k] = 1;
+    // Out of view, a made group skips style and layout; until first shown it
+    // counts as its rows' height.
+    ul.style.cssText = 'content-visibility:auto;contain-intrinsic-size:auto ' + (1.7 * (data.g[k].length - 1)) + 'em';
+    ul.innerHTML = itemsHtml(data, k);
+    if (index) attach(k, ul);
   }
   function fillAll() {
-    if (!lazy) return;
-    for (var k = 1; k < lazy.length; k++) if (lazy[k]) fill(d.getElementById('g' + k));
-    lazy = null;
+    if (!source) return;
+    var groups = tree.getElementsByTagName('ul');
+    for (var i = 0; i < groups.length; i++) fill(groups[i]);
   }
-  // Fills the folders down to the one whose data holds `href`.
-  function fillTowards(href) {
-    if (!lazy) return;
-    for (var k = 1; k < lazy.length; k++) {
-      if (lazy[k] && lazy[k].indexOf('href="' + href + '"') >= 0) {
-        var chain = [];
-        for (var f = k; f; f = parents[f]) chain.unshift(f);
-        for (var i = 0; i < chain.length; i++) fill(d.getElementById('g' + chain[i]));
-        return;
-      }
-    }
-  }
+
   function firstShown(ul) { for (var li = ul.firstElementChild; li; li = li.nextElementSibling) if (!li.hidden) return li; return null; }
   function lastShown(ul) { for (var li = ul.lastElementChild; li; li = li.previousElementSibling) if (!li.hidden) return li; return null; }
   function parentItem(it) { var ul = it.parentNode.parentNode; return ul === tree ? null : item(ul.parentNode); }
@@ -87,6 +117,98 @@ constexpr std::string_view kTreeScript = R"js(<script>
   function focusItem(it) { if (it) { makeTabStop(it); it.focus(); } }
   function reveal(it) { for (var p = parentItem(it); p; p = parentItem(p)) setOpen(p, true); }
 
+  // Every item in tree order, made once: its text in lower case, its
+  // parent's position, its list item once made, and the states the filter
+  // last gave it (shown; "ctx", shown but not found), so a keystroke touches
+  // only what changes.
+  var index = null;
+  var scratch = null;
+  function plainText(html) {
+    if (html.indexOf('&') < 0 && html.indexOf('<') < 0) return html;
+    if (!/<|&(?!(?:amp|lt|gt|quot|#39);)/.test(html)) {
+      return html.replace(/&(amp|lt|gt|quot|#39);/g, function (m, e) {
+        return e === 'amp' ? '&' : e === 'lt' ? '<' : e === 'gt' ? '>' : e === 'quot' ? '"' : "'";
+      });
+    }
+    if (!scratch) scratch = d.implementation.createHTMLDocument('').body;
+    scratch.innerHTML = html;
+    return scratch.textContent;
+  }
+  function buildIndex() {
+    if (index) return;
+    loadData();
+    var X = { n: 0, text: [], parent: [], folder: [], node: [], kids: [] };
+    function add(text, parent, k, li) {
+      X.text.push(text.toLowerCase()); X.parent.push(parent); X.folder.push(k); X.node.push(li);
+      return X.n++;
+    }
+    function walkData(k, parent) {
+      var g = data.g[k], kids = X.kids[k] = [], r, at;
+      for (var i = 1; i < g.length; i++) {
+        r = g[i];
+        if (typeof r[1] === 'number') { at = add(plainText(r[0]), parent, r[1], null); kids.push(at); walk(r[1], null, at); }
+        else kids.push(add(plainText(r[0]), parent, 0, null));
+      }
+    }
+    function walk(k, ul, parent) {
+      if (k && !ul && filled[k]) ul = d.getElementById('g' + k);
+      if (k && (!ul || (source && !filled[k]))) { walkData(k, parent); return; }
+      for (var li = ul.firstElementChild; li; li = li.nextElementSibling) {
+        var it = item(li), g = group(it), at = add(it.textContent, parent, g ? number(g) : 0, li);
+        if (g) walk(number(g), g, at);
+      }
+    }
+    walk(0, tree, -1);
+    var n = X.n;
+    X.shown = new Uint8Array(n); X.ctx = new Uint8Array(n); X.match = new Uint8Array(n);
+    X.inherit = new Uint8Array(n); X.below = new Uint8Array(n);
+    for (var i = 0; i < n; i++) X.shown[i] = 1;
+    index = X;
+  }
+  // Group k was just made: its items' list items, shown, and marked as the
+  // filter (if on) would.
+  function attach(k, ul) {
+    var kids = index.kids[k], li = ul.firstElementChild;
+    if (!kids) return;
+    for (var j = 0; j < kids.length && li; j++, li = li.nextElementSibling) {
+      var at = kids[j];
+      index.node[at] = li; index.shown[at] = 1; index.ctx[at] = 0;
+      if (filtering && !index.match[at]) { item(li).classList.add('ctx'); index.ctx[at] = 1; }
+    }
+  }
+  function plain(address) { try { return decodeURIComponent(address); } catch (e) { return address; } }
+  function samePage(address, wanted) {
+    if (address.indexOf('&') >= 0) address = plainText(address);
+    return (address.indexOf('%') >= 0 ? plain(address) : address) === wanted;
+  }
+  // The item linking to `wanted` (an address with %XX decoded): among the
+  // items made, else in the data, whose folders are then made.
+  function findAddress(wanted) {
+    var links = tree.getElementsByTagName('a'), i, k, g, f, href;
+    for (i = 0; i < links.length; i++) if ((href = links[i].getAttribute('href')) && samePage(href, wanted)) return links[i];
+    if (!loadData()) return null;
+    for (k = 1; k < data.g.length; k++) {
+      if (filled[k]) continue;
+      g = data.g[k];
+      for (i = 1; i < g.length; i++) {
+        if (typeof g[i][1] === 'number'@{unlinkedFolder} || !samePage(address(g, g[i]), wanted)) continue;
+        var chain = [], holder = folderHolders();
+        for (f = k; f; f = holder[f]) chain.unshift(f);
+        for (f = 0; f < chain.length; f++) fill(d.getElementById('g' + chain[f]));
+        return item(d.getElementById('g' + k).children[i - 1]);
+      }
+    }
+    return null;
+  }
+  // holder[k]: the group holding folder k (undefined for the tree's own).
+  function folderHolders() {
+    var holder = [];
+    for (var k = 1; k < data.g.length; k++) {
+      for (var g = data.g[k], i = 1; i < g.length; i++) if (typeof g[i][1] === 'number') holder[g[i][1]] = k;
+    }
+    return holder;
+  }
+
   function markCurrent(it, scroll) {
     var old = tree.querySelector('[aria-current="page"]');
     if (old && old !== it) { old.removeAttribute('aria-current'); old.removeAttribute('aria-selected'); }
@@ -94,28 +216,18 @@ constexpr std::string_view kTreeScript = R"js(<script>
     it.setAttribute('aria-current', 'page'); it.setAttribute('aria-selected', 'true');
     if (scroll) { reveal(it); makeTabStop(it); if (it.scrollIntoView) it.scrollIntoView({ block: 'nearest' }); }
   }
-  function plain(address) { try { return decodeURIComponent(address); } catch (e) { return address; } }
-  function findLink(test) {
-    var links = tree.getElementsByTagName('a');
-    for (var i = 0; i < links.length; i++) if (test(links[i])) return links[i];
-    return null;
-  }
   function showHash() {
-    var raw = location.hash.slice(1), wanted = plain(raw);
-    if (!wanted) return;
-    var test = function (a) { return plain(a.getAttribute('href')) === wanted; };
-    var it = findLink(test);
-    if (!it) { fillTowards(raw); if (wanted !== raw) fillTowards(wanted); it = findLink(test); }
-    if (!it) { fillAll(); it = findLink(test); }
-    markCurrent(it, true);
+    var wanted = plain(location.hash.slice(1));
+    if (wanted) markCurrent(findAddress(wanted), true);
   }
   // The content frame's page, where the browser lets the index frame see it.
   function showFramePage(frame) {
     try {
       var url = frame.contentWindow.location.href.split('#')[0];
-      var test = function (a) { return a.href.split('#')[0] === url; };
-      var it = findLink(test);
-      if (!it) { fillAll(); it = findLink(test); }
+      var here = location.href.split('#')[0], folder = here.slice(0, here.lastIndexOf('/') + 1);
+      var it = null, links = tree.getElementsByTagName('a');
+      for (var i = 0; i < links.length && !it; i++) if (links[i].href.split('#')[0] === url) it = links[i];
+      if (!it && url.indexOf(folder) === 0) it = findAddress(plain(url.slice(folder.length)));
       markCurrent(it, true);
     } catch (e) { /* another origin: clicks still mark the page */ }
   }
@@ -130,7 +242,7 @@ constexpr std::string_view kTreeScript = R"js(<script>
     var it = e.target.closest('[role="treeitem"]');
     if (!it) return;
     makeTabStop(it);
-    if (isFolder(it)) { setOpen(it, !isOpen(it)); e.preventDefault(); } else markCurrent(it, false);
+    if (isFolder(it)@{clickOpens}) { setOpen(it, !isOpen(it)); e.preventDefault(); } else markCurrent(it, false);
   });
 
   var typed = '', typedAt = 0;
@@ -160,7 +272,7 @@ constexpr std::string_view kTreeScript = R"js(<script>
       case 'Home': focusItem(first()); break;
       case 'End': c = lastShown(tree); if (c) focusItem(deepest(item(c))); break;
       case 'Enter': case ' ':
-        if (isFolder(it)) setOpen(it, !isOpen(it)); else { handled = e.key === ' '; if (!handled) markCurrent(it, false); }
+        if (isFolder(it)@{keyOpens}) setOpen(it, !isOpen(it)); else { handled = e.key === ' '; if (!handled) markCurrent(it, false); }
         break;
       case '*':
         for (c = it.parentNode.parentNode.firstElementChild; c; c = c.nextElementSibling) if (!c.hidden) setOpen(item(c), true);
@@ -172,34 +284,64 @@ constexpr std::string_view kTreeScript = R"js(<script>
     if (handled) e.preventDefault();
   });
 
-  function setAll(open) {
-    if (open) fillAll();
-    var folders = tree.querySelectorAll('[aria-expanded]');
-    for (var i = 0; i < folders.length; i++) setOpen(folders[i], open);
+  // Work on a large tree runs in slices of a few milliseconds, in tree
+  // order, so the top shows at once and the page keeps answering; the tree
+  // is busy until the last slice.
+  var now = window.performance && performance.now ? function () { return performance.now(); } : Date.now;
+  var slices = null, work = null;
+  function runSlices(step, done, cancellable) {
+    if (slices) clearTimeout(slices);
+    slices = null;
+    work = { step: step, done: done, cancellable: cancellable };
+    tree.setAttribute('aria-busy', 'true');
+    (function slice() {
+      var until = now() + 20;
+      while (step()) {
+        if (now() > until) { slices = setTimeout(slice, 0); return; }
+      }
+      finished();
+    })();
   }
-  d.getElementById('ex').addEventListener('click', function () { setAll(true); });
-  d.getElementById('co').addEventListener('click', function () {
-    setAll(false);
+  function finished() {
+    var done = work && work.done;
+    slices = work = null;
+    tree.removeAttribute('aria-busy');
+    if (done) done();
+  }
+  // Ends work in slices before other work on the tree: expanding stops
+  // where it is, the filter and its clearing are brought to their end.
+  function finishSlices() {
+    if (!slices) return;
+    clearTimeout(slices);
+    if (!work.cancellable) while (work.step()) { /* to the end */ }
+    finished();
+  }
+
+  function expandAll() {
+    finishSlices();
+    var stack = [];
+    for (var li = tree.lastElementChild; li; li = li.previousElementSibling) stack.push(item(li));
+    runSlices(function () {
+      var it = stack.pop();
+      if (!it) return false;
+      if (isFolder(it) && !it.parentNode.hidden) {
+        setOpen(it, true);
+        for (var c = group(it).lastElementChild; c; c = c.previousElementSibling) if (isFolder(item(c))) stack.push(item(c));
+      }
+      return true;
+    }, null, true);
+  }
+  function collapseAll() {
+    finishSlices();
+    var open = tree.querySelectorAll('[aria-expanded="true"]');
+    for (var i = 0; i < open.length; i++) setOpen(open[i], false);
     var current = tree.querySelector('[aria-current="page"]');
     if (current) reveal(current);
-  });
-
-  // The filter works on arrays made once: every list item in document order
-  // with its label in lower case and its parent's position.
-  var index = null, savedOpen = null, marked = [];
-  function buildIndex() {
-    fillAll();
-    var lis = tree.getElementsByTagName('li'), n = lis.length, i;
-    index = { n: n, li: new Array(n), it: new Array(n), text: new Array(n), parent: new Int32Array(n),
-      folder: new Uint8Array(n), match: new Uint8Array(n), inherit: new Uint8Array(n), below: new Uint8Array(n) };
-    for (i = 0; i < n; i++) {
-      var li = lis[i], it = item(li), up = li.parentNode.parentNode;
-      li._i = i; index.li[i] = li; index.it[i] = it;
-      index.text[i] = it.textContent.toLowerCase();
-      index.parent[i] = up.tagName === 'LI' ? up._i : -1;
-      index.folder[i] = isFolder(it) ? 1 : 0;
-    }
   }
+  d.getElementById('ex').addEventListener('click', expandAll);
+  d.getElementById('co').addEventListener('click', collapseAll);
+
+  var filtering = false, savedOpen = null;
   var highlights = window.CSS && CSS.highlights && window.Highlight ? CSS.highlights : null;
   function rangeOf(el, start, length) {
     var walk = d.createTreeWalker(el, 4), t, at = 0, r = d.createRange(), started = false;
@@ -211,60 +353,76 @@ constexpr std::string_view kTreeScript = R"js(<script>
     }
     return null;
   }
-  function unmark() {
-    for (var i = 0; i < marked.length; i++) marked[i].classList.remove('hit');
-    marked = [];
-    if (highlights) highlights.delete('hit');
-  }
+  // Clearing shows every item again and gives folders back the state they
+  // had before the filter, in slices; a filter typed meanwhile takes over.
+  var clearing = false;
   function clearFilter() {
     q.value = '';
-    unmark();
-    if (!index) return;
-    for (var i = 0; i < index.n; i++) {
-      if (index.li[i].hidden) index.li[i].hidden = false;
-      if (savedOpen && index.folder[i]) setOpen(index.it[i], savedOpen[i] === 1);
-    }
-    savedOpen = null;
+    if (highlights) highlights['delete']('hit');
+    if (!filtering) return;
+    filtering = false;
+    clearing = true;
+    tree.classList.remove('filtered');
     count.textContent = '';
-    var current = tree.querySelector('[aria-current="page"]');
-    if (current) reveal(current);
+    var X = index, at = 0;
+    runSlices(function () {
+      for (var end = Math.min(at + 256, X.n), li; at < end; at++) {
+        if (!(li = X.node[at])) continue;
+        if (!X.shown[at]) { li.hidden = false; X.shown[at] = 1; }
+        if (X.folder[at] && isOpen(item(li)) !== (savedOpen[at] === 1)) { setOpen(item(li), savedOpen[at] === 1); at++; return true; }
+      }
+      return at < X.n;
+    }, function () {
+      clearing = false;
+      savedOpen = null;
+      var current = tree.querySelector('[aria-current="page"]');
+      if (current) reveal(current);
+    });
   }
+  // Works out which items the filter shows, then brings the tree there,
+  // touching only the items whose state changes.
   function applyFilter() {
     var wanted = q.value.replace(/^\s+|\s+$/g, '').toLowerCase(), i, p;
     if (!wanted) { clearFilter(); return; }
-    if (!index) buildIndex();
-    var n = index.n, match = index.match, inherit = index.inherit, below = index.below, parent = index.parent;
-    if (!savedOpen) {
+    buildIndex();
+    var X = index, n = X.n, match = X.match, inherit = X.inherit, below = X.below, parent = X.parent, text = X.text;
+    if (!filtering && !clearing) {
       savedOpen = new Uint8Array(n);
-      for (i = 0; i < n; i++) if (index.folder[i] && isOpen(index.it[i])) savedOpen[i] = 1;
+      for (i = 0; i < n; i++) if (X.folder[i] && X.node[i] && isOpen(item(X.node[i]))) savedOpen[i] = 1;
     }
+    filtering = true;
+    clearing = false;
+    tree.classList.add('filtered');
     var hits = 0;
     for (i = 0; i < n; i++) {
-      match[i] = index.text[i].indexOf(wanted) >= 0 ? 1 : 0;
+      match[i] = text[i].indexOf(wanted) >= 0 ? 1 : 0;
       hits += match[i];
       p = parent[i];
       inherit[i] = p >= 0 && (match[p] || inherit[p]) ? 1 : 0;
       below[i] = 0;
     }
     for (i = n - 1; i >= 0; i--) if ((match[i] || below[i]) && parent[i] >= 0) below[parent[i]] = 1;
-    unmark();
-    var ranges = [];
-    for (i = 0; i < n; i++) {
-      var hide = !(match[i] || inherit[i] || below[i]), li = index.li[i];
-      if (li.hidden !== hide) li.hidden = hide;
-      if (index.folder[i]) setOpen(index.it[i], below[i] === 1);
-      if (match[i]) {
-        var it = index.it[i];
-        it.classList.add('hit'); marked.push(it);
-        if (highlights && ranges.length < 2000) {
-          var r = rangeOf(it, index.text[i].indexOf(wanted), wanted.length);
-          if (r) ranges.push(r);
-        }
-      }
-    }
-    if (highlights && ranges.length) highlights.set('hit', new Highlight(ranges[0]));
-    if (highlights && ranges.length > 1) { var h = highlights.get('hit'); for (i = 1; i < ranges.length; i++) h.add(ranges[i]); }
     count.textContent = hits === 1 ? '1 entry found' : hits ? hits + ' entries found' : 'No entry found';
+    var ranges = [], at = 0;
+    if (highlights) highlights['delete']('hit');
+    runSlices(function () {
+      for (var end = Math.min(at + 256, n); at < end; at++) {
+        var li = X.node[at];
+        if (!li) continue;
+        var show = match[at] || inherit[at] || below[at] ? 1 : 0;
+        if (X.shown[at] !== show) { li.hidden = !show; X.shown[at] = show; }
+        if (!show) continue;
+        var it = item(li);
+        if (X.ctx[at] === match[at]) { X.ctx[at] = 1 - match[at]; it.classList.toggle('ctx', X.ctx[at] === 1); }
+        if (match[at] && highlights && ranges.length < 100) {
+          var r = rangeOf(it, text[at].indexOf(wanted), wanted.length);
+          if (r && ranges.push(r) === 1) highlights.set('hit', new Highlight(r)); else if (r) highlights.get('hit').add(r);
+        }
+        // Opening makes a folder's items: time to look at the clock.
+        if (X.folder[at] && isOpen(it) !== (below[at] === 1)) { setOpen(it, below[at] === 1); at++; return true; }
+      }
+      return at < n;
+    });
     var top = first();
     if (top) makeTabStop(top);
   }
@@ -278,9 +436,51 @@ constexpr std::string_view kTreeScript = R"js(<script>
   window.addEventListener('hashchange', showHash);
   showHash();
   watchFrame();
+  // The filter's arrays are made when the filter box is first entered, ahead
+  // of the first keystroke.
+  q.addEventListener('focus', function () {
+    if (!index) setTimeout(function () { loadData(); setTimeout(buildIndex, 0); }, 0);
+  });
 })();
 )js"
                                          "</script>\n";
+
+// The tree script's parts for folders with their own page (folder pages),
+// at the script's @{name} marks; without folder pages the marks go and the
+// script is the plain one. A linked folder is an <a> treeitem: its picture
+// or twisty (an <i>) and Space open it, a click on its caption and Enter
+// follow its link. In the data it is [NAME, NUMBER, STYLE_INDEX or -1,
+// ADDRESS].
+struct ScriptPart {
+  std::string_view Mark;
+  std::string_view FolderLinks;
+};
+
+constexpr ScriptPart kFolderLinkParts[] = {
+    {"@{folderAddress}", "if (typeof r[1] === 'number') return r[3]; "},
+    {"@{linkedFolderItem}",
+     R"js(      if (r.length > 3) {
+        h += '<li role="none"><a role="treeitem" tabindex="-1" aria-expanded="false" aria-owns="g' + r[1] +
+          '" href="' + r[3] + to + (r[2] >= 0 ? '<i style="' + data.s[r[2]] + '"></i>' : '<i></i>') + r[0] +
+          '</a><ul role="group" id="g' + r[1] + '"></ul></li>';
+        continue;
+      }
+)js"},
+    {"@{unlinkedFolder}", " && g[i].length < 4"},
+    {"@{clickOpens}", " && (it.tagName !== 'A' || e.target.tagName === 'I')"},
+    {"@{keyOpens}", " && (it.tagName !== 'A' || e.key === ' ')"},
+};
+
+// The script with each mark replaced by its folder-link part, or removed.
+std::string Expand(std::string_view script, bool folderLinks) {
+  std::string result(script);
+  for (const ScriptPart& part : kFolderLinkParts) {
+    const std::size_t at = result.find(part.Mark);
+    if (at == std::string::npos) continue;
+    result.replace(at, part.Mark.size(), folderLinks ? part.FolderLinks : std::string_view());
+  }
+  return result;
+}
 
 }  // namespace
 
@@ -290,7 +490,12 @@ std::string_view ModernPageHeadScript() {
 }
 
 std::string_view ModernPageScript() {
-  static const std::string script = WithCrLf(kTreeScript);
+  static const std::string script = WithCrLf(Expand(kTreeScript, false));
+  return script;
+}
+
+std::string_view ModernFolderLinkPageScript() {
+  static const std::string script = WithCrLf(Expand(kTreeScript, true));
   return script;
 }
 

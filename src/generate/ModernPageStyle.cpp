@@ -87,7 +87,9 @@ std::string ModernPageStyle(const Settings& s, std::string_view imagePrefix) {
              ";text-decoration:", s.LinkUnder ? "underline" : "none", "}"});
   Line(css, {"#toc [role=treeitem]:focus{outline:2px solid #1a73e8;outline-offset:-2px}"});
   Line(css, {"#toc [aria-current=page]{background:#dbe7fb;font-weight:bold}"});
-  Line(css, {"#toc .hit{background:#fff3b0}"});
+  // While the filter is on, the rows it found are marked; rows shown only as
+  // the path to or the contents of a found folder are not (class "ctx").
+  Line(css, {"#toc.filtered [role=treeitem]:not(.ctx){background:#fff3b0}"});
   Line(css, {"::highlight(hit){background:#ffd60a;color:#000}"});
   if (s.UseImage) {
     const std::int64_t set = s.ImageFolders;
@@ -111,11 +113,13 @@ std::string ModernPageStyle(const Settings& s, std::string_view imagePrefix) {
     Line(css, {"body{background:#16181c;color:#e6e6e6}h1,#toc [role=treeitem]{color:#e6e6e6}"});
     Line(css, {"#toc a[role=treeitem]{color:#8ab4f8}#toc a[role=treeitem]:visited{color:#c9a7f5}"});
     Line(css, {"#toc [role=treeitem]:hover{color:#ffab91}"});
-    Line(css, {"#toc [aria-current=page]{background:#243a5e}#toc .hit{background:#3d3514}"});
+    Line(css, {"#toc [aria-current=page]{background:#243a5e}"
+               "#toc.filtered [role=treeitem]:not(.ctx){background:#3d3514}"});
     Line(css, {"#toc [role=treeitem]:focus{outline-color:#8ab4f8}}"});
   }
   Line(css, {"@media print{.bar,#count{display:none}.js #toc [aria-expanded=false]+ul{display:"
-             "block}#toc>li{content-visibility:visible}body{background:#fff;color:#000}#toc "
+             "block}#toc>li,#toc ul{content-visibility:visible!important}body{background:#fff;"
+             "color:#000}#toc "
              "[role=treeitem]{color:#000}}"});
   Line(css, {"</style>"});
   return css;

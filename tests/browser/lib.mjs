@@ -35,7 +35,8 @@ export function loadPackages(nodeFolder) {
   }
 }
 
-export async function launch(chromium) {
+// `extraArgs` go to chromium after the usual ones.
+export async function launch(chromium, extraArgs = []) {
   if (!fs.existsSync(CHROMIUM)) {
     skip(`${CHROMIUM} not installed (apt-get install chromium)`);
   }
@@ -44,7 +45,7 @@ export async function launch(chromium) {
     executablePath: CHROMIUM,
     headless: true,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+      '--disable-background-networking', '--disable-component-update', '--disable-sync', ...extraArgs],
   });
   return { context, close: async () => { await context.close(); fs.rmSync(profile, { recursive: true, force: true }); } };
 }

@@ -16,13 +16,122 @@ const checks = new Checks();
 const work = tempFolder('veltrix-modern-');
 const single = generate(cli, copySampleSite(repo, path.join(work, 'single')));
 const frameset = generate(cli, copySampleSite(repo, path.join(work, 'frames')), ['--output', 'frameset']);
-const large = generate(cli, writeLargeSite(path.join(work, 'large'), 40, 50));
+// 40 folders of 50 pages, one of them holding a folder of its own.
+function nestedLargeSite(folder) {
+  writeLargeSite(folder, 40, 50);
+  fs.mkdirSync(path.join(folder, 'part007', 'inner'));
+  for (let p = 0; p < 3; p++) {
+    fs.writeFileSync(path.join(folder, 'part007', 'inner', `deep${p}.html`),
+      `<html><head><title>Deep &amp; inner ${p}</title></head><body></body></html>\n`);
+  }
+  return folder;
+}
+const large = generate(cli, nestedLargeSite(path.join(work, 'large')));
+const largeFrames = generate(cli, nestedLargeSite(path.join(work, 'large-frames')), ['--output', 'frameset']);
 const browser = await launch(chromium);
 
 const visible = (page, selector) => page.locator(selector).first().isVisible();
 const focusedText = (page) => page.evaluate(() => document.activeElement.textContent.trim());
 const focusedIsItem = (page) => page.evaluate(() => document.activeElement.getAttribute('role') === 'treeitem');
 const expanded = (page, selector) => page.locator(selector).first().getAttribute('aria-expanded');
+
+// A row the filter marks as found: it has the found rows' background.
+const markColour = (page) => page.evaluate(() => {
+  const probe = document.createElement('span');
+  probe.setAttribute('role', 'treeitem');
+  document.getElementById('toc').append(probe);
+  const colour = getComputedStyle(probe).backgroundColor;
+  probe.remove();
+  return colour;
+});
+const marked = async (locator) => (await locator.evaluate((e) => getComputedStyle(e).backgroundColor)) === await markColour(locator.page());
+const settled = (page) => page.waitForFunction(() => !document.getElementById('toc').hasAttribute('aria-busy'));
+const tabStops = (page) => page.locator('#toc [tabindex="0"]').count();
+
+// The large page's folders are made when first needed: by keyboard, by the
+// filter (two levels down), by expand all.
+async function largeChecks(page) {
+  await page.goto(fileUrl(large));
+  await page.locator('#toc [role=treeitem]').first().focus();
+  for (let i = 0; i < 7; i++) await page.keyboard.press('ArrowDown');
+  checks.ok(await focusedText(page) === 'part007', 'ArrowDown walks the closed folders', await focusedText(page));
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowRight');
+  checks.ok(await focusedText(page) === 'inner' && await focusedIsItem(page), 'ArrowRight opens a never-opened folder and enters it', await focusedText(page));
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowRight');
+  checks.ok(await focusedText(page) === 'Deep & inner 0', 'and the folder inside it', await focusedText(page));
+  await page.keyboard.press('End');
+  checks.ok(await focusedText(page) === 'part039', 'End reaches the last item shown', await focusedText(page));
+  await page.keyboard.press('Home');
+  await page.keyboard.press('*');
+  checks.ok(await page.locator('#toc > li > [aria-expanded="false"]').count() === 0 &&
+    await visible(page, '#toc a[href="part039/page049.html"]'), '"*" opens and fills every folder of the level');
+  checks.ok(await tabStops(page) === 1, 'still one tab stop');
+
+  await page.goto(fileUrl(large));
+  await page.locator('#q').fill('inner 2');
+  const deep = page.locator('#toc a[href="part007/inner/deep2.html"]');
+  checks.ok(await deep.isVisible() && await marked(deep),
+    'the filter finds an entry two never-opened folders down and opens its branch');
+  checks.ok(await page.locator('#toc a[role=treeitem]:visible').count() === 1, 'and shows nothing else');
+  await page.locator('#q').fill('inner');
+  checks.ok(await page.locator('#toc a[role=treeitem]:visible').count() === 3, 'a wider query shows more');
+  await page.locator('#q').press('Escape');
+  checks.ok(!(await deep.isVisible()) && await page.locator('#toc [aria-expanded="true"]').count() === 0,
+    'Escape closes the branches the filter opened');
+  await page.locator('#q').fill('topic 1');
+  await settled(page);
+  checks.ok(await page.locator('#toc a[role=treeitem]:visible').count() === 550, 'a query matching many entries shows them all',
+    String(await page.locator('#toc a[role=treeitem]:visible').count()));
+  await page.locator('#q').fill('');
+  await page.keyboard.press('Tab');
+  checks.ok(await tabStops(page) === 1, 'the filter leaves one tab stop');
+
+  await page.goto(fileUrl(large) + '#part007/inner/deep1.html');
+  const current = page.locator('#toc [aria-current="page"]');
+  checks.ok(await current.getAttribute('href') === 'part007/inner/deep1.html' && await current.isVisible(),
+    '"#" + entry two never-opened folders down marks and shows it');
+
+  await page.goto(fileUrl(large));
+  await page.locator('#ex').click();
+  await settled(page);
+  checks.ok(await page.locator('#toc [aria-expanded="false"]').count() === 0 &&
+    await page.locator('#toc a[role=treeitem]').count() === 2003, 'Expand all opens and fills every folder');
+  await page.locator('#toc a[href="part039/page049.html"]').scrollIntoViewIfNeeded();
+  checks.ok(await visible(page, '#toc a[href="part039/page049.html"]'), 'the last entry shows');
+  checks.ok(await tabStops(page) === 1, 'one tab stop among the made items');
+  await page.locator('#co').click();
+  checks.ok(await page.locator('#toc [aria-expanded="true"]').count() === 0, 'Collapse all closes them');
+}
+
+// The frameset of a large page marks its first page, inside a folder never
+// opened, and a page the content frame goes to. The frames see each other's
+// addresses only where the browser lets file:// pages do so (a help viewer
+// or a web server do).
+async function largeFramesetChecks(page) {
+  await page.goto(fileUrl(largeFrames));
+  const index = page.frame({ name: 'INDEX' });
+  await index.waitForSelector('#toc');
+  const first = index.locator('#toc a[href="part000/page000.html"]');
+  checks.ok(await first.getAttribute('aria-current') === 'page' && await first.isVisible(),
+    'the large frameset marks and shows its first page');
+
+  const open = await launch(chromium, ['--allow-file-access-from-files']);
+  try {
+    const framed = await open.context.newPage();
+    await framed.goto(fileUrl(largeFrames));
+    const openIndex = framed.frame({ name: 'INDEX' });
+    await openIndex.waitForSelector('#toc');
+    await framed.frame({ name: 'FILES' }).goto(fileUrl(path.join(path.dirname(largeFrames), 'part031', 'page017.html')));
+    const marked = openIndex.locator('#toc [aria-current="page"]');
+    for (let i = 0; i < 50 && (await marked.getAttribute('href')) !== 'part031/page017.html'; i++) await framed.waitForTimeout(100);
+    checks.ok(await marked.getAttribute('href') === 'part031/page017.html' && await marked.isVisible(),
+      'a page the content frame goes to is marked and shown in its never-opened folder');
+  } finally {
+    await open.close();
+  }
+}
 
 try {
   const page = await browser.context.newPage();
@@ -88,7 +197,9 @@ try {
   const deepText = (await deep.textContent()).trim();
   await page.locator('#q').fill(deepText);
   checks.ok(await deep.isVisible(), 'the filter shows an entry inside closed folders', deepText);
-  checks.ok(await deep.evaluate((e) => e.classList.contains('hit')), 'the match is highlighted');
+  checks.ok(await marked(deep), 'the match is highlighted');
+  const context = page.locator('#toc [aria-expanded="true"]').first();
+  checks.ok(await context.isVisible() && !(await marked(context)), 'the folders on its path are not');
   const shown = await page.evaluate(() => [...document.querySelectorAll('#toc a[role=treeitem]')].filter((e) => e.offsetParent !== null).length);
   checks.ok(shown >= 1 && shown < await page.locator('#toc a[role=treeitem]').count(), 'the filter narrows the tree', String(shown));
   checks.ok(/found/.test(await page.locator('#count').textContent()), 'the count is announced');
@@ -134,8 +245,19 @@ try {
   violations = await seriousViolations(page, axeSource);
   checks.ok(violations.length === 0, 'axe: no serious or critical finding (2,000 entries)', JSON.stringify(violations));
   await page.locator('#q').fill('topic 37-4');
-  const hits = await page.evaluate(() => [...document.querySelectorAll('#toc a.hit')].map((e) => e.textContent.trim()));
+  const hits = await page.evaluate((c) => [...document.querySelectorAll('#toc a')]
+    .filter((e) => e.checkVisibility() && getComputedStyle(e).backgroundColor === c).map((e) => e.textContent.trim()), await markColour(page));
   checks.ok(hits.includes('Topic 37-4') && hits.every((t) => t.toLowerCase().includes('topic 37-4')), 'the filter finds entries among 2,000', hits.join(','));
+  await largeChecks(page);
+
+  // An engine without what the tree needs: every folder shows its items.
+  const old = await browser.context.newPage();
+  await old.addInitScript(() => { delete Element.prototype.closest; });
+  await old.goto(fileUrl(large));
+  checks.ok(await old.locator('#toc a[role=treeitem]').count() === 2003 &&
+    await old.locator('#toc a[href="part007/inner/deep2.html"]').isVisible(),
+  'a large page shows every item where the tree cannot work');
+  await old.close();
 
   // The frameset: the first page is current, a click moves the mark and the content.
   await page.goto(fileUrl(frameset));
@@ -152,6 +274,7 @@ try {
   checks.ok(await other.getAttribute('aria-current') === 'page' && await firstLink.getAttribute('aria-current') === null,
     'a click in the frameset moves the mark and opens the page in the content frame');
   checks.ok(await page.locator('frame[name=FILES]').getAttribute('title') !== null, 'the content frame is titled');
+  await largeFramesetChecks(page);
 } catch (e) {
   checks.ok(false, 'the checks ran to their end', e.stack);
 } finally {

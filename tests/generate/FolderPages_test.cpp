@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "generate/FolderLinkScripts.h"
+#include "generate/IndexDocuments.h"
+#include "generate/ModernIndexPage.h"
+#include "generate/ModernPageScript.h"
 
 namespace veltrix {
 namespace {
@@ -101,12 +104,57 @@ TEST(FolderPages, PutFolderPagesFirstReordersAllThreeLists) {
   EXPECT_EQ(lists.EntryImages, (std::vector<std::string>{"12", "10"}));
 }
 
-// The linked-folder scripts are made from the pages' own scripts: each change
-// must still find what it replaces.
+// The classic linked-folder script is made from the page's own script: its
+// change must still find what it replaces. The modern tree script carries
+// its folder-link parts itself: all there with folder pages, none without.
 TEST(FolderPages, LinkedFolderScriptsFindWhatTheyChange) {
   EXPECT_TRUE(FolderLinkScriptsApply());
   EXPECT_NE(FolderLinkIndexScript().find("getAttribute(\"href\")==\"#\""), std::string::npos);
-  EXPECT_NE(FolderLinkModernScript().find("e.target.tagName === 'I'"), std::string::npos);
+  const std::string_view parts[] = {
+      "e.target.tagName === 'I'",          // a click on the twisty opens
+      "|| e.key === ' ')",                 // Space opens, Enter follows
+      "return r[3];",                      // the data's folder link is an address
+      "g[i].length < 4",                   // a linked folder in the data is found
+      "'\" href=\"' + r[3] + to + (r[2]",  // the data's linked folder is made
+  };
+  for (const std::string_view part : parts) {
+    EXPECT_NE(ModernFolderLinkPageScript().find(part), std::string::npos) << part;
+    EXPECT_EQ(ModernPageScript().find(part), std::string::npos) << part;
+  }
+  EXPECT_EQ(ModernPageScript().find("@{"), std::string::npos);
+  EXPECT_EQ(ModernFolderLinkPageScript().find("@{"), std::string::npos);
+}
+
+// A modern page links a folder to its page both where it writes the tree
+// in place and where a large page keeps closed folders as data, and does
+// not list the page again inside the folder.
+TEST(FolderPages, ModernPagesLinkFoldersInPlaceAndInData) {
+  Settings settings;
+  settings.IndexStyle = IndexPageStyle::Modern;
+  settings.FolderPages = true;
+  for (const bool large : {false, true}) {
+    SCOPED_TRACE(large ? "large page" : "small page");
+    IndexDocuments documents(settings, OutputNames(settings, OutputKind::Frameset), "Guide", "en");
+    if (large) documents.Reserve(ModernIndexPage::LazyEntryCount + 1, 0);
+    documents.AddFolderPage("2g\\Guide Home", "g\\index.html", "10");
+    documents.AddFolderPage("2g\\2q\\Quote", "g\\q\\q\"x.htm", "10");
+    documents.AddEntry("2g\\2q\\Deep", "g\\q\\deep.htm", "10");
+    documents.AddEntry("2g\\Start", "g\\start.htm", "10");
+    documents.Finish();
+    const std::string page = documents.Page();
+    EXPECT_EQ(page.find("Guide Home"), std::string::npos);
+    EXPECT_EQ(page.find(">Quote"), std::string::npos);
+    EXPECT_NE(page.find("<li role=\"none\"><a role=\"treeitem\" tabindex=\"0\" "
+                        "aria-expanded=\"false\" aria-owns=\"g1\" href=\"g/index.html\" "
+                        "target=\"FILES\"><i></i>g</a>\r\n"),
+              std::string::npos);
+    const std::string nested =
+        large ? "[\"q\",2,-1,\"g/q/q%22x.htm\"]"
+              : "<a role=\"treeitem\" tabindex=\"-1\" aria-expanded=\"false\" aria-owns=\"g2\" "
+                "href=\"g/q/q%22x.htm\" target=\"FILES\"><i></i>q</a>";
+    EXPECT_NE(page.find(nested), std::string::npos) << page;
+    EXPECT_NE(page.find(ModernFolderLinkPageScript()), std::string::npos);
+  }
 }
 
 }  // namespace

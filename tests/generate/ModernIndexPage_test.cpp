@@ -94,36 +94,64 @@ TEST(ModernIndexPage, NestsFoldersAsGroupsWithOneTabStop) {
 }
 
 // A large click-to-open page leaves closed groups empty and carries their
-// items as script data that cannot end its script element; the parents say
-// which folder holds which.
-TEST(ModernIndexPage, LargePagesFillFoldersLazily) {
+// items as JSON data that cannot end its script element and is plain ASCII:
+// addresses relative to the group's first directory, others whole; picture
+// styles by number; folders by their group's number.
+TEST(ModernIndexPage, LargePagesKeepFoldersAsData) {
   Settings settings = Modern();
-  settings.UseImage = false;
-  IndexDocuments documents(settings, OutputNames(settings, OutputKind::SinglePage), "Guide", "en");
+  settings.ImageTopics = 2;  // an entry picture 10 is the default
+  IndexDocuments documents(settings, OutputNames(settings, OutputKind::Frameset), "Guide", "en");
   documents.Reserve(ModernIndexPage::LazyEntryCount + 1, 0);
   documents.AddEntry("2a\\2b\\x</script><!--", "a\\b\\x.htm", "10");
-  documents.AddEntry("2a\\Y", "a\\y.htm", "10");
+  documents.AddEntry("2a\\Caf\xc3\xa9 \xf0\x9f\x98\x80 \"q\"", "a\\y.htm", "12");
+  documents.AddEntry("2a\\Z", "other\\z.htm", "12");
   documents.AddEntry("Top", "top.htm", "10");
   documents.Finish();
   const std::string page = documents.Page();
-  EXPECT_EQ(
-      Tree(page),
-      "<li role=\"none\"><span role=\"treeitem\" tabindex=\"0\" aria-expanded=\"false\" "
-      "aria-owns=\"g1\">a</span>\r\n<ul role=\"group\" id=\"g1\"></ul></li>\r\n"
-      "<li role=\"none\"><a role=\"treeitem\" tabindex=\"-1\" href=\"top.htm\">Top</a></li>\r\n");
-  const std::size_t data = page.find("<script>var VB=[\"\",\r\n");
+  EXPECT_EQ(Tree(page),
+            "<li role=\"none\"><span role=\"treeitem\" tabindex=\"0\" aria-expanded=\"false\" "
+            "aria-owns=\"g1\"><i></i>a</span>\r\n<ul role=\"group\" id=\"g1\"></ul></li>\r\n"
+            "<li role=\"none\"><a role=\"treeitem\" tabindex=\"-1\" href=\"top.htm\" "
+            "target=\"FILES\"><i></i>Top</a></li>\r\n");
+  const std::size_t data = page.find("<script type=\"application/json\" id=\"tocdata\">");
   ASSERT_NE(data, std::string::npos);
   const std::string script = page.substr(data, page.find("</script>", data) - data);
   EXPECT_EQ(script,
-            "<script>var VB=[\"\",\r\n"
-            "\"\\x3cli role=\\\"none\\\">\\x3cspan role=\\\"treeitem\\\" tabindex=\\\"-1\\\" "
-            "aria-expanded=\\\"false\\\" aria-owns=\\\"g2\\\">b\\x3c/span>\\r\\n"
-            "\\x3cul role=\\\"group\\\" id=\\\"g2\\\">\\x3c/ul>\\x3c/li>\\r\\n"
-            "\\x3cli role=\\\"none\\\">\\x3ca role=\\\"treeitem\\\" tabindex=\\\"-1\\\" "
-            "href=\\\"a/y.htm\\\">Y\\x3c/a>\\x3c/li>\\r\\n\",\r\n"
-            "\"\\x3cli role=\\\"none\\\">\\x3ca role=\\\"treeitem\\\" tabindex=\\\"-1\\\" "
-            "href=\\\"a/b/x.htm\\\">x\\x3c/script>\\x3c!--\\x3c/a>\\x3c/li>\\r\\n\"],\r\n"
-            "VP=[0,0,1]");
+            "<script type=\"application/json\" id=\"tocdata\">{\"img\":1,\"to\":\"FILES\","
+            "\"s\":[\"background-image:url('toc-index_files/13.gif')\"],\r\n"
+            "\"g\":[0,\r\n"
+            "[\"a/\",\r\n[\"b\",2],\r\n"
+            "[\"Caf\\u00e9 \\ud83d\\ude00 &quot;q&quot;\",\"y.htm\",0],\r\n"
+            "[\"Z\",[\"other/z.htm\"],0]],\r\n"
+            "[\"a/b/\",\r\n[\"x\\u003c/script>\\u003c!--\",\"x.htm\"]]]}");
+  EXPECT_EQ(page.find("href=\"a/"), std::string::npos);
+  for (const char c : page.substr(data)) ASSERT_LT(static_cast<unsigned char>(c), 0x80);
+}
+
+// Pages in a charset the data cannot carry, and pages whose folders start
+// open, write every item in place.
+TEST(ModernIndexPage, OtherPagesWriteEveryItemInPlace) {
+  for (const bool legacyCharset : {true, false}) {
+    Settings settings = Modern();
+    settings.UseImage = false;
+    if (legacyCharset) {
+      settings.Encoding = "shift_jis";
+    } else {
+      settings.UseDropList = false;
+    }
+    IndexDocuments documents(settings, OutputNames(settings, OutputKind::SinglePage), "Guide",
+                             "en");
+    documents.Reserve(ModernIndexPage::LazyEntryCount + 1, 0);
+    documents.AddEntry("2a\\X", "a\\x.htm", "10");
+    documents.Finish();
+    const std::string page = documents.Page();
+    EXPECT_EQ(page.find("tocdata\">"), std::string::npos) << legacyCharset;
+    EXPECT_NE(
+        Tree(page).find("<ul role=\"group\" id=\"g1\">\r\n<li role=\"none\"><a role=\"treeitem\" "
+                        "tabindex=\"-1\" href=\"a/x.htm\">X</a></li>\r\n</ul></li>"),
+        std::string::npos)
+        << legacyCharset;
+  }
 }
 
 // The same pictures as the classic page: the folder set's pictures by style
@@ -151,7 +179,8 @@ TEST(ModernIndexPage, PicturesFollowTheSettings) {
 
 // Titles: a page's Latin-1 title becomes UTF-8, a UTF-8 one stays, a file
 // name is text, a heading keeps its markup; a path whose bytes are not UTF-8
-// is linked by its bytes; frameset links target the content frame.
+// is linked by its bytes, a double quote as %22; frameset links target the
+// content frame.
 TEST(ModernIndexPage, TextsBecomeUtf8AndLinksKeepTheirBytes) {
   const std::string page = Page(Modern(),
                                 {{"Caf\xe9", "cafe.htm", "10"},
@@ -160,7 +189,8 @@ TEST(ModernIndexPage, TextsBecomeUtf8AndLinksKeepTheirBytes) {
                                   "strasse.htm", "10"},
                                  {"a<b>.htm", "a<b>.htm", "10"},
                                  {"<code>x</code> \"q\"", "x.htm", "10"},
-                                 {"Name", "n\xe4me.htm", "10"}},
+                                 {"Name", "n\xe4me.htm", "10"},
+                                 {"Quote", "a\" onclick=\"x.htm", "10"}},
                                 OutputKind::Frameset);
   EXPECT_NE(page.find(">Caf\xc3\xa9</a>"), std::string::npos);
   EXPECT_NE(page.find(">Stra\xc3\x9f"
@@ -169,6 +199,8 @@ TEST(ModernIndexPage, TextsBecomeUtf8AndLinksKeepTheirBytes) {
   EXPECT_NE(page.find(">a&lt;b&gt;.htm</a>"), std::string::npos);
   EXPECT_NE(page.find("><code>x</code> &quot;q&quot;</a>"), std::string::npos);
   EXPECT_NE(page.find("href=\"n%E4me.htm\" target=\"FILES\">"), std::string::npos);
+  // A double quote in a file name cannot end the attribute.
+  EXPECT_NE(page.find("href=\"a%22 onclick=%22x.htm\""), std::string::npos);
 }
 
 // An Encoding the page cannot convert from is declared as it is and the
