@@ -151,6 +151,12 @@ void ApplyOptions(AppState& state, const OptionsDialogModel& model,
   settings.LinkUnder = model.LinkUnder;
   settings.DeleteIFrame = model.DeleteIFrame;
   settings.CloseProgram = model.CloseProgram;
+  settings.Chm = model.Chm;
+  settings.CleanTitles = model.CleanTitles;
+  settings.Exclude = model.Exclude;
+  settings.FolderPages = model.FolderPages;
+  settings.IndexStyle = model.IndexStyleRow == 1 ? IndexPageStyle::Modern : IndexPageStyle::Classic;
+  settings.SyncWrites = model.SyncWrites;
 
   StorePositions(model.TopPosition, settings.AddLinksLeftTop, settings.AddLinksCenterTop,
                  settings.AddLinksRightTop);

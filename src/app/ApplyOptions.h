@@ -34,7 +34,8 @@ std::string LanguageOfRow(const OptionsDialogModel& model, const LanguageState& 
 //  - colours, Image, frame width (row and text), picture sets, Encoding (the
 //    charset in the box's brackets, "None" for row 0), font, sizes, file
 //    names (as typed), title source, flags; UseImage stays while the output
-//    is the plain HHC; OpenPanel the page shown; AddGraphicalLinks only when
+//    is the plain HHC; Chm, CleanTitles, Exclude (as typed), FolderPages,
+//    IndexStyle and SyncWrites; OpenPanel the page shown; AddGraphicalLinks only when
 //    "Add Graphical Links" is checked and usable; Picture the colour row;
 //  - the shell integration registered or removed when its box changed;
 //  - the link texts, an empty box keeping its setting;

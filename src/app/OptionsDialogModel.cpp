@@ -7,21 +7,29 @@ namespace {
 
 using C = OptionControl;
 
+// clang-format off
 constexpr std::array<C, TabStopCount> TabRing{
-    C::IndexFileBox,     C::FramesetFileBox,   C::HhcFileBox,       C::UseFileNames,
-    C::UseTitles,        C::UseHeadings,       C::LanguageList,     C::EncodingList,
-    C::ClearButton,      C::CloseProgramBox,   C::AutoBrowseBox,    C::ShellIntegrationBox,
-    C::PriorityHigh,     C::PriorityNormal,    C::PriorityLow,      C::FontFaceList,
-    C::HeadingSizeList,  C::TextSizeList,      C::TextColorBrowse,  C::TextColorBox,
-    C::InactiveBrowse,   C::InactiveBox,       C::ActiveBrowse,     C::ActiveBox,
-    C::VisitBrowse,      C::VisitBox,          C::UnderlineBox,     C::BackgroundBrowse,
-    C::BackgroundBox,    C::ImageBrowse,       C::FrameWidthList,   C::ClickToOpenBox,
-    C::AddImagesBox,     C::FolderPictureList, C::TopicPictureList, C::TopBox,
-    C::TopLeft,          C::TopCenter,         C::TopRight,         C::BottomBox,
-    C::BottomLeft,       C::BottomCenter,      C::BottomRight,      C::PreviousBox,
-    C::ContentsBox,      C::NextBox,           C::GraphBox,         C::ColourList,
-    C::RemoveIFramesBox, C::ExternalLinksBox,  C::OkButton,         C::ByDefaultButton,
-    C::CancelButton};
+    // General
+    C::IndexFileBox, C::FramesetFileBox, C::HhcFileBox, C::ChmBox,
+    C::UseFileNames, C::UseTitles, C::UseHeadings, C::CleanTitlesBox,
+    C::LanguageList, C::EncodingList, C::ExcludeBox, C::FolderPagesBox,
+    C::ClearButton, C::CloseProgramBox, C::AutoBrowseBox, C::ShellIntegrationBox,
+    C::PriorityHigh, C::PriorityNormal, C::PriorityLow,
+    // Appearance
+    C::FontFaceList, C::HeadingSizeList, C::TextSizeList,
+    C::TextColorBrowse, C::TextColorBox, C::InactiveBrowse, C::InactiveBox,
+    C::ActiveBrowse, C::ActiveBox, C::VisitBrowse, C::VisitBox, C::UnderlineBox,
+    C::BackgroundBrowse, C::BackgroundBox, C::ImageBrowse, C::FrameWidthList,
+    C::ClickToOpenBox, C::AddImagesBox, C::IndexStyleList, C::FolderPictureList,
+    C::TopicPictureList,
+    // Processing
+    C::TopBox, C::TopLeft, C::TopCenter, C::TopRight,
+    C::BottomBox, C::BottomLeft, C::BottomCenter, C::BottomRight,
+    C::PreviousBox, C::ContentsBox, C::NextBox, C::GraphBox, C::ColourList,
+    C::RemoveIFramesBox, C::ExternalLinksBox, C::SyncWritesBox,
+    // Under the pages
+    C::OkButton, C::ByDefaultButton, C::CancelButton};
+// clang-format on
 
 // The defaults "By Default" puts into the colour boxes, in field order.
 constexpr std::array<const char*, ColourFieldCount> DefaultColours{"#000000", "#0000FF", "#FF0000",
@@ -79,7 +87,7 @@ std::int64_t LanguageRowOf(const std::string& language, const LanguageState& lan
 std::optional<OptionsPage> PageOf(OptionControl control) {
   if (control <= C::PriorityLow) return OptionsPage::General;
   if (control <= C::TopicPictureList) return OptionsPage::Appearance;
-  if (control <= C::ExternalLinksBox) return OptionsPage::Processing;
+  if (control <= C::SyncWritesBox) return OptionsPage::Processing;
   return std::nullopt;
 }
 
@@ -88,6 +96,7 @@ std::optional<OptionControl> GroupOf(OptionControl control) {
     case C::UseFileNames:
     case C::UseTitles:
     case C::UseHeadings:
+    case C::CleanTitlesBox:
       return C::ItemsTitlesGroup;
     case C::FontFaceList:
     case C::HeadingSizeList:
@@ -110,6 +119,7 @@ std::optional<OptionControl> GroupOf(OptionControl control) {
       return C::FramesetGroup;
     case C::ClickToOpenBox:
     case C::AddImagesBox:
+    case C::IndexStyleList:
       return C::AdvancedGroup;
     case C::FolderPicturesLabel:
     case C::FolderPictureList:
@@ -209,6 +219,14 @@ OptionsDialogModel FillOptionsDialog(const Settings& settings, const LanguageSta
   model.Contents = settings.Contents;
   model.Next = settings.Next;
   model.Titles = TitleSourceOf(settings);
+  model.Chm = settings.Chm;
+  model.CleanTitles = settings.CleanTitles;
+  model.Exclude = settings.Exclude;
+  model.FolderPages = settings.FolderPages;
+  model.IndexStyleRow = settings.IndexStyle == IndexPageStyle::Modern ? 1 : 0;
+  model.SyncWrites = settings.SyncWrites;
+  // A CHM is compiled from an HHC: the box waits for an HHC output.
+  if (!IsHhcKind(project.Output)) SetEnabled(model, {C::ChmBox}, false);
 
   if (project.Output == OutputKind::Hhc) {
     SetEnabled(model,
@@ -324,6 +342,9 @@ void RestoreDefaults(OptionsDialogModel& model) {
   model.TextSizeRow = model.FrameWidthRow = model.HeadingSizeRow = DefaultListRow;
   model.FolderPictureRow = model.TopicPictureRow = DefaultListRow;
   model.Titles = TitleSource::FileName;
+  model.Chm = model.CleanTitles = model.FolderPages = false;
+  model.IndexStyleRow = 0;
+  model.SyncWrites = true;
 }
 
 void ConfirmOptions(OptionsDialogModel& model) {

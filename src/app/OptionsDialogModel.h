@@ -27,9 +27,10 @@ inline constexpr int OptionsPageCount = 3;
 // clang-format off
 enum class OptionControl {
   // General
-  IndexFileBox, FramesetFileBox, HhcFileBox,
-  ItemsTitlesGroup, UseFileNames, UseTitles, UseHeadings,
+  IndexFileBox, FramesetFileBox, HhcFileBox, ChmBox,
+  ItemsTitlesGroup, UseFileNames, UseTitles, UseHeadings, CleanTitlesBox,
   LanguageList, EncodingList,
+  ExcludeBox, FolderPagesBox,
   ClearButton, CloseProgramBox, AutoBrowseBox, ShellIntegrationBox,
   PriorityHigh, PriorityNormal, PriorityLow,
   // Appearance
@@ -38,14 +39,14 @@ enum class OptionControl {
   ActiveBrowse, ActiveBox, VisitBrowse, VisitBox, UnderlineBox,
   BackgroundGroup, BackgroundBrowse, BackgroundBox, ImageBrowse,
   FramesetGroup, FrameWidthList,
-  AdvancedGroup, ClickToOpenBox, AddImagesBox,
+  AdvancedGroup, ClickToOpenBox, AddImagesBox, IndexStyleList,
   ChooseImagesGroup, FolderPicturesLabel, FolderPictureList, TopicPicturesLabel, TopicPictureList,
   // Processing
   TopBox, TopLeft, TopCenter, TopRight,
   BottomBox, BottomLeft, BottomCenter, BottomRight,
   LinkTextGroup, PreviousBox, ContentsBox, NextBox,
   LinkGraphicsGroup, GraphBox, SelectColourLabel, PreviewLabel, ColourList,
-  RemoveIFramesBox, ExternalLinksBox,
+  RemoveIFramesBox, ExternalLinksBox, SyncWritesBox,
   // Under the pages
   OkButton, ByDefaultButton, CancelButton,
   Count
@@ -60,8 +61,8 @@ std::optional<OptionsPage> PageOf(OptionControl control);
 // The group box a control lies in, when the rules can disable that group.
 std::optional<OptionControl> GroupOf(OptionControl control);
 
-// The fixed Tab ring: stop 1 to 53.
-inline constexpr int TabStopCount = 53;
+// The fixed Tab ring: stop 1 to 59.
+inline constexpr int TabStopCount = 59;
 OptionControl TabStop(int stop);
 
 enum class LinkPosition { Left, Center, Right };
@@ -74,7 +75,9 @@ struct OptionsDialogModel {
   std::string IndexFileName;
   std::string FramesetFileName;
   std::string HhcFileName;
+  bool Chm = false;  // usable with an HHC output only
   std::optional<TitleSource> Titles = TitleSource::FileName;
+  bool CleanTitles = false;
   std::vector<std::string> LanguageRows;  // row 0 "English (internal)", then LanguageNames
   std::int64_t LanguageRow = 0;
   std::string EncodingText;  // the box's text: a row's, or what was typed
@@ -83,6 +86,8 @@ struct OptionsDialogModel {
   bool ShellIntegration = false;
   bool ShellIntegrationAtOpening = false;
   PriorityChoice Priority = PriorityChoice::Normal;
+  std::string Exclude;  // as index.ini keeps it: patterns separated by ";"
+  bool FolderPages = false;
 
   // Appearance. A row outside its list (from index.ini) shows no row and is
   // given back, with its text, unless the person picks one.
@@ -98,6 +103,7 @@ struct OptionsDialogModel {
   bool UseImage = false;
   std::int64_t FolderPictureRow = 0;
   std::int64_t TopicPictureRow = 0;
+  std::int64_t IndexStyleRow = 0;  // IndexStyleRows: 0 classic, 1 modern
 
   // Processing
   bool Top = false;
@@ -111,6 +117,7 @@ struct OptionsDialogModel {
   std::int64_t ColourRow = 0;  // Picture
   bool DeleteIFrame = false;
   bool Correct = false;
+  bool SyncWrites = true;
 
   OutputKind Output = OutputKind::SinglePage;  // the main window's, at opening
   Rgb PickedColour;  // the colour dialog's last pick in this dialog; black at first
@@ -136,7 +143,10 @@ bool IsUsable(const OptionsDialogModel& model, OptionControl control);
 // from `shellIntegrated`, the navigation check boxes disabled as the output
 // kind and the type boxes ask, the page-specific groups disabled for the
 // output kind, the Items Titles group disabled while an index exists, the
-// priority from Priority, the HHC box from HhcFileName, page OpenPanel.
+// priority from Priority, the HHC box from HhcFileName, page OpenPanel. The
+// additions beyond the classic outputs (CHM, clean titles, exclude patterns,
+// folder pages, index page style, synced writes) show their settings; the
+// CHM box is usable with an HHC output only.
 OptionsDialogModel FillOptionsDialog(const Settings& settings, const LanguageState& languages,
                                      const Project& project, bool shellIntegrated,
                                      const ColourMemory& colours);
@@ -171,8 +181,8 @@ void ClickGraph(OptionsDialogModel& model, bool checked);
 void ClickAddImages(OptionsDialogModel& model, bool checked);
 
 // "By Default": the controls (not Settings) take the defaults; the language,
-// the file names, the link texts, the Image box, the colour list row and the
-// shell-integration box stay.
+// the file names, the link texts, the Image box, the colour list row, the
+// shell-integration box and the exclude patterns (typed, like the names) stay.
 void RestoreDefaults(OptionsDialogModel& model);
 
 // "OK": each field's LastValidColour goes back into its box, so a colour

@@ -19,7 +19,7 @@ using Handler = int (*)(CliContext&);
 // those in its --help.
 enum OptionGroup : unsigned {
   SelectionOptions = 1u << 0,  // --types, --indexing, --select, --output, --exclude
-  TitleOptions = 1u << 1,      // --titles, --clean-titles
+  TitleOptions = 1u << 1,      // --titles, --clean-titles, --folder-pages
   SettingOptions = 1u << 2,    // --settings, --set
   LinkOptions = 1u << 3,       // --links, --link-style
   CaptionOption = 1u << 4,     // --caption
@@ -102,6 +102,9 @@ void AddOptions(CLI::App& sub, unsigned groups, CliOptions& options) {
     sub.add_flag("--clean-titles", options.cleanTitles,
                  "titles as plain text: no markup or link marks, shared prefix or suffix "
                  "removed, equal titles told apart");
+    sub.add_flag("--folder-pages", options.folderPages,
+                 "a folder holding index.html, index.htm or a page named like it links to that "
+                 "page, which is not listed again inside it (FolderPages)");
   }
   if (groups & SettingOptions) {
     sub.add_option("--settings", options.settingsFile,

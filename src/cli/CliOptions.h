@@ -18,6 +18,7 @@ struct CliOptions {
   std::optional<std::string> output;        // --output
   std::optional<std::string> titles;        // --titles
   bool cleanTitles = false;                 // --clean-titles
+  bool folderPages = false;                 // --folder-pages
   std::vector<std::string> exclude;         // --exclude GLOB, in order
   std::optional<std::string> settingsFile;  // --settings
   std::vector<std::string> set;             // --set KEY=VALUE, in order

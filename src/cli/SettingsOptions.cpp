@@ -124,6 +124,7 @@ int ApplySettingsOptions(veltrix::AppState& state, const veltrix::cli::CliOption
     setting->Read(state.settings, value);
   }
   if (options.cleanTitles) state.settings.CleanTitles = true;
+  if (options.folderPages) state.settings.FolderPages = true;
   // --exclude names the whole list, in place of the settings' one.
   if (!options.exclude.empty()) {
     std::string patterns;

@@ -26,6 +26,19 @@ void ObjectEnd(std::string& hhc, std::int64_t depth) {
   hhc += "</OBJECT>\r\n";
 }
 
+// A double quote would end the attribute; the rest stays as written.
+std::string LocalValue(std::string_view relativePath) {
+  std::string local;
+  for (char c : relativePath) {
+    if (c == '"') {
+      local += "&quot;";
+    } else {
+      local += c;
+    }
+  }
+  return local;
+}
+
 }  // namespace
 
 void AppendHhcHead(std::string& hhc) {
@@ -55,24 +68,16 @@ void AppendHhcEntry(std::string& hhc, std::int64_t depth, std::string_view escap
                     std::string_view relativePath, std::int64_t picture) {
   ObjectStart(hhc, depth);
   Param(hhc, depth, "Name", escapedTitle);
-  // A double quote would end the attribute; the rest stays as written.
-  std::string local;
-  for (char c : relativePath) {
-    if (c == '"') {
-      local += "&quot;";
-    } else {
-      local += c;
-    }
-  }
-  Param(hhc, depth, "Local", local);
+  Param(hhc, depth, "Local", LocalValue(relativePath));
   if (picture != 10) Param(hhc, depth, "ImageNumber", std::to_string(picture + 1));
   ObjectEnd(hhc, depth);
 }
 
 void AppendHhcFolder(std::string& hhc, std::int64_t depth, std::string_view name,
-                     std::int64_t pictureSet, std::int64_t imageFolders) {
+                     std::int64_t pictureSet, std::int64_t imageFolders, std::string_view local) {
   ObjectStart(hhc, depth);
   Param(hhc, depth, "Name", name);
+  if (!local.empty()) Param(hhc, depth, "Local", LocalValue(local));
   if (imageFolders != 1) Param(hhc, depth, "ImageNumber", std::to_string(2 * pictureSet + 1));
   ObjectEnd(hhc, depth);
   Indent(hhc, depth);

@@ -24,10 +24,12 @@ void AppendHhcRootEntry(std::string& hhc, std::string_view rootCaption, std::str
 void AppendHhcEntry(std::string& hhc, std::int64_t depth, std::string_view escapedTitle,
                     std::string_view relativePath, std::int64_t picture);
 
-// A folder opening its nested list: `name` (escaped already), and the closed picture of
-// `pictureSet` unless `imageFolders` is 1.
+// A folder opening its nested list: `name` (escaped already), its page
+// `local` as AppendHhcEntry writes a path when not empty (folder pages), and
+// the closed picture of `pictureSet` unless `imageFolders` is 1.
 void AppendHhcFolder(std::string& hhc, std::int64_t depth, std::string_view name,
-                     std::int64_t pictureSet, std::int64_t imageFolders);
+                     std::int64_t pictureSet, std::int64_t imageFolders,
+                     std::string_view local = {});
 
 // Closes a nested list; `depth` is the depth after closing.
 void AppendHhcClose(std::string& hhc, std::int64_t depth);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "generate/CleanTitles.h"
+#include "generate/FolderPages.h"
 #include "generate/Masks.h"
 #include "generate/PageTitle.h"
 #include "i18n/StringSlots.h"
@@ -153,6 +154,7 @@ bool MakeEntries(Project& project, const Settings& settings, const InterfaceStri
   }
   AppendEntries(project, settings, std::move(ordered), ui);
   ordered = {};
+  if (settings.FolderPages) PutFolderPagesFirst(project.Entries);
 
   if (selectedCount == 0) {
     // Still the selection phase: the flag set above and the cursor go back.

@@ -64,20 +64,29 @@ void IndexDocuments::CloseLevel() {
   if (HasHhc()) AppendHhcClose(hhc_, depth_);
 }
 
-void IndexDocuments::OpenFolder(std::string_view component) {
+void IndexDocuments::AppendPageLink(std::string_view relativePath) {
+  page_ += "<A HREF=\"";
+  AppendLinkAddress(page_, relativePath);
+  page_ += output_ == OutputKind::Frameset ? "\" TARGET=\"FILES\">" : "\">";
+}
+
+void IndexDocuments::OpenFolder(std::string_view component, std::string_view link) {
   constexpr std::int64_t kNoSet = -1;
   std::int64_t set = kNoSet;
   if (component.size() >= 2 && component[0] >= '0' && component[0] <= '3') set = component[0] - '0';
   const std::string_view name = component.empty() ? component : component.substr(1);
   const bool ownSet = set != kNoSet && set != settings_.ImageFolders;
 
+  const bool linked = !link.empty();
+
   if (modern_) {
-    modern_->OpenFolder(name, set);
+    modern_->OpenFolder(name, set, link);
   } else if (HasPage()) {
     const auto tabs = static_cast<std::size_t>(depth_);
     page_.append(tabs, '\t');
     if (!settings_.UseImage) {
-      page_ += "<LI>";
+      // A linked caption leaves the opening to a twisty of its own.
+      page_ += linked && settings_.UseDropList ? "<LI><SPAN></SPAN>" : "<LI>";
     } else if (settings_.UseDropList) {
       if (ownSet) {
         ++folderCounter_;
@@ -98,9 +107,13 @@ void IndexDocuments::OpenFolder(std::string_view component) {
     } else {
       page_ += "<LI><SPAN></SPAN>&nbsp;";
     }
-    if (settings_.UseDropList) page_ += "<A HREF=\"#\">";
+    if (linked) {
+      AppendPageLink(link);
+    } else if (settings_.UseDropList) {
+      page_ += "<A HREF=\"#\">";
+    }
     page_ += name;
-    if (settings_.UseDropList) page_ += "</A>";
+    if (linked || settings_.UseDropList) page_ += "</A>";
     page_ += "\r\n";
     page_.append(tabs, '\t');
     page_ += "<UL>\r\n";
@@ -111,13 +124,13 @@ void IndexDocuments::OpenFolder(std::string_view component) {
     AppendTitleText(escapedTitle_, name);
     // A folder without a set of its own shows the default folder picture.
     AppendHhcFolder(hhc_, depth_, escapedTitle_, set == kNoSet ? settings_.ImageFolders : set,
-                    settings_.ImageFolders);
+                    settings_.ImageFolders, link);
   }
   ++depth_;
 }
 
-void IndexDocuments::AddEntry(std::string_view titlePath, std::string_view relativePath,
-                              std::string_view image) {
+std::size_t IndexDocuments::OpenFolders(std::string_view titlePath, std::string_view folderLink,
+                                        std::int64_t& shared) {
   const std::int64_t level = 1 + std::count(titlePath.begin(), titlePath.end(), '\\');
 
   // Folder levels shared with the previous entry: the backslashes inside the
@@ -132,9 +145,68 @@ void IndexDocuments::AddEntry(std::string_view titlePath, std::string_view relat
   std::size_t start = 0;
   for (std::int64_t component = 1; component < level; ++component) {
     const std::size_t end = titlePath.find('\\', start);
-    if (component > common) OpenFolder(titlePath.substr(start, end - start));
+    if (component > common) {
+      OpenFolder(titlePath.substr(start, end - start),
+                 component == level - 1 ? folderLink : std::string_view());
+    }
     start = end + 1;
   }
+  shared = common;
+  return start;
+}
+
+void IndexDocuments::HhcName(std::string_view title, bool fromFileName) {
+  escapedTitle_.clear();
+  // Contents viewers show a Name's markup as text: plain text only.
+  if (fromFileName) {
+    AppendTitleText(escapedTitle_, title);
+  } else if (settings_.CleanTitles) {
+    AppendPlainText(escapedTitle_, title);
+  } else {
+    AppendPlainText(escapedTitle_, PlainTitleText(title, TitleEncoding(title, settings_.Encoding)));
+  }
+}
+
+void IndexDocuments::AddHelpFile(std::string_view relativePath) {
+  helpFiles_.emplace_back(relativePath);
+  helpKeywords_.push_back({escapedTitle_, std::string(relativePath)});
+}
+
+void IndexDocuments::NoteWritten(std::string_view titlePath, std::string_view relativePath) {
+  if (!hadEntry_) {
+    firstEntryLink_ = LinkAddress(relativePath);
+    hadEntry_ = true;
+  }
+  prevTitle_.assign(titlePath);
+  prevLevel_ = 1 + std::count(titlePath.begin(), titlePath.end(), '\\');
+}
+
+void IndexDocuments::AddFolderPage(std::string_view titlePath, std::string_view relativePath,
+                                   std::string_view image) {
+  const std::size_t lastSlash = titlePath.rfind('\\');
+  // The page's own folder must be the one its entry opens.
+  const bool opensItsFolder =
+      lastSlash != std::string_view::npos &&
+      (prevTitle_.size() <= lastSlash ||
+       prevTitle_.compare(0, lastSlash + 1, titlePath.substr(0, lastSlash + 1)) != 0);
+  if (!opensItsFolder) {
+    AddEntry(titlePath, relativePath, image);
+    return;
+  }
+  std::int64_t shared = 0;
+  const std::size_t start = OpenFolders(titlePath, relativePath, shared);
+  if (HasHhc() && settings_.Chm) {
+    const std::string_view title = titlePath.substr(start);
+    HhcName(title, IsFileNameTitle(title, relativePath));
+    AddHelpFile(relativePath);
+  }
+  NoteWritten(titlePath, relativePath);
+}
+
+void IndexDocuments::AddEntry(std::string_view titlePath, std::string_view relativePath,
+                              std::string_view image) {
+  std::int64_t shared = 0;
+  const std::size_t start = OpenFolders(titlePath, {}, shared);
   // Title and link go straight into the documents, escaped on the way.
   const std::string_view title = titlePath.substr(start);
   const std::int64_t picture = EntryPictureNumber(image);
@@ -155,9 +227,7 @@ void IndexDocuments::AddEntry(std::string_view titlePath, std::string_view relat
       page_ += std::to_string(picture + 1);
       page_ += ".gif)\"></SPAN>";
     }
-    page_ += "<A HREF=\"";
-    AppendLinkAddress(page_, relativePath);
-    page_ += output_ == OutputKind::Frameset ? "\" TARGET=\"FILES\">" : "\">";
+    AppendPageLink(relativePath);
     if (fromFileName) {
       AppendTitleText(page_, title);
     } else if (settings_.CleanTitles) {
@@ -168,29 +238,11 @@ void IndexDocuments::AddEntry(std::string_view titlePath, std::string_view relat
     page_ += "</A></LI>\r\n";
   }
   if (HasHhc()) {
-    escapedTitle_.clear();
-    // Contents viewers show a Name's markup as text: plain text only.
-    if (fromFileName) {
-      AppendTitleText(escapedTitle_, title);
-    } else if (settings_.CleanTitles) {
-      AppendPlainText(escapedTitle_, title);
-    } else {
-      AppendPlainText(escapedTitle_,
-                      PlainTitleText(title, TitleEncoding(title, settings_.Encoding)));
-    }
+    HhcName(title, fromFileName);
     AppendHhcEntry(hhc_, depth_, escapedTitle_, relativePath, picture);
-    if (settings_.Chm) {
-      helpFiles_.emplace_back(relativePath);
-      helpKeywords_.push_back({escapedTitle_, std::string(relativePath)});
-    }
+    if (settings_.Chm) AddHelpFile(relativePath);
   }
-
-  if (!hadEntry_) {
-    firstEntryLink_ = LinkAddress(relativePath);
-    hadEntry_ = true;
-  }
-  prevTitle_.assign(titlePath);
-  prevLevel_ = level;
+  NoteWritten(titlePath, relativePath);
 }
 
 void IndexDocuments::Finish() {

@@ -35,6 +35,12 @@ class IndexDocuments {
   // `image` (an EntryImages text).
   void AddEntry(std::string_view titlePath, std::string_view relativePath, std::string_view image);
 
+  // AddEntry for a folder page (FolderPageOrder): when the entry opens its
+  // folder, the folder gets the page as its link and the entry is not listed
+  // inside it; otherwise it is added as AddEntry adds it.
+  void AddFolderPage(std::string_view titlePath, std::string_view relativePath,
+                     std::string_view image);
+
   // Room for the entries to come: `entryBytes` is the sum over the entries of
   // their title path and relative path lengths, so the documents grow once.
   void Reserve(std::size_t entryCount, std::size_t entryBytes);
@@ -61,7 +67,16 @@ class IndexDocuments {
 
  private:
   void CloseLevel();
-  void OpenFolder(std::string_view component);
+  // Opens the folders of `titlePath` that the previous entry did not share;
+  // the innermost gets `folderLink` (a relative path) as its page when not
+  // empty. Returns the start of the title and the shared folder count.
+  std::size_t OpenFolders(std::string_view titlePath, std::string_view folderLink,
+                          std::int64_t& shared);
+  void OpenFolder(std::string_view component, std::string_view link = {});
+  void AppendPageLink(std::string_view relativePath);
+  void HhcName(std::string_view title, bool fromFileName);  // into escapedTitle_
+  void AddHelpFile(std::string_view relativePath);
+  void NoteWritten(std::string_view titlePath, std::string_view relativePath);
   void AddNeeded(std::int64_t picture);
   bool IsNeeded(std::int64_t picture) const;
 

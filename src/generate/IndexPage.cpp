@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/Text.h"
+#include "generate/FolderLinkScripts.h"
 #include "generate/IndexScript.h"
 
 namespace veltrix {
@@ -163,7 +164,7 @@ std::string IndexPageHead(const Settings& settings, std::string_view rootCaption
   head += "<META NAME=\"Generator\" CONTENT=\"Veltrix\">\r\n";
   head += styleBlock;
   if (settings.UseDropList) {
-    head += IndexScriptBlock();
+    head += settings.FolderPages ? FolderLinkIndexScript() : IndexScriptBlock();
     head += "</HEAD>\r\n<BODY onLoad=\"collapseAll();\">\r\n";
   } else {
     head += "</HEAD>\r\n<BODY>\r\n";

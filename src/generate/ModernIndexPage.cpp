@@ -1,5 +1,6 @@
 #include "generate/ModernIndexPage.h"
 
+#include "generate/FolderLinkScripts.h"
 #include "generate/IndexPage.h"
 #include "generate/ModernPageScript.h"
 #include "generate/ModernPageStyle.h"
@@ -89,16 +90,17 @@ void ModernIndexPage::ExpectEntries(std::size_t entryCount) {
   }
 }
 
-// The list item and the tree item's opening attributes; the first tree item
-// is the tree's one tab stop.
-void ModernIndexPage::OpenItem(bool folder) {
-  body_ += folder ? "<li role=\"none\"><span role=\"treeitem\""
-                  : "<li role=\"none\"><a role=\"treeitem\"";
+// The list item and the tree item's opening attributes, a link (<a>) or not
+// (<span>); the first tree item is the tree's one tab stop.
+void ModernIndexPage::OpenItem(bool link) {
+  body_ +=
+      link ? "<li role=\"none\"><a role=\"treeitem\"" : "<li role=\"none\"><span role=\"treeitem\"";
   body_ += hadItem_ ? " tabindex=\"-1\"" : " tabindex=\"0\"";
   hadItem_ = true;
 }
 
-void ModernIndexPage::OpenFolder(std::string_view name, std::int64_t ownSet) {
+void ModernIndexPage::OpenFolder(std::string_view name, std::int64_t ownSet,
+                                 std::string_view link) {
   const std::int64_t number = ++folderCount_;
   std::string style;
   if (settings_.UseImage && ownSet >= 0 && ownSet != settings_.ImageFolders) {
@@ -107,20 +109,32 @@ void ModernIndexPage::OpenFolder(std::string_view name, std::int64_t ownSet) {
     AddNeeded(2 * ownSet + 2);
     AddNeeded(2 * ownSet + 1);
   }
+  std::string address;
+  if (!link.empty()) AppendAddress(address, link, charset_);
   scratch_.clear();
   AppendTitleText(scratch_, name);
   if (data_.Filling()) {
-    data_.AddFolder(ConvertedTitle(), number, style);
+    data_.AddFolder(ConvertedTitle(), number, style, address);
   } else {
     const std::string group = "g" + std::to_string(number);
-    OpenItem(true);
+    // A folder with its own page is a link: its picture or twisty (an <i>
+    // of its own even without pictures) opens it, its caption follows it.
+    const bool linked = !address.empty();
+    OpenItem(linked);
     body_ += settings_.UseDropList ? " aria-expanded=\"false\"" : " aria-expanded=\"true\"";
-    body_ += " aria-owns=\"" + group + "\">";
-    if (settings_.UseImage) body_ += style.empty() ? "<i></i>" : "<i style=\"" + style + "\"></i>";
+    body_ += " aria-owns=\"" + group + "\"";
+    if (linked) {
+      body_ += " href=\"" + address;
+      body_ += context_.Output == OutputKind::Frameset ? "\" target=\"FILES\"" : "\"";
+    }
+    body_ += ">";
+    if (settings_.UseImage || linked) {
+      body_ += style.empty() ? "<i></i>" : "<i style=\"" + style + "\"></i>";
+    }
     AppendText(scratch_);
     // A lazily filled group stays empty until opened.
-    body_ +=
-        "</span>\r\n<ul role=\"group\" id=\"" + group + (lazy_ ? "\"></ul></li>\r\n" : "\">\r\n");
+    body_ += linked ? "</a>" : "</span>";
+    body_ += "\r\n<ul role=\"group\" id=\"" + group + (lazy_ ? "\"></ul></li>\r\n" : "\">\r\n");
   }
   ++openFolders_;
   if (lazy_) data_.OpenGroup(number);
@@ -154,7 +168,7 @@ void ModernIndexPage::AddEntry(std::string_view title, bool fromFileName,
     data_.AddEntry(ConvertedTitle(), address, style);
     return;
   }
-  OpenItem(false);
+  OpenItem(true);
   body_ += " href=\"" + address;
   body_ += context_.Output == OutputKind::Frameset ? "\" target=\"FILES\">" : "\">";
   if (settings_.UseImage) body_ += style.empty() ? "<i></i>" : "<i style=\"" + style + "\"></i>";
@@ -176,6 +190,7 @@ std::string ModernIndexPage::Finish() {
   page += "<title>" + caption + "</title>\r\n";
   page += ModernPageHeadScript();
   page += ModernPageStyle(settings_, context_.ImagePrefix);
+  if (settings_.FolderPages && !settings_.UseImage) page += FolderLinkModernStyle();
   page += "</head>\r\n<body>\r\n<nav aria-label=\"";
   AppendEscapedTitle(page, caption);
   page += "\">\r\n<h1>" + caption + "</h1>\r\n";
@@ -195,7 +210,7 @@ std::string ModernIndexPage::Finish() {
     page +=
         data_.Script(settings_.UseImage, context_.Output == OutputKind::Frameset ? "FILES" : "");
   }
-  page += ModernPageScript();
+  page += settings_.FolderPages ? ModernFolderLinkPageScript() : ModernPageScript();
   page += "</body>\r\n</html>\r\n";
   body_.clear();
   body_.shrink_to_fit();

@@ -49,8 +49,10 @@ class ModernIndexPage {
   void ExpectEntries(std::size_t entryCount);
 
   // Opens folder `name` (a folder segment without its picture digit); `ownSet`
-  // is its own picture set (0-3), or -1 for the default set.
-  void OpenFolder(std::string_view name, std::int64_t ownSet);
+  // is its own picture set (0-3), or -1 for the default set. A folder with a
+  // page (`link`, a relative path; folder pages) is a link whose picture or
+  // twisty opens it and whose caption follows the link.
+  void OpenFolder(std::string_view name, std::int64_t ownSet, std::string_view link = {});
   void CloseFolder();
   // An entry for file `relativePath` (backslash-separated) with `title` and
   // picture number `picture` (EntryPictureNumber). A title that is the file
@@ -68,7 +70,7 @@ class ModernIndexPage {
 
  private:
   void AddNeeded(std::int64_t picture);
-  void OpenItem(bool folder);
+  void OpenItem(bool link);
   void AppendText(std::string_view bytes);
   // The current title in the page's charset, from scratch_.
   const std::string& ConvertedTitle();

@@ -61,13 +61,13 @@ constexpr std::string_view kTreeScript = R"js(<script>
     return data;
   }
   function number(ul) { return +ul.id.slice(1); }
-  function address(g, r) { return typeof r[1] === 'string' ? g[0] + r[1] : r[1][0]; }
+  function address(g, r) { @{folderAddress}return typeof r[1] === 'string' ? g[0] + r[1] : r[1][0]; }
   function itemsHtml(data, k) {
     var g = data.g[k], to = data.to ? '" target="' + data.to + '">' : '">', h = '', r, icon;
     for (var i = 1; i < g.length; i++) {
       r = g[i];
       icon = !data.img ? '' : r.length > 2 ? '<i style="' + data.s[r[2]] + '"></i>' : '<i></i>';
-      h += typeof r[1] === 'number'
+@{linkedFolderItem}      h += typeof r[1] === 'number'
         ? '<li role="none"><span role="treeitem" tabindex="-1" aria-expanded="false" aria-owns="g' + r[1] + '">' +
           icon + r[0] + '</span><ul role="group" id="g' + r[1] + '"></ul></li>'
         : '<li role="none"><a role="treeitem" tabindex="-1" href="' + address(g, r) + to + icon + r[0] + '</a></li>';
@@ -191,7 +191,7 @@ constexpr std::string_view kTreeScript = R"js(<script>
       if (filled[k]) continue;
       g = data.g[k];
       for (i = 1; i < g.length; i++) {
-        if (typeof g[i][1] === 'number' || !samePage(address(g, g[i]), wanted)) continue;
+        if (typeof g[i][1] === 'number'@{unlinkedFolder} || !samePage(address(g, g[i]), wanted)) continue;
         var chain = [], holder = folderHolders();
         for (f = k; f; f = holder[f]) chain.unshift(f);
         for (f = 0; f < chain.length; f++) fill(d.getElementById('g' + chain[f]));
@@ -242,7 +242,7 @@ constexpr std::string_view kTreeScript = R"js(<script>
     var it = e.target.closest('[role="treeitem"]');
     if (!it) return;
     makeTabStop(it);
-    if (isFolder(it)) { setOpen(it, !isOpen(it)); e.preventDefault(); } else markCurrent(it, false);
+    if (isFolder(it)@{clickOpens}) { setOpen(it, !isOpen(it)); e.preventDefault(); } else markCurrent(it, false);
   });
 
   var typed = '', typedAt = 0;
@@ -272,7 +272,7 @@ constexpr std::string_view kTreeScript = R"js(<script>
       case 'Home': focusItem(first()); break;
       case 'End': c = lastShown(tree); if (c) focusItem(deepest(item(c))); break;
       case 'Enter': case ' ':
-        if (isFolder(it)) setOpen(it, !isOpen(it)); else { handled = e.key === ' '; if (!handled) markCurrent(it, false); }
+        if (isFolder(it)@{keyOpens}) setOpen(it, !isOpen(it)); else { handled = e.key === ' '; if (!handled) markCurrent(it, false); }
         break;
       case '*':
         for (c = it.parentNode.parentNode.firstElementChild; c; c = c.nextElementSibling) if (!c.hidden) setOpen(item(c), true);
@@ -445,6 +445,43 @@ constexpr std::string_view kTreeScript = R"js(<script>
 )js"
                                          "</script>\n";
 
+// The tree script's parts for folders with their own page (folder pages),
+// at the script's @{name} marks; without folder pages the marks go and the
+// script is the plain one. A linked folder is an <a> treeitem: its picture
+// or twisty (an <i>) and Space open it, a click on its caption and Enter
+// follow its link. In the data it is [NAME, NUMBER, STYLE_INDEX or -1,
+// ADDRESS].
+struct ScriptPart {
+  std::string_view Mark;
+  std::string_view FolderLinks;
+};
+
+constexpr ScriptPart kFolderLinkParts[] = {
+    {"@{folderAddress}", "if (typeof r[1] === 'number') return r[3]; "},
+    {"@{linkedFolderItem}",
+     R"js(      if (r.length > 3) {
+        h += '<li role="none"><a role="treeitem" tabindex="-1" aria-expanded="false" aria-owns="g' + r[1] +
+          '" href="' + r[3] + to + (r[2] >= 0 ? '<i style="' + data.s[r[2]] + '"></i>' : '<i></i>') + r[0] +
+          '</a><ul role="group" id="g' + r[1] + '"></ul></li>';
+        continue;
+      }
+)js"},
+    {"@{unlinkedFolder}", " && g[i].length < 4"},
+    {"@{clickOpens}", " && (it.tagName !== 'A' || e.target.tagName === 'I')"},
+    {"@{keyOpens}", " && (it.tagName !== 'A' || e.key === ' ')"},
+};
+
+// The script with each mark replaced by its folder-link part, or removed.
+std::string Expand(std::string_view script, bool folderLinks) {
+  std::string result(script);
+  for (const ScriptPart& part : kFolderLinkParts) {
+    const std::size_t at = result.find(part.Mark);
+    if (at == std::string::npos) continue;
+    result.replace(at, part.Mark.size(), folderLinks ? part.FolderLinks : std::string_view());
+  }
+  return result;
+}
+
 }  // namespace
 
 std::string_view ModernPageHeadScript() {
@@ -453,7 +490,12 @@ std::string_view ModernPageHeadScript() {
 }
 
 std::string_view ModernPageScript() {
-  static const std::string script = WithCrLf(kTreeScript);
+  static const std::string script = WithCrLf(Expand(kTreeScript, false));
+  return script;
+}
+
+std::string_view ModernFolderLinkPageScript() {
+  static const std::string script = WithCrLf(Expand(kTreeScript, true));
   return script;
 }
 

@@ -15,4 +15,9 @@ std::string_view ModernPageHeadScript();
 // the address's "#" part or the frameset's content frame.
 std::string_view ModernPageScript();
 
+// The same with folder pages on: a folder with its own page is a link whose
+// picture or twisty and Space open it, whose caption and Enter follow the
+// link; it is found as the current page, in the data of a large page too.
+std::string_view ModernFolderLinkPageScript();
+
 }  // namespace veltrix

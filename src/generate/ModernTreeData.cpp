@@ -96,14 +96,19 @@ void ModernTreeData::AppendStyleIndex(std::string& out, std::string_view style) 
 }
 
 void ModernTreeData::AddFolder(std::string_view nameMarkup, std::int64_t number,
-                               std::string_view style) {
+                               std::string_view style, std::string_view address) {
   if (open_.empty()) return;
   std::string& items = groups_[static_cast<std::size_t>(open_.back())].Items;
   items += ",\r\n[";
   AppendAsciiJsonString(items, nameMarkup);
   items += ',';
   items += std::to_string(number);
+  if (!address.empty() && style.empty()) items += ",-1";
   AppendStyleIndex(items, style);
+  if (!address.empty()) {
+    items += ',';
+    AppendAsciiJsonString(items, address);
+  }
   items += ']';
 }
 

@@ -37,7 +37,10 @@ class ModernTreeData {
 
   // Items of the group being filled. `style` is the picture's style
   // attribute, empty for the default picture.
-  void AddFolder(std::string_view nameMarkup, std::int64_t number, std::string_view style);
+  // A folder with its own page (`address`, as in href attributes; folder
+  // pages) is written [NAME, GROUP_NUMBER, STYLE_INDEX or -1, ADDRESS].
+  void AddFolder(std::string_view nameMarkup, std::int64_t number, std::string_view style,
+                 std::string_view address = {});
   void AddEntry(std::string_view titleMarkup, std::string_view address, std::string_view style);
 
   // The script element with its CR LF.

@@ -7,6 +7,7 @@
 #include "base/Extension.h"
 #include "base/Text.h"
 #include "generate/ChmBuild.h"
+#include "generate/FolderPages.h"
 #include "generate/Frameset.h"
 #include "generate/IndexDocuments.h"
 #include "generate/Masks.h"
@@ -109,6 +110,9 @@ struct RunPlan {
   std::int64_t total = 1;  // progress total
   std::size_t entryBytes = 0;
   std::optional<SetAsideEntry> setAside;
+  // With folder pages: the order the entries are walked in (FolderPageOrder);
+  // empty when they are walked as listed.
+  std::vector<WalkStep> order;
   // The earlier output's files folders the overwrite questions gave up,
   // deleted once every question has been answered: entries inside them
   // count as missing already.
@@ -221,6 +225,15 @@ bool PlanRun(const IndexingRun& state, const StartIndexingOptions& options, RunP
     plan.entryBytes += entries.EntryTitles[i].size() + entries.EntryPaths[i].size();
     if (PassesMask(path, PageMask)) run.PageList.push_back(path);
   }
+  if (s.FolderPages) {
+    // Navigation follows the order readers see: a folder's page where the folder is.
+    plan.order = FolderPageOrder(entries, [&plan](std::size_t i) { return plan.sizes[i] >= 0; });
+    run.PageList.clear();
+    for (const WalkStep& step : plan.order) {
+      const std::string& path = entries.EntryPaths[step.Entry];
+      if (PassesMask(path, PageMask)) run.PageList.push_back(path);
+    }
+  }
   if (someMissing &&
       !state.ui->AskYesNo(state.strings[Slot::MissingFilesContinue], MessageIcon::Warning)) {
     state.ui->SetWaitCursor(false);
@@ -256,7 +269,11 @@ bool WalkEntries(const IndexingRun& state, RunPlan& plan, IndexDocuments& docume
   std::int64_t pagePosition = 0;
   // The lists are read by index and size each time: the events run after each
   // entry must not be able to pull them from under the walk.
-  for (std::size_t i = 0; i < entries.size() && i < plan.sizes.size(); ++i) {
+  const bool ordered = !plan.order.empty();
+  const std::size_t steps = ordered ? plan.order.size() : entries.size();
+  for (std::size_t walked = 0; walked < steps; ++walked) {
+    const std::size_t i = ordered ? plan.order[walked].Entry : walked;
+    if (i >= entries.size() || i >= plan.sizes.size()) break;
     if (plan.sizes[i] < 0) continue;
     remaining -= plan.sizes[i];
     const std::string path = entries.EntryPaths[i];
@@ -269,7 +286,11 @@ bool WalkEntries(const IndexingRun& state, RunPlan& plan, IndexDocuments& docume
       ++result.RebuiltPages;
     }
     if (i >= entries.size()) break;
-    documents.AddEntry(entries.EntryTitles[i], path, entries.EntryImages[i]);
+    if (ordered && plan.order[walked].FolderPage) {
+      documents.AddFolderPage(entries.EntryTitles[i], path, entries.EntryImages[i]);
+    } else {
+      documents.AddEntry(entries.EntryTitles[i], path, entries.EntryImages[i]);
+    }
 
     state.ui->SetProgress(std::min<std::int64_t>(100, (plan.total - remaining) / step), 100);
     state.ui->ProcessEvents();

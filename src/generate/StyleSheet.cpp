@@ -75,6 +75,12 @@ std::string BuildStyleBlock(const Settings& s, std::string_view imagePrefix,
   } else {
     AddLine(block, {"UL#toc LI {padding-left: 4px; margin-left: -24px", itemTail, "}"});
   }
+  if (s.FolderPages && s.UseDropList && !s.UseImage) {
+    // A folder whose caption links to its page opens by a twisty of its own.
+    AddLine(block, {"UL#toc LI > SPAN {cursor: pointer}"});
+    AddLine(block, {"UL#toc LI > SPAN:before {content: \"\\25BE\\00A0\"}"});
+    AddLine(block, {"UL#toc LI > SPAN.close:before {content: \"\\25B8\\00A0\"}"});
+  }
   if (s.UseDropList) {
     AddLine(block, {"UL#toc LI UL {display: block}"});
     AddLine(block, {"UL#toc LI.close UL {display: none}"});

@@ -182,9 +182,23 @@ constexpr std::string_view kOwnEnglish[] = {
     "$ line of the project file was skipped: it has fewer than two commas or a path leading out of the project folder.",  // 916
     "$ lines of the project file were skipped: they have fewer than two commas or a path leading out of the project folder.",  // 917
 };
+
+// From 950: the Options controls of the additions beyond the classic outputs.
+constexpr int kOptionsFirstSlot = 950;
+constexpr std::string_view kOptionsEnglish[] = {
+    "Compile a CHM File",  // 950
+    "Clean Titles",  // 951
+    "Index Contents",  // 952
+    "Leave Out (patterns separated by \";\"):",  // 953
+    "Folders Link to Their Own Page (index.html)",  // 954
+    "Index Page Style:",  // 955
+    "Classic",  // 956
+    "Modern (HTML5 Tree)",  // 957
+    "Wait for the Disk before Reporting Success",  // 958
+};
 // clang-format on
-static_assert(std::size(kOwnEnglish) <=
-              InterfaceStrings::OwnLastSlot - InterfaceStrings::OwnFirstSlot + 1);
+static_assert(std::size(kOwnEnglish) <= kOptionsFirstSlot - InterfaceStrings::OwnFirstSlot);
+static_assert(kOptionsFirstSlot + std::size(kOptionsEnglish) <= InterfaceStrings::OwnLastSlot + 1);
 
 const std::string kEmpty;
 
@@ -219,6 +233,9 @@ std::string_view InterfaceStrings::English(int slot) {
   if (slot >= 1 && slot <= 150) return kEnglish[slot - 1];
   const int own = slot - OwnFirstSlot;
   if (own >= 0 && own < static_cast<int>(std::size(kOwnEnglish))) return kOwnEnglish[own];
+  const int option = slot - kOptionsFirstSlot;
+  if (option >= 0 && option < static_cast<int>(std::size(kOptionsEnglish)))
+    return kOptionsEnglish[option];
   return {};
 }
 

@@ -7,7 +7,8 @@
 namespace veltrix {
 
 // The table of interface texts, slots 1 to 161, and slots of our own from
-// 900 (OwnFirstSlot) to 949 for texts the window shows beyond those. It
+// 900 (OwnFirstSlot) to 999 for texts the window shows beyond those (from 950
+// the Options controls of the additions beyond the classic outputs). It
 // starts with the built-in English texts (slots 1-150 and every own slot;
 // slot 34 and 151-161 are empty); a language file can overwrite slots 1-156
 // and the own slots, and an own slot it leaves out keeps its English text.
@@ -15,7 +16,7 @@ class InterfaceStrings {
  public:
   static constexpr int SlotCount = 161;
   static constexpr int OwnFirstSlot = 900;
-  static constexpr int OwnLastSlot = 949;
+  static constexpr int OwnLastSlot = 999;
 
   InterfaceStrings();
 

@@ -11,7 +11,7 @@ namespace veltrix {
 // A language file (*.lng): key=value lines, keys compared without regard to
 // ASCII case, the first line of a key winning, values trimmed of blanks and
 // control characters; other lines are ignored. Slot keys are three digits,
-// "001" ... "156", and "900" ... "949" for our own slots.
+// "001" ... "156", and "900" ... "999" for our own slots.
 class LanguageFile {
  public:
   static constexpr int LastSlot = 156;

@@ -41,7 +41,7 @@ void ScanLanguageFiles(LanguageState& languages, Settings& settings,
 // readable file (or not a plain file name) falls back to English (internal);
 // a file for another program or version leaves the English texts and keeps
 // Language. Otherwise the translator credits are taken and every non-empty
-// slot value 001-156 and 900-949 replaces its slot.
+// slot value 001-156 and 900-999 replaces its slot.
 void ApplyLanguage(InterfaceStrings& strings, LanguageState& languages, Settings& settings,
                    const std::string& programFolder, const ApplyCaptionsHook& applyCaptions = {});
 

@@ -140,5 +140,15 @@ inline constexpr int PriorityNotPermitted = 914;
 inline constexpr int HelpLink = 915;
 inline constexpr int ProjectLineSkipped = 916;
 inline constexpr int ProjectLinesSkipped = 917;
+// Options controls for the additions beyond the classic outputs.
+inline constexpr int CompileChm = 950;
+inline constexpr int CleanTitles = 951;
+inline constexpr int IndexContentsGroup = 952;
+inline constexpr int ExcludeLabel = 953;
+inline constexpr int FolderPages = 954;
+inline constexpr int IndexStyleLabel = 955;
+inline constexpr int IndexStyleClassic = 956;
+inline constexpr int IndexStyleModern = 957;
+inline constexpr int SyncWrites = 958;
 
 }  // namespace veltrix::Slot

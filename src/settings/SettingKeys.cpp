@@ -177,6 +177,7 @@ const std::array kPersisted{
     VELTRIX_FLAG(Chm),
     VELTRIX_FLAG(CleanTitles),
     VELTRIX_TEXT(Exclude),
+    VELTRIX_FLAG(FolderPages),
     VELTRIX_GEOMETRY(Top),
     VELTRIX_GEOMETRY(Left),
     VELTRIX_GEOMETRY(Width),

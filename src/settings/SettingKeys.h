@@ -28,9 +28,8 @@ struct SettingKey {
 };
 
 // The keys index.ini stores, in the order the file is written: Language ...
-// Priority, IndexStyle, Chm, CleanTitles, Exclude, then Top, Left, Width, Height. The Dir keys
-// of the address bar
-// are handled apart (AddressBarKey).
+// Priority, IndexStyle, Chm, CleanTitles, Exclude, FolderPages, then Top, Left, Width, Height. The
+// Dir keys of the address bar are handled apart (AddressBarKey).
 std::span<const SettingKey> PersistedSettingKeys();
 
 // Settings without an index.ini key that the command line may still set:

@@ -70,6 +70,7 @@ struct Settings {
   bool Chm = false;          // with an HHC: write the .hhp and .hhk and compile the CHM
   bool CleanTitles = false;  // titles as plain text a reader wants (run-wide rules)
   std::string Exclude;       // glob patterns the scan leaves out, ";" separated
+  bool FolderPages = false;  // a folder's index page becomes the folder's own link
 
   // Main window geometry as index.ini keeps it.
   std::int64_t Top = 4;

@@ -398,14 +398,14 @@ TEST(OptionsDialogModel, TabRing) {
   indexed.IndexExists = true;
   OptionsDialogModel model = Open(Settings{}, indexed);
   EXPECT_EQ(StopsVisited(model, true),
-            (std::vector<int>{1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 15, 51, 52, 53, 1}));
+            (std::vector<int>{1, 2, 3, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 57, 58, 59, 1}));
   EXPECT_EQ(StopsVisited(model, false),
-            (std::vector<int>{53, 52, 51, 15, 14, 13, 12, 11, 10, 9, 8, 7, 3, 2, 1, 53}));
+            (std::vector<int>{59, 58, 57, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 3, 2, 1, 59}));
   ShowOptionsPage(model, OptionsPage::Processing);
-  EXPECT_EQ(StopsVisited(model, true), (std::vector<int>{36, 40, 49, 50, 51, 52, 53, 36}));
+  EXPECT_EQ(StopsVisited(model, true), (std::vector<int>{41, 45, 54, 55, 56, 57, 58, 59, 41}));
   ClickTop(model, true);
   EXPECT_EQ(StopsVisited(model, true),
-            (std::vector<int>{36, 37, 38, 39, 40, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 36}));
+            (std::vector<int>{41, 42, 43, 44, 45, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 41}));
   EXPECT_EQ(NextTabStop(model, C::CancelButton, true), C::TopBox);
   EXPECT_EQ(NextTabStop(model, C::TopBox, false), C::CancelButton);
 }

@@ -242,6 +242,92 @@ class OptionsTest : public QObject {
     QCOMPARE(list, std::vector<std::string>{"/a/"});
   }
 
+  // The controls of the additions beyond the classic outputs: each one is
+  // stored in index.ini on closing, shown again by the next start, and
+  // changes what that start's run writes. The CHM box waits for an HHC output.
+  void additionsRoundTripAndReachTheNextRun() {
+    WindowFixture fixture;
+    {
+      auto& window = fixture.Start(fixture.Site());
+      bool chmUsableForPage = true;
+      QVERIFY(RunOptions(fixture, [&](QDialog& dialog) {
+        chmUsableForPage = In<QCheckBox>(dialog, "chmBox")->isEnabled();
+        In<QPushButton>(dialog, "cancelButton")->click();
+      }));
+      QVERIFY(!chmUsableForPage);
+      fixture.Find<QAbstractButton>("hhcRadio")->click();
+      QVERIFY(RunOptions(fixture, [&](QDialog& dialog) {
+        In<QCheckBox>(dialog, "chmBox")->click();
+        In<QAbstractButton>(dialog, "useTitlesRadio")->click();
+        In<QCheckBox>(dialog, "cleanTitlesBox")->click();
+        auto* exclude = In<QLineEdit>(dialog, "excludeBox");
+        QTest::keyClicks(exclude, "planting;*.txt");
+        In<QCheckBox>(dialog, "folderPagesBox")->click();
+        In<QTabWidget>(dialog, "optionsPages")->setCurrentIndex(1);
+        // With the plain HHC the index page's group waits; the kind goes back first.
+        QVERIFY(!In<QComboBox>(dialog, "indexStyleList")->isEnabled());
+        In<QTabWidget>(dialog, "optionsPages")->setCurrentIndex(2);
+        In<QCheckBox>(dialog, "syncWritesBox")->click();
+        In<QPushButton>(dialog, "okButton")->click();
+      }));
+      fixture.Find<QAbstractButton>("singlePageRadio")->click();
+      QVERIFY(RunOptions(fixture, [&](QDialog& dialog) {
+        In<QTabWidget>(dialog, "optionsPages")->setCurrentIndex(1);
+        auto* style = In<QComboBox>(dialog, "indexStyleList");
+        QVERIFY(style->isEnabled());
+        QCOMPARE(style->count(), 2);
+        style->setCurrentIndex(1);
+        In<QPushButton>(dialog, "okButton")->click();
+      }));
+      QVERIFY(window.close());
+    }
+    QFile ini(fixture.ProgramFolder() + "index.ini");
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QByteArray text = ini.readAll();
+    for (const char* line : {"Chm=1\r\n", "CleanTitles=1\r\n", "Exclude=planting;*.txt\r\n",
+                             "FolderPages=1\r\n", "IndexStyle=modern\r\n", "SyncWrites=0\r\n"}) {
+      QVERIFY2(text.contains(line), line);
+    }
+
+    // The next start shows them and its run follows them.
+    QDir().mkpath(fixture.Site() + "harvest");
+    for (const auto& [name, page] :
+         {std::pair{"harvest/index.html", "<html><title>Harvest Home</title><body>h</body></html>"},
+          std::pair{"harvest/store.html",
+                    "<html><title>Store <b>Room</b></title><body>s</body></html>"}}) {
+      QFile file(fixture.Site() + name);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(page);
+    }
+    fixture.Start(fixture.Site());
+    QVERIFY(RunOptions(fixture, [&](QDialog& dialog) {
+      QVERIFY(In<QCheckBox>(dialog, "cleanTitlesBox")->isChecked());
+      QCOMPARE(In<QLineEdit>(dialog, "excludeBox")->text(), QStringLiteral("planting;*.txt"));
+      QVERIFY(In<QCheckBox>(dialog, "folderPagesBox")->isChecked());
+      QVERIFY(!In<QCheckBox>(dialog, "chmBox")->isEnabled());  // the single page again
+      QVERIFY(In<QCheckBox>(dialog, "chmBox")->isChecked());
+      QCOMPARE(In<QComboBox>(dialog, "indexStyleList")->currentIndex(), 1);
+      QVERIFY(!In<QCheckBox>(dialog, "syncWritesBox")->isChecked());
+      In<QPushButton>(dialog, "cancelButton")->click();
+    }));
+    const auto& scanned = fixture.State().project.ScannedFiles;
+    QVERIFY(std::none_of(scanned.begin(), scanned.end(), [](const std::string& element) {
+      return element.find("planting") != std::string::npos ||
+             element.find(".txt") != std::string::npos;
+    }));
+    fixture.Find<QAbstractButton>("allRadio")->click();
+    QVERIFY(fixture.Trigger(fixture.MenuAction("CreateIndexingProject")));
+    QVERIFY(fixture.Trigger(fixture.ButtonAction("StartIndexing")));
+    QFile toc(fixture.Site() + "toc.html");
+    QVERIFY(toc.open(QIODevice::ReadOnly));
+    const QByteArray page = toc.readAll();
+    QVERIFY(page.startsWith("<!DOCTYPE html>"));  // the modern page
+    QVERIFY(page.contains("href=\"harvest/index.html\"><i></i>harvest</a>"));
+    QVERIFY(!page.contains("Harvest Home"));    // not listed again inside its folder
+    QVERIFY(page.contains(">Store Room</a>"));  // a clean title
+    QVERIFY(!page.contains("planting/"));
+  }
+
   // Keys: Tab follows the ring from Cancel to the page's first stop; Ctrl+Tab
   // shows the next page and focuses its first control; Down on the last row
   // wraps; F1 opens the page's help; Enter toggles a check box.

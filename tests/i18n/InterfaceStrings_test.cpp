@@ -29,7 +29,7 @@ TEST(InterfaceStrings, OwnSlots) {
     EXPECT_EQ(strings[slot], InterfaceStrings::English(slot)) << slot;
   }
   EXPECT_EQ(strings[949], "");
-  for (int outside : {899, 950, 500}) {
+  for (int outside : {899, 1000, 500}) {
     strings.Set(outside, "x");
     EXPECT_EQ(strings[outside], "") << outside;
   }

@@ -86,7 +86,7 @@ TEST_F(LanguagesTest, ApplyLoadsSlotsAndCredits) {
                 "[Info]\r\nprogram=vtx\r\nversion=3.1\r\nname= Ann \r\nEMAIL=ann@example.org\r\n"
                 "[Strings]\r\n001=  Inhalt \t\r\n7=seven\r\n007=sieben\r\n016=\r\n"
                 "059=Datei \"$\" fehlt\r\n059=second\r\n156=last\r\n157=ignored\r\n"
-                "899=no slot\r\n901=eigen\r\n949=letzter\r\n950=none\r\n");
+                "899=no slot\r\n901=eigen\r\n949=letzter\r\n1000=none\r\n");
   state.settings.Language = "Test";
   Apply();
   EXPECT_EQ(state.strings[1], "Inhalt");
@@ -101,7 +101,8 @@ TEST_F(LanguagesTest, ApplyLoadsSlotsAndCredits) {
   EXPECT_EQ(state.strings[949], "letzter");
   EXPECT_EQ(state.strings[900], "\"$\" is not a valid file name!");
   EXPECT_EQ(state.strings[899], "");
-  EXPECT_EQ(state.strings[950], "");
+  EXPECT_EQ(state.strings[950], "Compile a CHM File");
+  EXPECT_EQ(state.strings[1000], "");
   EXPECT_EQ(state.languages.TranslatorName, "Ann");
   EXPECT_EQ(state.languages.TranslatorEmail, "ann@example.org");
   EXPECT_EQ(captionCalls, 1);

@@ -112,6 +112,14 @@ OptionsAppearancePage::OptionsAppearancePage(OptionsPageContext context,
   advancedGrid->addWidget(clickToOpen_, 0, 1, Qt::AlignRight);
   advancedGrid->addWidget(imagesLabel, 1, 0);
   advancedGrid->addWidget(addImages_, 1, 1, Qt::AlignRight);
+  auto* styleLabel = new QLabel(Text(Slot::IndexStyleLabel), advanced);
+  indexStyle_ = Bind(C::IndexStyleList, OptionList({context_.strings[Slot::IndexStyleClassic],
+                                                    context_.strings[Slot::IndexStyleModern]},
+                                                   false, 73, advanced));
+  indexStyle_->setAccessibleName(styleLabel->text());
+  styleLabel->setBuddy(indexStyle_);
+  advancedGrid->addWidget(styleLabel, 2, 0);
+  advancedGrid->addWidget(indexStyle_, 2, 1, Qt::AlignRight);
 
   auto* images = Bind(C::ChooseImagesGroup, new QGroupBox(Text(Slot::ChooseImagesGroup), this));
   auto* imagesGrid = GridIn(images);
@@ -184,6 +192,7 @@ void OptionsAppearancePage::Connect() {
   RowToModel(frameWidth_, &OptionsDialogModel::FrameWidthRow);
   FlagToModel(clickToOpen_, &OptionsDialogModel::UseDropList);
   RuleToModel(addImages_, ClickAddImages);
+  RowToModel(indexStyle_, &OptionsDialogModel::IndexStyleRow);
   RowToModel(folderPictures_, &OptionsDialogModel::FolderPictureRow);
   RowToModel(topicPictures_, &OptionsDialogModel::TopicPictureRow);
 }
@@ -206,6 +215,7 @@ void OptionsAppearancePage::Render() {
   ShowRow(frameWidth_, model_.FrameWidthRow);
   clickToOpen_->setChecked(model_.UseDropList);
   addImages_->setChecked(model_.UseImage);
+  ShowRow(indexStyle_, model_.IndexStyleRow);
   ShowRow(folderPictures_, model_.FolderPictureRow);
   ShowRow(topicPictures_, model_.TopicPictureRow);
 }

@@ -39,6 +39,7 @@ class OptionsAppearancePage : public OptionsPageWidget {
   QComboBox* frameWidth_ = nullptr;
   QCheckBox* clickToOpen_ = nullptr;
   QCheckBox* addImages_ = nullptr;
+  QComboBox* indexStyle_ = nullptr;
   QComboBox* folderPictures_ = nullptr;
   QComboBox* topicPictures_ = nullptr;
 };

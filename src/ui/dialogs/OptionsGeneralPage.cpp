@@ -57,6 +57,9 @@ OptionsGeneralPage::OptionsGeneralPage(OptionsPageContext context)
     namesGrid->addWidget(new QLabel(QString::fromLatin1(extension), names), row, 2);
     ++row;
   }
+  // A CHM is compiled from the HHC named just above.
+  chm_ = Bind(C::ChmBox, new QCheckBox(Text(Slot::CompileChm), names));
+  namesGrid->addWidget(chm_, row, 0, 1, 3);
 
   auto* titles = Bind(
       C::ItemsTitlesGroup,
@@ -65,6 +68,8 @@ OptionsGeneralPage::OptionsGeneralPage(OptionsPageContext context)
   Bind(C::UseFileNames, titles_[0]);
   Bind(C::UseTitles, titles_[1]);
   Bind(C::UseHeadings, titles_[2]);
+  cleanTitles_ = Bind(C::CleanTitlesBox, new QCheckBox(Text(Slot::CleanTitles), titles));
+  titles->layout()->addWidget(cleanTitles_);
 
   auto* languages = new QGroupBox(Text(Slot::LanguagesGroup), this);
   auto* languagesGrid = GridIn(languages);
@@ -79,6 +84,20 @@ OptionsGeneralPage::OptionsGeneralPage(OptionsPageContext context)
   languagesGrid->addWidget(encodingLabel, 1, 0);
   languagesGrid->addWidget(encoding_, 1, 1);
   languagesGrid->setColumnStretch(0, 1);
+
+  // What the scan leaves out and how folders show in the index.
+  auto* contents = new QGroupBox(Text(Slot::IndexContentsGroup), this);
+  auto* contentsGrid = GridIn(contents);
+  auto* excludeLabel = new QLabel(Text(Slot::ExcludeLabel), contents);
+  exclude_ = Bind(C::ExcludeBox, new QLineEdit(contents));
+  exclude_->setPlaceholderText(QStringLiteral("_static;genindex*.html;search.html"));
+  exclude_->setAccessibleName(excludeLabel->text());
+  excludeLabel->setBuddy(exclude_);
+  folderPages_ = Bind(C::FolderPagesBox, new QCheckBox(Text(Slot::FolderPages), contents));
+  contentsGrid->addWidget(excludeLabel, 0, 0);
+  contentsGrid->addWidget(exclude_, 0, 1);
+  contentsGrid->addWidget(folderPages_, 1, 0, 1, 2);
+  contentsGrid->setColumnStretch(1, 1);
 
   auto* program = new QGroupBox(Text(Slot::ProgramSettingsGroup), this);
   auto* programGrid = GridIn(program);
@@ -106,18 +125,20 @@ OptionsGeneralPage::OptionsGeneralPage(OptionsPageContext context)
   Bind(C::PriorityNormal, priority_[1]);
   Bind(C::PriorityLow, priority_[2]);
 
-  // Two columns of equal width above, the languages across, then the
-  // program settings beside the narrower priority group (441 : 217).
+  // Two columns of equal width above, the languages and the index contents
+  // across, then the program settings beside the narrower priority group
+  // (441 : 217).
   auto* grid = new QGridLayout(this);
   grid->addWidget(names, 0, 0, 1, 2);
   grid->addWidget(titles, 0, 2);
   grid->addWidget(languages, 1, 0, 1, 3);
-  grid->addWidget(program, 2, 0, 1, 2);
-  grid->addWidget(priority, 2, 2);
+  grid->addWidget(contents, 2, 0, 1, 3);
+  grid->addWidget(program, 3, 0, 1, 2);
+  grid->addWidget(priority, 3, 2);
   grid->setColumnStretch(0, 2);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(2, 3);
-  grid->setRowStretch(3, 1);
+  grid->setRowStretch(4, 1);
   Connect();
 }
 
@@ -125,7 +146,11 @@ void OptionsGeneralPage::Connect() {
   TextToModel(indexFile_, &OptionsDialogModel::IndexFileName);
   TextToModel(framesetFile_, &OptionsDialogModel::FramesetFileName);
   TextToModel(hhcFile_, &OptionsDialogModel::HhcFileName);
+  FlagToModel(chm_, &OptionsDialogModel::Chm);
   ChoiceToModel(titles_, &OptionsDialogModel::Titles);
+  FlagToModel(cleanTitles_, &OptionsDialogModel::CleanTitles);
+  TextToModel(exclude_, &OptionsDialogModel::Exclude);
+  FlagToModel(folderPages_, &OptionsDialogModel::FolderPages);
   RowToModel(language_, &OptionsDialogModel::LanguageRow);
   connect(encoding_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
     context_.change([&] { model_.EncodingText = FromDisplay(context_.opened.EncodingText, text); });
@@ -140,7 +165,11 @@ void OptionsGeneralPage::Render() {
   ShowText(indexFile_, ToDisplay(model_.IndexFileName));
   ShowText(framesetFile_, ToDisplay(model_.FramesetFileName));
   ShowText(hhcFile_, ToDisplay(model_.HhcFileName));
+  chm_->setChecked(model_.Chm);
   ShowChoice(titles_, model_.Titles);
+  cleanTitles_->setChecked(model_.CleanTitles);
+  ShowText(exclude_, ToDisplay(model_.Exclude));
+  folderPages_->setChecked(model_.FolderPages);
   ShowRow(language_, model_.LanguageRow);
   const QString encoding = ToDisplay(model_.EncodingText);
   if (encoding_->currentText() != encoding) {

@@ -26,7 +26,11 @@ class OptionsGeneralPage : public OptionsPageWidget {
   QLineEdit* indexFile_ = nullptr;
   QLineEdit* framesetFile_ = nullptr;
   QLineEdit* hhcFile_ = nullptr;
+  QCheckBox* chm_ = nullptr;
   std::array<QRadioButton*, 3> titles_{};  // in TitleSource order
+  QCheckBox* cleanTitles_ = nullptr;
+  QLineEdit* exclude_ = nullptr;
+  QCheckBox* folderPages_ = nullptr;
   QComboBox* language_ = nullptr;
   QComboBox* encoding_ = nullptr;
   QCheckBox* closeProgram_ = nullptr;

@@ -94,7 +94,9 @@ OptionsProcessingPage::OptionsProcessingPage(OptionsPageContext context,
   externalLinks_ =
       Bind(C::ExternalLinksBox, new QCheckBox(Text(Slot::ExternalLinksNewWindow), rebuild));
   rebuildLayout->addWidget(removeIFrames_);
+  syncWrites_ = Bind(C::SyncWritesBox, new QCheckBox(Text(Slot::SyncWrites), rebuild));
   rebuildLayout->addWidget(externalLinks_);
+  rebuildLayout->addWidget(syncWrites_);
 
   auto* grid = new QGridLayout(this);
   grid->addWidget(topGroup, 0, 0);
@@ -120,6 +122,7 @@ void OptionsProcessingPage::Connect() {
   RowToModel(colourList_, &OptionsDialogModel::ColourRow);
   FlagToModel(removeIFrames_, &OptionsDialogModel::DeleteIFrame);
   FlagToModel(externalLinks_, &OptionsDialogModel::Correct);
+  FlagToModel(syncWrites_, &OptionsDialogModel::SyncWrites);
 }
 
 void OptionsProcessingPage::Render() {
@@ -135,6 +138,7 @@ void OptionsProcessingPage::Render() {
   preview_->SetSet(model_.ColourRow);
   removeIFrames_->setChecked(model_.DeleteIFrame);
   externalLinks_->setChecked(model_.Correct);
+  syncWrites_->setChecked(model_.SyncWrites);
 }
 
 }  // namespace veltrix::ui

@@ -39,6 +39,7 @@ class OptionsProcessingPage : public OptionsPageWidget {
   LinkPreview* preview_ = nullptr;
   QCheckBox* removeIFrames_ = nullptr;
   QCheckBox* externalLinks_ = nullptr;
+  QCheckBox* syncWrites_ = nullptr;
 };
 
 }  // namespace veltrix::ui
