@@ -75,6 +75,8 @@ int OpenPath(const std::string& path, int flags) {
 
 char NativeSeparator() { return '/'; }
 
+bool IsNativeSeparator(char c) { return c == '/'; }
+
 std::string NativePath(std::string_view folder, std::string_view relative) {
   std::string path;
   path.reserve(folder.size() + relative.size() + 1);

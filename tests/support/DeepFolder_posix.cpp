@@ -1,4 +1,5 @@
 #include <dirent.h>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,6 +7,8 @@
 #include "support/DeepFolder.h"
 
 namespace veltrix::testing {
+
+std::size_t DeepFolder::PastThePathLimit() { return PATH_MAX + 104; }
 
 DeepFolder::DeepFolder(const std::string& top, std::size_t atLeast, char letter)
     : top_(top), name_(200, letter) {
