@@ -60,8 +60,13 @@ int OpenPath(const std::string& path, int flags) {
   } else if (flags & O_TRUNC) {
     disposition = TRUNCATE_EXISTING;
   }
+  const std::wstring wide = LongPath(path);
+  if (win32::HasTooLongName(wide)) {
+    errno = ENAMETOOLONG;
+    return -1;
+  }
   // Folders open too (FILE_FLAG_BACKUP_SEMANTICS); readers check the type.
-  HANDLE handle = ::CreateFileW(LongPath(path).c_str(), access, kShareAll, nullptr, disposition,
+  HANDLE handle = ::CreateFileW(wide.c_str(), access, kShareAll, nullptr, disposition,
                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     win32::FailWithErrno();

@@ -50,7 +50,9 @@ std::int64_t FolderCursor::FileSize(std::string_view relativePath, std::error_co
   if (FolderOf(relativePath, name) >= 0 && !name.empty()) {
     const std::wstring path = win32::LongPath(NativePath(root_, relativePath));
     WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) {
+    if (win32::HasTooLongName(path)) {
+      failure = ENAMETOOLONG;
+    } else if (::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) {
       DWORD attributes = data.dwFileAttributes;
       std::uint64_t size = (std::uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow;
       if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {  // a link: what it leads to counts
@@ -61,8 +63,9 @@ std::int64_t FolderCursor::FileSize(std::string_view relativePath, std::error_co
         size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
       }
       return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? -1 : static_cast<std::int64_t>(size);
+    } else {
+      failure = win32::ErrnoFromWin32(::GetLastError());
     }
-    failure = win32::ErrnoFromWin32(::GetLastError());
   } else {
     failure = openError_;
   }
