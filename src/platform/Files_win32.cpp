@@ -12,6 +12,7 @@
 
 #include "platform/Files.h"
 #include "platform/StreamedReplacement.h"
+#include "platform/TemporaryNames.h"
 #include "platform/WindowsText_win32.h"
 
 namespace veltrix {
@@ -173,17 +174,6 @@ std::optional<std::size_t> ReadOpenFileInto(int fd, std::string& storage) {
 
 namespace {
 
-constexpr std::string_view kTemporaryPrefix = ".vtx-";
-constexpr std::string_view kOldTemporaryInfix = ".vtx-tmp-";
-constexpr std::size_t kTemporaryLetters = 6;
-constexpr std::string_view kAlphabet =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-
-bool IsAlphanumeric(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return kAlphabet.find(c) != std::string_view::npos; });
-}
-
 bool WriteAll(HANDLE handle, std::string_view bytes) {
   while (!bytes.empty()) {
     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
@@ -217,9 +207,7 @@ Handle CreateLockedTemporary(const std::string& folder, std::string& path, std::
   thread_local std::mt19937_64 random{std::random_device{}() ^
                                       static_cast<std::uint64_t>(::GetCurrentProcessId())};
   for (int attempt = 0; attempt < 64; ++attempt) {
-    std::string name(kTemporaryPrefix);
-    for (std::size_t i = 0; i < kTemporaryLetters; ++i)
-      name += kAlphabet[random() % kAlphabet.size()];
+    const std::string name = RandomTemporaryName(random);
     const std::wstring wide = LongPathIn(folder, name);
     Handle file(::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
                               FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
@@ -369,17 +357,6 @@ std::error_code ReplaceFileAtomicallyStreamed(
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   return !ReplaceFileAtomically(path, bytes);
-}
-
-bool IsTemporaryFileName(std::string_view name) {
-  if (name.size() == kTemporaryPrefix.size() + kTemporaryLetters &&
-      name.substr(0, kTemporaryPrefix.size()) == kTemporaryPrefix) {
-    return IsAlphanumeric(name.substr(kTemporaryPrefix.size()));
-  }
-  const std::size_t tail = kOldTemporaryInfix.size() + kTemporaryLetters;
-  return name.size() > tail &&
-         name.substr(name.size() - tail, kOldTemporaryInfix.size()) == kOldTemporaryInfix &&
-         IsAlphanumeric(name.substr(name.size() - kTemporaryLetters));
 }
 
 int RemoveStaleTemporaries(const std::string& folder) {

@@ -70,9 +70,8 @@ TEST_F(CliMessagesTest, WrongOrEmptySource) {
 // stderr; stdout keeps the output's path alone. --quiet drops both.
 TEST_F(CliMessagesTest, GenerateSummarisesItsWork) {
   ASSERT_EQ(Run({"generate", Site(), "--links", "top"}), ExitDone) << err_.str();
-  EXPECT_EQ(err_.str(),
-            testing::TempFolder::Native("veltrix-cli: wrote toc.html, toc_files/ in ") + Site() +
-                testing::TempFolder::Separator() + "; rebuilt 2 pages\n");
+  EXPECT_EQ(err_.str(), testing::TempFolder::Native("veltrix-cli: wrote toc.html, toc_files/ in ") +
+                            Site() + testing::TempFolder::Separator() + "; rebuilt 2 pages\n");
   EXPECT_EQ(out_.str(), Site() + testing::TempFolder::Native("/toc.html\n"));
 
   ASSERT_EQ(Run({"generate", Site(), "--output", "hhc", "--quiet"}), ExitDone);

@@ -55,7 +55,8 @@ TEST_F(CreateCommandTest, NothingSelected) {
   Write("site/a.htm", "x");
   EXPECT_EQ(Run({"create", "site", "-o", "out.vtx", "--indexing", "selected"}), 1);
   EXPECT_EQ(err.str(), "veltrix-cli: 1 file of the types *.htm;*.html; in " + root.string() +
-                           testing::TempFolder::Native("/site/") + ", but none selected (--indexing selected takes only the files "
+                           testing::TempFolder::Native("/site/") +
+                           ", but none selected (--indexing selected takes only the files "
                            "named by --select)\n");
   EXPECT_FALSE(std::filesystem::exists(root / "out.vtx"));
 }

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "generate/Pictures.h"
-#include "support/TempFolder.h"
 #include "support/SystemNeeds.h"
+#include "support/TempFolder.h"
 
 namespace veltrix {
 namespace {

@@ -10,8 +10,8 @@
 #include "project/FolderScan.h"
 #include "support/DeepFolder.h"
 #include "support/RecordingUi.h"
-#include "support/TempFolder.h"
 #include "support/SystemNeeds.h"
+#include "support/TempFolder.h"
 
 namespace veltrix {
 namespace {
@@ -349,9 +349,9 @@ TEST_F(StartIndexingTest, NamesEntryFilesOutOfReach) {
     EXPECT_EQ(Run({.FileCheck = check}).Outcome, IndexingOutcome::Done);
     EXPECT_TRUE(ui_.questions.empty());
     ASSERT_EQ(ui_.messages.size(), 1u);
-    EXPECT_EQ(ui_.messages[0].text,
-              "Cannot read \"" + Folder() + testing::TempFolder::Native("docs/") + tooLong +
-                  "\": File name too long");
+    EXPECT_EQ(ui_.messages[0].text, "Cannot read \"" + Folder() +
+                                        testing::TempFolder::Native("docs/") + tooLong +
+                                        "\": File name too long");
     EXPECT_EQ(ui_.messages[0].icon, MessageIcon::Error);
     EXPECT_FALSE(Contains(Read("toc.html"), tooLong));
     EXPECT_TRUE(Contains(Read("toc.html"), "docs/setup.html"));
@@ -448,7 +448,8 @@ TEST_F(StartIndexingTest, OpensTheOutputThroughTheUiAndReportsWhatItWrote) {
   StartIndexingResult result = Run();
   EXPECT_TRUE(ui_.openedOutputs.empty());
   EXPECT_EQ(result.WrittenFiles,
-            (std::vector<std::string>{Folder() + "toc.html", Folder() + testing::TempFolder::Native("toc_files/")}));
+            (std::vector<std::string>{Folder() + "toc.html",
+                                      Folder() + testing::TempFolder::Native("toc_files/")}));
   EXPECT_EQ(result.RebuiltPages, 2);
 
   state_.settings.AutoBrowse = true;

@@ -27,8 +27,7 @@ TEST(InstalledResourceFolder, SitsBesideTheProgramFolder) {
   // Spelled with "/", the cases run with the native separator.
   for (const auto& c : cases) {
     const std::string program = testing::TempFolder::Native(c.program);
-    EXPECT_EQ(InstalledResourceFolder(program), testing::TempFolder::Native(c.expected))
-        << program;
+    EXPECT_EQ(InstalledResourceFolder(program), testing::TempFolder::Native(c.expected)) << program;
   }
 }
 

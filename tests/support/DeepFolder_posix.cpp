@@ -1,8 +1,9 @@
 #include <dirent.h>
-#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <climits>
 
 #include "support/DeepFolder.h"
 

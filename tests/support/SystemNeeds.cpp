@@ -41,7 +41,8 @@ constexpr Rule kRules[] = {
 
 std::optional<std::string> MissingNeed(SystemNeed need) {
   for (const Rule& rule : kRules) {
-    if (rule.Need == need && rule.Missing()) return std::string("needs what this system lacks: ") + rule.Reason;
+    if (rule.Need == need && rule.Missing())
+      return std::string("needs what this system lacks: ") + rule.Reason;
   }
   return std::nullopt;
 }

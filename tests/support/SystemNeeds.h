@@ -24,7 +24,7 @@ std::optional<std::string> MissingNeed(SystemNeed need);
 }  // namespace veltrix::testing
 
 // Skips the current test, with the reason, when the system lacks `need`.
-#define VELTRIX_SKIP_WITHOUT(need)                                                    \
-  if (const std::optional<std::string> veltrix_missing =                             \
-          ::veltrix::testing::MissingNeed(::veltrix::testing::SystemNeed::need))     \
+#define VELTRIX_SKIP_WITHOUT(need)                                               \
+  if (const std::optional<std::string> veltrix_missing =                         \
+          ::veltrix::testing::MissingNeed(::veltrix::testing::SystemNeed::need)) \
   GTEST_SKIP() << *veltrix_missing
