@@ -7,7 +7,9 @@
 
 // What a test needs of the system it runs on. A test that needs what the
 // running system lacks skips, with the reason from one table
-// (SystemNeeds.cpp); nowhere else decides.
+// (SystemNeeds.cpp); nowhere else decides. (Whole test files that cannot
+// even be built without POSIX are listed in tests/PosixOnlyTests.cmake and
+// reported as skipped there.)
 namespace veltrix::testing {
 
 enum class SystemNeed {
