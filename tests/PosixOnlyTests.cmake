@@ -13,6 +13,7 @@ set(VELTRIX_POSIX_ONLY_TESTS
   "platform/ShellServices_test.cpp|the freedesktop trash (the Recycle Bin is tested apart)"
   "platform/UserFolders_test.cpp|XDG folders and HOME"
   "projectfile/FuzzRegressions_test.cpp|POSIX process ids and path limits"
+  "projectfile/ProjectFileWriterLimits_test.cpp|file size limits (SIGXFSZ) in a forked child"
   "app/SettingsStore_test.cpp|permission bits that bind an unprivileged child"
   "project/FolderScan_test.cpp|named pipes, symbolic links and permission bits"
   "project/EntryFileChecks_test.cpp|named pipes and symbolic links"

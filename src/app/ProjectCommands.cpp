@@ -1,5 +1,7 @@
 #include "app/ProjectCommands.h"
 
+#include <algorithm>
+
 #include "base/Text.h"
 #include "i18n/StringSlots.h"
 #include "platform/Files.h"
@@ -100,8 +102,8 @@ RecentProjectMenu RecentProjectMenuItems(const Settings& settings) {
 
 bool IsProjectFileName(std::string_view name) {
   // A dot in a folder's name is no extension of the file.
-  const std::size_t separator = name.rfind(NativeSeparator());
-  if (separator != std::string_view::npos) name.remove_prefix(separator + 1);
+  const auto separator = std::find_if(name.rbegin(), name.rend(), IsNativeSeparator);
+  name.remove_prefix(static_cast<std::size_t>(name.rend() - separator));
   const std::size_t dot = name.rfind('.');
   const std::string extension =
       dot == std::string_view::npos ? std::string() : ToLowerAscii(name.substr(dot));

@@ -1,5 +1,3 @@
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <ostream>
 
@@ -28,11 +26,9 @@ int RunCreate(CliContext& context) {
   const std::string requested = context.options.outputFile.value_or("");
   std::filesystem::path target = std::filesystem::absolute(requested, error);
   if (error) target = requested;
-  errno = 0;
-  if (!SaveProjectFile(state.project, target.string())) {
-    const int reason = errno;
+  if (!SaveProjectFile(state.project, target.string(), error)) {
     context.err << "veltrix-cli: cannot write " << target.string();
-    if (reason != 0) context.err << ": " << std::strerror(reason);
+    if (error) context.err << ": " << error.message();
     context.err << '\n';
     return ExitError;
   }

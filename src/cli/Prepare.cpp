@@ -121,12 +121,12 @@ int ApplyTypes(CliContext& context, AppState& state) {
 // The relative path --select names: backslashes or native separators, or an
 // absolute path inside the project folder.
 std::string SelectedRelativePath(const std::string& projectFolder, std::string path) {
-  if (!path.empty() && path.front() == NativeSeparator()) {
+  if (std::filesystem::path(path).is_absolute()) {
     const std::string normal = std::filesystem::path(path).lexically_normal().string();
     if (StartsWith(normal, projectFolder)) path = normal.substr(projectFolder.size());
   }
   for (char& c : path) {
-    if (c == NativeSeparator()) c = '\\';
+    if (IsNativeSeparator(c)) c = '\\';
   }
   return path;
 }

@@ -1,7 +1,5 @@
 #include "cli/SettingsOptions.h"
 
-#include <cerrno>
-#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,10 +22,10 @@ int Usage(std::ostream& err, const std::string& message) {
 
 int ReadSettingsFile(const std::string& path, Settings& settings, std::ostream& err) {
   std::string bytes;
-  errno = 0;
-  if (!ReadWholeFile(path, bytes)) {
+  std::error_code error;
+  if (!ReadWholeFile(path, bytes, error)) {
     err << "veltrix-cli: cannot read the settings file \"" << path << '"';
-    if (errno != 0) err << ": " << std::strerror(errno);
+    if (error) err << ": " << error.message();
     err << '\n';
     return ExitError;
   }

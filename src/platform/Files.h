@@ -13,6 +13,9 @@ namespace veltrix {
 
 // The native separator ("/" here, "\\" on Windows).
 char NativeSeparator();
+// True for every character the system takes as a folder separator: the
+// native one, and on Windows "/" as well.
+bool IsNativeSeparator(char c);
 
 // `folder` (ending in the native separator) joined with a project-relative
 // path whose components are separated by backslashes. The one place where

@@ -17,6 +17,7 @@
 #include "platform/DiskWaits.h"
 #include "platform/Files.h"
 #include "platform/StreamedReplacement.h"
+#include "platform/TemporaryNames.h"
 
 namespace veltrix {
 namespace {
@@ -75,6 +76,8 @@ int OpenPath(const std::string& path, int flags) {
 }
 
 char NativeSeparator() { return '/'; }
+
+bool IsNativeSeparator(char c) { return c == '/'; }
 
 std::string NativePath(std::string_view folder, std::string_view relative) {
   std::string path;
@@ -165,17 +168,6 @@ std::optional<std::size_t> ReadOpenFileInto(int fd, std::string& storage) {
 
 namespace {
 
-constexpr std::string_view kTemporaryPrefix = ".vtx-";
-constexpr std::string_view kOldTemporaryInfix = ".vtx-tmp-";
-constexpr std::size_t kTemporaryLetters = 6;
-constexpr std::string_view kAlphabet =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-
-bool IsAlphanumeric(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return kAlphabet.find(c) != std::string_view::npos; });
-}
-
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t put = ::write(fd, bytes.data(), bytes.size());
@@ -208,9 +200,7 @@ int CreateLockedTemporary(int folderFd, std::string& name, std::error_code& erro
   thread_local std::mt19937_64 random{std::random_device{}() ^
                                       static_cast<std::uint64_t>(::getpid())};
   for (int attempt = 0; attempt < 64; ++attempt) {
-    name.assign(kTemporaryPrefix);
-    for (std::size_t i = 0; i < kTemporaryLetters; ++i)
-      name += kAlphabet[random() % kAlphabet.size()];
+    name = RandomTemporaryName(random);
     const int fd =
         ::openat(folderFd, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
@@ -448,17 +438,6 @@ std::error_code ReplaceFileAtomicallyStreamed(
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   return !ReplaceFileAtomically(path, bytes);
-}
-
-bool IsTemporaryFileName(std::string_view name) {
-  if (name.size() == kTemporaryPrefix.size() + kTemporaryLetters &&
-      name.substr(0, kTemporaryPrefix.size()) == kTemporaryPrefix) {
-    return IsAlphanumeric(name.substr(kTemporaryPrefix.size()));
-  }
-  const std::size_t tail = kOldTemporaryInfix.size() + kTemporaryLetters;
-  return name.size() > tail &&
-         name.substr(name.size() - tail, kOldTemporaryInfix.size()) == kOldTemporaryInfix &&
-         IsAlphanumeric(name.substr(name.size() - kTemporaryLetters));
 }
 
 int RemoveStaleTemporaries(const std::string& folder) {

@@ -12,6 +12,7 @@
 
 #include "platform/Files.h"
 #include "platform/StreamedReplacement.h"
+#include "platform/TemporaryNames.h"
 #include "platform/WindowsText_win32.h"
 
 namespace veltrix {
@@ -60,8 +61,13 @@ int OpenPath(const std::string& path, int flags) {
   } else if (flags & O_TRUNC) {
     disposition = TRUNCATE_EXISTING;
   }
+  const std::wstring wide = LongPath(path);
+  if (win32::HasTooLongName(wide)) {
+    errno = ENAMETOOLONG;
+    return -1;
+  }
   // Folders open too (FILE_FLAG_BACKUP_SEMANTICS); readers check the type.
-  HANDLE handle = ::CreateFileW(LongPath(path).c_str(), access, kShareAll, nullptr, disposition,
+  HANDLE handle = ::CreateFileW(wide.c_str(), access, kShareAll, nullptr, disposition,
                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     win32::FailWithErrno();
@@ -77,6 +83,8 @@ int OpenPath(const std::string& path, int flags) {
 }
 
 char NativeSeparator() { return '\\'; }
+
+bool IsNativeSeparator(char c) { return c == '\\' || c == '/'; }
 
 std::string NativePath(std::string_view folder, std::string_view relative) {
   std::string path;
@@ -166,17 +174,6 @@ std::optional<std::size_t> ReadOpenFileInto(int fd, std::string& storage) {
 
 namespace {
 
-constexpr std::string_view kTemporaryPrefix = ".vtx-";
-constexpr std::string_view kOldTemporaryInfix = ".vtx-tmp-";
-constexpr std::size_t kTemporaryLetters = 6;
-constexpr std::string_view kAlphabet =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-
-bool IsAlphanumeric(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return kAlphabet.find(c) != std::string_view::npos; });
-}
-
 bool WriteAll(HANDLE handle, std::string_view bytes) {
   while (!bytes.empty()) {
     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
@@ -210,9 +207,7 @@ Handle CreateLockedTemporary(const std::string& folder, std::string& path, std::
   thread_local std::mt19937_64 random{std::random_device{}() ^
                                       static_cast<std::uint64_t>(::GetCurrentProcessId())};
   for (int attempt = 0; attempt < 64; ++attempt) {
-    std::string name(kTemporaryPrefix);
-    for (std::size_t i = 0; i < kTemporaryLetters; ++i)
-      name += kAlphabet[random() % kAlphabet.size()];
+    const std::string name = RandomTemporaryName(random);
     const std::wstring wide = LongPathIn(folder, name);
     Handle file(::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
                               FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
@@ -362,17 +357,6 @@ std::error_code ReplaceFileAtomicallyStreamed(
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   return !ReplaceFileAtomically(path, bytes);
-}
-
-bool IsTemporaryFileName(std::string_view name) {
-  if (name.size() == kTemporaryPrefix.size() + kTemporaryLetters &&
-      name.substr(0, kTemporaryPrefix.size()) == kTemporaryPrefix) {
-    return IsAlphanumeric(name.substr(kTemporaryPrefix.size()));
-  }
-  const std::size_t tail = kOldTemporaryInfix.size() + kTemporaryLetters;
-  return name.size() > tail &&
-         name.substr(name.size() - tail, kOldTemporaryInfix.size()) == kOldTemporaryInfix &&
-         IsAlphanumeric(name.substr(name.size() - kTemporaryLetters));
 }
 
 int RemoveStaleTemporaries(const std::string& folder) {

@@ -2,12 +2,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 
 #include "platform/Files.h"
 #include "platform/FolderCursor.h"
-#include "platform/FolderListing.h"
 
 namespace veltrix {
 
@@ -30,11 +28,6 @@ int FolderCursor::FolderOf(std::string_view relativePath, std::string& name) {
     opened_ = true;
   }
   return fd_;
-}
-
-std::int64_t FolderCursor::FileSize(std::string_view relativePath) {
-  std::error_code ignored;
-  return FileSize(relativePath, ignored);
 }
 
 std::int64_t FolderCursor::FileSize(std::string_view relativePath, std::error_code& error) {
@@ -66,25 +59,6 @@ std::optional<std::string_view> FolderCursor::ReadFile(std::string_view relative
   const std::optional<std::size_t> size = ReadOpenFileInto(fd, readStorage_);
   if (!size) return std::nullopt;
   return std::string_view(readStorage_.data(), *size);
-}
-
-bool FolderCursor::HoldsFile(std::string_view relativePath) {
-  const std::size_t slash = relativePath.rfind('\\');
-  const std::string_view folder =
-      slash == std::string_view::npos ? std::string_view() : relativePath.substr(0, slash + 1);
-  const std::string_view name =
-      slash == std::string_view::npos ? relativePath : relativePath.substr(slash + 1);
-  if (!listed_ || folder != listedFolder_) {
-    listedFiles_.clear();
-    for (FolderEntry& entry : ListFolder(NativePath(root_, folder))) {
-      if (!entry.IsFolder) listedFiles_.push_back(std::move(entry.Name));
-    }
-    std::sort(listedFiles_.begin(), listedFiles_.end());
-    listedFolder_.assign(folder);
-    listed_ = true;
-  }
-  return std::binary_search(listedFiles_.begin(), listedFiles_.end(), name,
-                            [](std::string_view a, std::string_view b) { return a < b; });
 }
 
 }  // namespace veltrix

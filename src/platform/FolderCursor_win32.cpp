@@ -1,12 +1,10 @@
 #include <fcntl.h>
 #include <windows.h>
 
-#include <algorithm>
 #include <cerrno>
 
 #include "platform/Files.h"
 #include "platform/FolderCursor.h"
-#include "platform/FolderListing.h"
 #include "platform/WindowsText_win32.h"
 
 namespace veltrix {
@@ -38,11 +36,6 @@ int FolderCursor::FolderOf(std::string_view relativePath, std::string& name) {
   return fd_;
 }
 
-std::int64_t FolderCursor::FileSize(std::string_view relativePath) {
-  std::error_code ignored;
-  return FileSize(relativePath, ignored);
-}
-
 std::int64_t FolderCursor::FileSize(std::string_view relativePath, std::error_code& error) {
   error.clear();
   std::string name;
@@ -50,7 +43,9 @@ std::int64_t FolderCursor::FileSize(std::string_view relativePath, std::error_co
   if (FolderOf(relativePath, name) >= 0 && !name.empty()) {
     const std::wstring path = win32::LongPath(NativePath(root_, relativePath));
     WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) {
+    if (win32::HasTooLongName(path)) {
+      failure = ENAMETOOLONG;
+    } else if (::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) {
       DWORD attributes = data.dwFileAttributes;
       std::uint64_t size = (std::uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow;
       if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {  // a link: what it leads to counts
@@ -61,8 +56,9 @@ std::int64_t FolderCursor::FileSize(std::string_view relativePath, std::error_co
         size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
       }
       return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? -1 : static_cast<std::int64_t>(size);
+    } else {
+      failure = win32::ErrnoFromWin32(::GetLastError());
     }
-    failure = win32::ErrnoFromWin32(::GetLastError());
   } else {
     failure = openError_;
   }
@@ -82,25 +78,6 @@ std::optional<std::string_view> FolderCursor::ReadFile(std::string_view relative
   const std::optional<std::size_t> size = ReadOpenFileInto(fd, readStorage_);
   if (!size) return std::nullopt;
   return std::string_view(readStorage_.data(), *size);
-}
-
-bool FolderCursor::HoldsFile(std::string_view relativePath) {
-  const std::size_t slash = relativePath.rfind('\\');
-  const std::string_view folder =
-      slash == std::string_view::npos ? std::string_view() : relativePath.substr(0, slash + 1);
-  const std::string_view name =
-      slash == std::string_view::npos ? relativePath : relativePath.substr(slash + 1);
-  if (!listed_ || folder != listedFolder_) {
-    listedFiles_.clear();
-    for (FolderEntry& entry : ListFolder(NativePath(root_, folder))) {
-      if (!entry.IsFolder) listedFiles_.push_back(std::move(entry.Name));
-    }
-    std::sort(listedFiles_.begin(), listedFiles_.end());
-    listedFolder_.assign(folder);
-    listed_ = true;
-  }
-  return std::binary_search(listedFiles_.begin(), listedFiles_.end(), name,
-                            [](std::string_view a, std::string_view b) { return a < b; });
 }
 
 }  // namespace veltrix

@@ -13,8 +13,6 @@
 namespace veltrix {
 namespace {
 
-bool IsSeparator(char c) { return c == '/' || c == NativeSeparator(); }
-
 bool HoldsResources(const std::string& folder) {
   return DirectoryExists(folder + "Images") || DirectoryExists(folder + "Languages");
 }
@@ -32,9 +30,9 @@ std::string InstalledResourceFolder(const std::string& programFolder) {
     if (part == "..") {
       // The executable's folder has its links resolved already, so ".." is
       // taken lexically.
-      while (!folder.empty() && IsSeparator(folder.back())) folder.pop_back();
+      while (!folder.empty() && IsNativeSeparator(folder.back())) folder.pop_back();
       std::size_t cut = folder.size();
-      while (cut > 0 && !IsSeparator(folder[cut - 1])) --cut;
+      while (cut > 0 && !IsNativeSeparator(folder[cut - 1])) --cut;
       if (cut == 0) return {};
       folder.resize(cut);
     } else {

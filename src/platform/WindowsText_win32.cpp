@@ -71,6 +71,16 @@ std::wstring LongPathIn(const std::string& folder, std::string_view name) {
   return path + Wide(name);
 }
 
+bool HasTooLongName(std::wstring_view path) {
+  constexpr std::size_t kLongestName = 255;
+  std::size_t length = 0;
+  for (const wchar_t c : path) {
+    length = (c == L'\\' || c == L'/') ? 0 : length + 1;
+    if (length > kLongestName) return true;
+  }
+  return false;
+}
+
 int ErrnoFromWin32(DWORD code) {
   struct Pair {
     DWORD Win32;

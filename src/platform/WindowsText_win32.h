@@ -29,6 +29,11 @@ std::wstring ShellPath(const std::string& path);
 // LongPath of `folder` joined with `name`.
 std::wstring LongPathIn(const std::string& folder, std::string_view name);
 
+// True when a name in `path` is longer than file systems take (255 UTF-16
+// units). The system's answer to such a name varies (invalid name, or under
+// Wine no such file), so callers tell it apart first: a name too long.
+bool HasTooLongName(std::wstring_view path);
+
 // The errno value that tells the same reason as the system error `code`.
 int ErrnoFromWin32(DWORD code);
 // The reason of the last failed call, as an errno-based error_code.

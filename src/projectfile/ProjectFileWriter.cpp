@@ -49,8 +49,14 @@ std::string ProjectFileText(const Project& project) {
 }
 
 bool SaveProjectFile(const Project& project, const std::string& path) {
-  return !ReplaceFileAtomicallyStreamed(
+  std::error_code ignored;
+  return SaveProjectFile(project, path, ignored);
+}
+
+bool SaveProjectFile(const Project& project, const std::string& path, std::error_code& error) {
+  error = ReplaceFileAtomicallyStreamed(
       path, [&](const AppendBytes& append) { ProduceProjectFileText(project, 1 << 16, append); });
+  return !error;
 }
 
 }  // namespace veltrix

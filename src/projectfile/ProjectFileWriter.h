@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 #include "project/Project.h"
 
@@ -17,5 +18,7 @@ std::string ProjectFileText(const Project& project);
 // Writes ProjectFileText to `path`, replacing the file atomically. False
 // when it could not be written; the old file is then left as it was.
 bool SaveProjectFile(const Project& project, const std::string& path);
+// The same, telling why it failed (the system's reason).
+bool SaveProjectFile(const Project& project, const std::string& path, std::error_code& error);
 
 }  // namespace veltrix

@@ -26,9 +26,11 @@ class AddressBarTest : public ::testing::Test {
 
   std::string Full(const std::string& name) {
     folder.Write(name + "/x.htm");
-    return folder.Folder() + name + "/";
+    return folder.Folder() + name + TempFolder::Separator();
   }
-  std::string Missing(const std::string& name) { return folder.Folder() + name + "/"; }
+  std::string Missing(const std::string& name) {
+    return folder.Folder() + name + TempFolder::Separator();
+  }
   void Go(const std::string& text) {
     state.project.AddressText = text;
     GoToAddress(state);
@@ -47,9 +49,11 @@ TEST_F(AddressBarTest, OpensAndKeepsTenNewestFirst) {
   EXPECT_EQ(state.project.ProjectFolder, a);
   EXPECT_EQ(state.project.ScannedFiles, (Lines{"0x.htm"}));
 
-  for (int i = 0; i < 10; ++i) PushAddress(state.project.AddressBar, "/f" + std::to_string(i));
+  for (int i = 0; i < 10; ++i) {
+    PushAddress(state.project.AddressBar, TempFolder::Native("/f" + std::to_string(i)));
+  }
   EXPECT_EQ(state.project.AddressBar.size(), 10u);
-  EXPECT_EQ(state.project.AddressBar.back(), "/f0/");
+  EXPECT_EQ(state.project.AddressBar.back(), TempFolder::Native("/f0/"));
 }
 
 // A missing folder: the message, the dead entries pruned, and the entry

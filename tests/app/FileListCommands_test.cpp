@@ -73,8 +73,8 @@ TEST_F(FileListTest, RowsOfTheShownFolder) {
 
   ShowFolder(state, FolderItem("sub"));
   EXPECT_EQ(Rows(), (Lines{"inner.htm"}));
-  EXPECT_EQ(state.project.CurrentFolder, folder.Folder() + "sub/");
-  EXPECT_EQ(ui.status[0], "Opened Folder: " + folder.Folder() + "sub/");
+  EXPECT_EQ(state.project.CurrentFolder, folder.Folder() + TempFolder::Native("sub/"));
+  EXPECT_EQ(ui.status[0], "Opened Folder: " + folder.Folder() + TempFolder::Native("sub/"));
   EXPECT_EQ(state.project.Folders.Shown, FolderItem("sub"));
 }
 
@@ -186,7 +186,7 @@ TEST_F(FileListTest, DeleteAsksTrashesAndRescans) {
 
   ui.answers = {true};
   EXPECT_TRUE(DeleteSelectedFile(state));
-  EXPECT_EQ(shell.trashed, (Lines{folder.Folder() + "sub/b.htm"}));
+  EXPECT_EQ(shell.trashed, (Lines{folder.Folder() + TempFolder::Native("sub/b.htm")}));
   EXPECT_EQ(state.project.ScannedFiles, (Lines{"0sub\\c.htm", "0a.htm"}));
   EXPECT_EQ(state.project.CurrentFolder, folder.Folder());
   EXPECT_EQ(Rows(), (Lines{"a.htm"}));

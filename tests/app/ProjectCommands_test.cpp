@@ -26,8 +26,8 @@ class ProjectCommandsTest : public ::testing::Test {
   }
 
   testing::TempFolder temp;
-  const std::string site = temp.Folder() + "site/";
-  const std::string projects = temp.Folder() + "projects/";
+  const std::string site = temp.Folder() + testing::TempFolder::Native("site/");
+  const std::string projects = temp.Folder() + testing::TempFolder::Native("projects/");
   testing::RecordingUi ui;
   AppState state;
 };
@@ -117,7 +117,10 @@ TEST(ProjectFileNameTest, ExtensionOccursInVtx) {
       {"a.vt", true},   {"folder", true},    {"a.tx", false},      {"a.vtxx", false},
       {"a.htm", false}, {"/x.y/file", true}, {"/x.y/f.vtx", true}, {"a.b.vtx", true},
   };
-  for (const auto& c : cases) EXPECT_EQ(IsProjectFileName(c.name), c.project) << c.name;
+  for (const auto& c : cases) {
+    const std::string name = testing::TempFolder::Native(c.name);
+    EXPECT_EQ(IsProjectFileName(name), c.project) << name;
+  }
 }
 
 // Of several dropped names (CR between them) the first project file loads.
@@ -171,7 +174,11 @@ TEST(ShortenForMenuTest, FollowsTheLengthRules) {
        "/" + a29 + "/" + std::string(20, 'n') + ".vtx"},
       {std::string(60, 'n'), "..." + std::string(31, 'n')},
   };
-  for (const auto& c : cases) EXPECT_EQ(ShortenForMenu(c.path), c.caption) << c.path;
+  // Spelled with "/", the cases run with the native separator.
+  for (const auto& c : cases) {
+    const std::string path = testing::TempFolder::Native(c.path);
+    EXPECT_EQ(ShortenForMenu(path), testing::TempFolder::Native(c.caption)) << path;
+  }
 }
 
 // View Output File shows an existing output only (Stop Indexing is tested

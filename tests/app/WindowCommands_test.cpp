@@ -31,10 +31,10 @@ class WindowCommandsTest : public ::testing::Test {
 
 TEST(ProjectFileNameTest, CountsByExtension) {
   for (const char* name : {"p.vtx", "P.VTX", "p.", "p.v", "p.vt", "folder", "/a.b/readme"}) {
-    EXPECT_TRUE(CountsAsProjectFile(name)) << name;
+    EXPECT_TRUE(CountsAsProjectFile(TempFolder::Native(name))) << name;
   }
   for (const char* name : {"p.tx", "p.vtxx", "a.txt", "/a.vtx/p.htm"}) {
-    EXPECT_FALSE(CountsAsProjectFile(name)) << name;
+    EXPECT_FALSE(CountsAsProjectFile(TempFolder::Native(name))) << name;
   }
   EXPECT_EQ(SplitNames("a\rb\r"), (Lines{"a", "b"}));
   EXPECT_EQ(SplitNames("one"), (Lines{"one"}));

@@ -37,7 +37,8 @@ TEST(ClearLinksCommand, MissingFolder) {
   std::ostringstream out, err;
   EXPECT_EQ(cli::Run({"clear-links", folder.PathOf("gone/../none")}, out, err, cli::NoTerminal), 1);
   EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(err.str(), "Folder \"" + folder.PathOf("none/") + "\" does not exist!\n");
+  EXPECT_EQ(err.str(),
+            "Folder \"" + folder.PathOf("none") + folder.Separator() + "\" does not exist!\n");
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(CliMessagesTest, WrongOrEmptySource) {
   const std::string notes = (root_ / "notes").string();
   EXPECT_EQ(Run({"generate", notes}), ExitError);
   EXPECT_EQ(err_.str(), "veltrix-cli: no file of the types *.htm;*.html; in " + notes +
-                            "/ (--types chooses others)\n");
+                            testing::TempFolder::Separator() + " (--types chooses others)\n");
   EXPECT_FALSE(fs::exists(root_ / "notes" / "toc.html"));
 }
 
@@ -70,9 +70,9 @@ TEST_F(CliMessagesTest, WrongOrEmptySource) {
 // stderr; stdout keeps the output's path alone. --quiet drops both.
 TEST_F(CliMessagesTest, GenerateSummarisesItsWork) {
   ASSERT_EQ(Run({"generate", Site(), "--links", "top"}), ExitDone) << err_.str();
-  EXPECT_EQ(err_.str(),
-            "veltrix-cli: wrote toc.html, toc_files/ in " + Site() + "/; rebuilt 2 pages\n");
-  EXPECT_EQ(out_.str(), Site() + "/toc.html\n");
+  EXPECT_EQ(err_.str(), testing::TempFolder::Native("veltrix-cli: wrote toc.html, toc_files/ in ") +
+                            Site() + testing::TempFolder::Separator() + "; rebuilt 2 pages\n");
+  EXPECT_EQ(out_.str(), Site() + testing::TempFolder::Native("/toc.html\n"));
 
   ASSERT_EQ(Run({"generate", Site(), "--output", "hhc", "--quiet"}), ExitDone);
   EXPECT_EQ(err_.str(), "");
@@ -84,7 +84,7 @@ TEST_F(CliMessagesTest, WriteFailureNamesFileAndReason) {
   fs::create_directories(root_ / "site" / "toc.html");
   EXPECT_EQ(Run({"generate", Site(), "--quiet"}), ExitError);
   EXPECT_EQ(err_.str(), "This file cannot be saved!\nCannot write \"" + Site() +
-                            "/toc.html\": Is a directory\n");
+                            testing::TempFolder::Native("/toc.html\": Is a directory\n"));
 }
 
 // --quiet turns off progress only: a project file that cannot be loaded is

@@ -42,7 +42,8 @@ TEST_F(CreateCommandTest, WritesTheProjectFile) {
   std::string text;
   ASSERT_TRUE(ReadWholeFile((root / "out.vtx").string(), text));
   EXPECT_EQ(text, "[Veltrix Project]\r\n1" + (root / "site").string() +
-                      "/\r\n"
+                      testing::TempFolder::Separator() +
+                      "\r\n"
                       "docs\\page2.htm,10,2docs\\page2.htm\r\n"
                       "docs\\page10.htm,10,2docs\\Ten\r\n"
                       "index.html,10,Home\r\n");
@@ -54,7 +55,8 @@ TEST_F(CreateCommandTest, NothingSelected) {
   Write("site/a.htm", "x");
   EXPECT_EQ(Run({"create", "site", "-o", "out.vtx", "--indexing", "selected"}), 1);
   EXPECT_EQ(err.str(), "veltrix-cli: 1 file of the types *.htm;*.html; in " + root.string() +
-                           "/site/, but none selected (--indexing selected takes only the files "
+                           testing::TempFolder::Native("/site/") +
+                           ", but none selected (--indexing selected takes only the files "
                            "named by --select)\n");
   EXPECT_FALSE(std::filesystem::exists(root / "out.vtx"));
 }

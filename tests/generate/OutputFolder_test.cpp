@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "generate/Pictures.h"
+#include "support/SystemNeeds.h"
 #include "support/TempFolder.h"
 
 namespace veltrix {
@@ -17,8 +18,8 @@ class OutputFolderTest : public ::testing::Test {
   void SetUp() override {
     temp_.MakeFolder("project");
     temp_.MakeFolder("program/Images");
-    programFolder_ = (root_ / "program").string() + "/";
-    project_.ProjectFolder = (root_ / "project").string() + "/";
+    programFolder_ = (root_ / "program").string() + testing::TempFolder::Separator();
+    project_.ProjectFolder = (root_ / "project").string() + testing::TempFolder::Separator();
   }
 
   void AddImages(std::initializer_list<const char*> names) {
@@ -46,6 +47,7 @@ class OutputFolderTest : public ::testing::Test {
 // Deleting a files folder removes links inside it as links and never
 // touches what they point at; a files folder that is a link goes as a link.
 TEST_F(OutputFolderTest, DeleteFolderTreeNeverFollowsLinks) {
+  VELTRIX_SKIP_WITHOUT(SymbolicLinks);
   const fs::path outside = root_ / "outside";
   temp_.Write("outside/keep.txt", "keep");
   const fs::path files = root_ / "project" / "toc_files";
@@ -113,6 +115,7 @@ TEST_F(OutputFolderTest, CopiesTheButtonSet) {
 // A files folder that is a link is replaced by a real folder; the link's
 // target is not written into.
 TEST_F(OutputFolderTest, ReplacesALinkedFilesFolder) {
+  VELTRIX_SKIP_WITHOUT(SymbolicLinks);
   AddImages({"11.gif"});
   const fs::path outside = root_ / "outside";
   fs::create_directories(outside);
@@ -127,9 +130,10 @@ TEST_F(OutputFolderTest, ReplacesALinkedFilesFolder) {
 // reported and the project folder stays as it was.
 TEST_F(OutputFolderTest, MakesNoFolderTreeForTheFilesFolder) {
   AddImages({"11.gif"});
-  CopyPictures(settings_, project_, programFolder_, "a/b/toc_files", {}, problems_);
+  const auto native = testing::TempFolder::Native;
+  CopyPictures(settings_, project_, programFolder_, native("a/b/toc_files"), {}, problems_);
   ASSERT_EQ(problems_.Failures().size(), 1u);
-  EXPECT_EQ(problems_.Failures()[0].Path, project_.ProjectFolder + "a/b/toc_files/");
+  EXPECT_EQ(problems_.Failures()[0].Path, project_.ProjectFolder + native("a/b/toc_files/"));
   EXPECT_TRUE(fs::is_empty(root_ / "project"));
 }
 

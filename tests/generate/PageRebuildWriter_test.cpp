@@ -6,6 +6,7 @@
 #include "generate/WriteReport.h"
 #include "platform/PageWriter.h"
 #include "support/DeepFolder.h"
+#include "support/SystemNeeds.h"
 
 namespace veltrix {
 namespace {
@@ -15,6 +16,7 @@ namespace fs = std::filesystem;
 // A folder swapped for a link to outside between two writes is noticed, however
 // the writer remembers folders it resolved before; links inside are written through.
 TEST(PageRebuildWriter, FolderSwappedForLinkOutside) {
+  VELTRIX_SKIP_WITHOUT(SymbolicLinks);
   testing::PageFolder folder;
   testing::PageFolder outside;
   folder.Write("sub/p.htm", "old");
@@ -87,8 +89,9 @@ TEST(PageRebuildWriter, PagesWaitForTheirCommit) {
 // A page deeper than the system's path limit is written in place like any
 // other, and one outside the root at that depth is still refused.
 TEST(PageRebuildWriter, PagesPastThePathLimit) {
+  VELTRIX_SKIP_WITHOUT(FinalPathsPastThePathLimit);
   testing::PageFolder folder;
-  testing::DeepFolder deep(folder.Root(), 4200);
+  testing::DeepFolder deep(folder.Root(), testing::DeepFolder::PastThePathLimit());
   ASSERT_TRUE(deep.Made());
   deep.Write("p.htm", "old");
   PageWriter writer(folder.Root());

@@ -11,6 +11,7 @@
 #include "project/FolderScan.h"
 #include "support/DeepFolder.h"
 #include "support/RecordingUi.h"
+#include "support/SystemNeeds.h"
 #include "support/TempFolder.h"
 
 namespace veltrix {
@@ -40,8 +41,8 @@ class StartIndexingTest : public ::testing::Test {
       temp_.Write(std::string("program/Images/") + name, name);
     }
     temp_.MakeFolder("project");
-    state_.ProgramFolder = (root_ / "program").string() + "/";
-    state_.project.ProjectFolder = project_.string() + "/";
+    state_.ProgramFolder = (root_ / "program").string() + testing::TempFolder::Separator();
+    state_.project.ProjectFolder = project_.string() + testing::TempFolder::Separator();
     state_.project.RootCaption = "Guide";
     state_.project.Index.Enabled = true;  // Start Indexing belongs to the index phase
     state_.settings.AutoBrowse = false;
@@ -291,6 +292,7 @@ TEST_F(StartIndexingTest, LeavesOutMissingFiles) {
 // left out and the same page is written, also when the kept answers are
 // stale because an overwrite deleted the earlier files folder.
 TEST_F(StartIndexingTest, BothFileChecksLeaveOutTheSame) {
+  VELTRIX_SKIP_WITHOUT(SymbolicLinks);
   state_.project.Entries.push_back("Gone", "gone.html", "10");
   state_.project.Entries.push_back("2docs\\Folder", "docs\\sub", "10");
   temp_.MakeFolder("project/docs/sub");
@@ -336,7 +338,8 @@ TEST_F(StartIndexingTest, FreshListingsSeeFilesGoneSinceTheTreeLooked) {
 // A page deeper than the system's path limit is checked, rebuilt and listed
 // like any other, by either file check, and no temporary stays beside it.
 TEST_F(StartIndexingTest, ReachesPagesPastThePathLimit) {
-  testing::DeepFolder deep(Folder(), 4200);
+  VELTRIX_SKIP_WITHOUT(FinalPathsPastThePathLimit);
+  testing::DeepFolder deep(Folder(), testing::DeepFolder::PastThePathLimit());
   ASSERT_TRUE(deep.Made());
   const std::string original =
       "<html><head><title>Deep</title></head>\r\n<body>\r\n<p>deep</p>\r\n</body></html>\r\n";
@@ -369,8 +372,9 @@ TEST_F(StartIndexingTest, NamesEntryFilesOutOfReach) {
     EXPECT_EQ(Run({.FileCheck = check}).Outcome, IndexingOutcome::Done);
     EXPECT_TRUE(ui_.questions.empty());
     ASSERT_EQ(ui_.messages.size(), 1u);
-    EXPECT_EQ(ui_.messages[0].text,
-              "Cannot read \"" + Folder() + "docs/" + tooLong + "\": File name too long");
+    EXPECT_EQ(ui_.messages[0].text, "Cannot read \"" + Folder() +
+                                        testing::TempFolder::Native("docs/") + tooLong +
+                                        "\": File name too long");
     EXPECT_EQ(ui_.messages[0].icon, MessageIcon::Error);
     EXPECT_FALSE(Contains(Read("toc.html"), tooLong));
     EXPECT_TRUE(Contains(Read("toc.html"), "docs/setup.html"));
@@ -467,7 +471,8 @@ TEST_F(StartIndexingTest, OpensTheOutputThroughTheUiAndReportsWhatItWrote) {
   StartIndexingResult result = Run();
   EXPECT_TRUE(ui_.openedOutputs.empty());
   EXPECT_EQ(result.WrittenFiles,
-            (std::vector<std::string>{Folder() + "toc.html", Folder() + "toc_files/"}));
+            (std::vector<std::string>{Folder() + "toc.html",
+                                      Folder() + testing::TempFolder::Native("toc_files/")}));
   EXPECT_EQ(result.RebuiltPages, 2);
 
   state_.settings.AutoBrowse = true;

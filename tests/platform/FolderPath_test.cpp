@@ -33,31 +33,35 @@ TEST(NormalisedFolder, OneTextForEveryWayOfNamingAFolder) {
   const InFolder inHere(temp.path() / "here");
   // As the system names the current folder (the temporary folder may lie
   // behind a link).
-  const std::string here = std::filesystem::current_path().string() + "/";
-  const std::string above = std::filesystem::current_path().parent_path().string() + "/";
+  const std::string sep = testing::TempFolder::Separator();
+  const std::string here = std::filesystem::current_path().string() + sep;
+  const std::string above = std::filesystem::current_path().parent_path().string() + sep;
+  // The top of the tree: "/", or on Windows the current folder's drive.
+  const std::string top = here.front() == '/' ? "/" : here.substr(0, 2) + "/";
+  const auto native = testing::TempFolder::Native;
 
   const struct {
     std::string path;
     std::string expected;
   } cases[] = {
-      {"/", "/"},
-      {"//", "/"},
-      {"/..", "/"},
-      {"/a/b", "/a/b/"},
-      {"/a/b/", "/a/b/"},
-      {"/a//b///", "/a/b/"},
-      {"/a/./b/.", "/a/b/"},
-      {"/a/b/..", "/a/"},
-      {"/a/b/../", "/a/"},
-      {"/a/../../c", "/c/"},
+      {top, native(top)},
+      {top + "/", native(top)},
+      {top + "..", native(top)},
+      {top + "a/b", native(top + "a/b/")},
+      {top + "a/b/", native(top + "a/b/")},
+      {top + "a//b///", native(top + "a/b/")},
+      {top + "a/./b/.", native(top + "a/b/")},
+      {top + "a/b/..", native(top + "a/")},
+      {top + "a/b/../", native(top + "a/")},
+      {top + "a/../../c", native(top + "c/")},
       {".", here},
       {"./", here},
-      {"sub", here + "sub/"},
-      {"sub//", here + "sub/"},
+      {"sub", here + native("sub/")},
+      {"sub//", here + native("sub/")},
       {"sub/..", here},
       {"..", above},
-      {"../here/./sub/", here + "sub/"},
-      {"missing/x/..", here + "missing/"},
+      {"../here/./sub/", here + native("sub/")},
+      {"missing/x/..", here + native("missing/")},
   };
   for (const auto& c : cases) EXPECT_EQ(NormalisedFolder(c.path), c.expected) << c.path;
 }

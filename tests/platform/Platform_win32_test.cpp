@@ -88,7 +88,7 @@ TEST(Win32Files, ReachesPathsPastTheLimit) {
   FolderCursor cursor(folder.Folder());
   EXPECT_EQ(cursor.FileSize(deep.Relative() + "page.htm"), 4);
   EXPECT_EQ(cursor.FileSize(deep.Relative() + "none.htm"), -1);
-  EXPECT_TRUE(CreateFolders(folder.Folder() + deep.Native() + "a\\b"));
+  EXPECT_TRUE(CreateFolderTree(folder.Folder() + deep.Native() + "a\\b"));
   EXPECT_TRUE(DirectoryExists(folder.Folder() + deep.Native() + "a\\b"));
 }
 

@@ -24,8 +24,10 @@ TEST(InstalledResourceFolder, SitsBesideTheProgramFolder) {
       {"bin/", ""},
       {"", ""},
   };
+  // Spelled with "/", the cases run with the native separator.
   for (const auto& c : cases) {
-    EXPECT_EQ(InstalledResourceFolder(c.program), c.expected) << c.program;
+    const std::string program = testing::TempFolder::Native(c.program);
+    EXPECT_EQ(InstalledResourceFolder(program), testing::TempFolder::Native(c.expected)) << program;
   }
 }
 

@@ -22,7 +22,7 @@ class ProjectFileReaderTest : public ::testing::Test {
 
   testing::TempFolder temp;
   const std::filesystem::path folder = temp.path();
-  const std::string site = (folder / "site").string() + "/";
+  const std::string site = (folder / "site").string() + testing::TempFolder::Separator();
   const std::string file = (folder / "p.vtx").string();
   testing::RecordingUi ui;
   AppState state;

@@ -19,7 +19,7 @@ class SettingsTestFolder : public TempFolder {
   // a trailing separator.
   std::string MakeFolder(const std::string& relative) const {
     TempFolder::MakeFolder(relative);
-    return folder_ + relative + Separator();
+    return folder_ + Native(relative) + Separator();
   }
 
   // Writes `bytes` to `relative`; returns the full path.

@@ -12,6 +12,10 @@ namespace veltrix::testing {
 // folder the same way.
 class DeepFolder {
  public:
+  // A relative length that takes a path past this system's path limit
+  // (4096 bytes on Linux, 260 characters on Windows).
+  static std::size_t PastThePathLimit();
+
   DeepFolder(const std::string& top, std::size_t atLeast, char letter = 'd');
   ~DeepFolder();
   DeepFolder(const DeepFolder&) = delete;

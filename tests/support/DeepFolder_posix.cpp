@@ -3,9 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+
 #include "support/DeepFolder.h"
 
 namespace veltrix::testing {
+
+std::size_t DeepFolder::PastThePathLimit() { return PATH_MAX + 104; }
 
 DeepFolder::DeepFolder(const std::string& top, std::size_t atLeast, char letter)
     : top_(top), name_(200, letter) {

@@ -28,6 +28,10 @@ std::wstring LongPath(const std::string& top, const std::string& name, std::size
 
 }  // namespace
 
+// Well past MAX_PATH, yet short enough for Wine, which hands every path to
+// the host whole.
+std::size_t DeepFolder::PastThePathLimit() { return 1000; }
+
 DeepFolder::DeepFolder(const std::string& top, std::size_t atLeast, char letter)
     : top_(top), name_(200, letter) {
   while (Relative().size() < atLeast) {
@@ -45,7 +49,7 @@ DeepFolder::~DeepFolder() {
   }
 }
 
-bool DeepFolder::Made() const { return depth_ > 0 && Relative().size() >= 260; }
+bool DeepFolder::Made() const { return depth_ > 0 && Relative().size() >= MAX_PATH; }
 
 std::string DeepFolder::Relative() const {
   std::string relative;

@@ -13,6 +13,9 @@ bool RunningAsRoot();
 // symbolic links anyone may make, forked children) skip elsewhere.
 bool OnPosixSystem();
 
+// True when this Windows build runs under Wine rather than on Windows.
+bool UnderWine();
+
 void SetEnvironment(const char* name, const std::string& value);
 void UnsetEnvironment(const char* name);
 

@@ -10,6 +10,8 @@ bool RunningAsRoot() { return ::geteuid() == 0; }
 
 bool OnPosixSystem() { return true; }
 
+bool UnderWine() { return false; }
+
 void SetEnvironment(const char* name, const std::string& value) {
   ::setenv(name, value.c_str(), 1);
 }

@@ -66,6 +66,13 @@ class TempFolder {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
+  // `path` ("/"-separated) with the native separator, as the system spells
+  // the paths it hands over (dialogs, drops, the command line).
+  static std::string Native(std::string path) {
+    for (char& c : path) c = c == '/' ? Separator()[0] : c;
+    return path;
+  }
+
   // `relative` spelled as an entry path, with backslashes separating folders,
   // turned into the "/"-separated form Write and Read take.
   static std::string Slashed(std::string relative) {

@@ -31,12 +31,11 @@ std::optional<std::string> RelativeToProject(const Project& project, const std::
   if (folder.empty() || file.size() <= folder.size()) return std::nullopt;
   if (!StartsWith(ToLowerAscii(file), ToLowerAscii(folder))) return std::nullopt;
   std::string relative = file.substr(folder.size());
-  const char separator = NativeSeparator();
-  // Where the native separator is not a backslash, a backslash would turn
-  // into one when the path is joined again and name another file.
-  if (separator != '\\' && relative.find('\\') != std::string::npos) return std::nullopt;
+  // Where a backslash separates no folders, it would turn into a separator
+  // when the path is joined again and name another file.
+  if (!IsNativeSeparator('\\') && relative.find('\\') != std::string::npos) return std::nullopt;
   for (char& c : relative) {
-    if (c == separator) c = '\\';
+    if (IsNativeSeparator(c)) c = '\\';
   }
   std::size_t start = 0;
   while (start <= relative.size()) {

@@ -5,6 +5,7 @@
 #include "project/index/IndexPhase.h"
 #include "project/index/IndexSelection.h"
 #include "project/index/IndexTree.h"
+#include "support/TempFolder.h"
 
 namespace veltrix {
 namespace {
@@ -65,7 +66,8 @@ TEST_F(ItemEditorTest, FillsEachMode) {
     EXPECT_EQ(setup.PageListEnabled, c.pageList);
     EXPECT_EQ(setup.Values.FolderRow, c.folderRow);
     EXPECT_EQ(setup.Values.PageRow, c.pageRow);
-    EXPECT_EQ(setup.Values.File, *c.file_ ? state.project.ProjectFolder + c.file_ : "");
+    EXPECT_EQ(setup.Values.File,
+              *c.file_ ? state.project.ProjectFolder + testing::TempFolder::Native(c.file_) : "");
     EXPECT_EQ(setup.Values.Name, At(c.item)->Text);
     EXPECT_EQ(setup.Browse.Filter, "Filter - *.htm;|*.htm;");
     EXPECT_EQ(setup.Browse.StartFolder, state.project.ProjectFolder);
