@@ -5,16 +5,13 @@
 
 #include "app/AppState.h"
 #include "app/IndexingCommands.h"
-#include "base/Extension.h"
 #include "base/Text.h"
 #include "cli/CliContext.h"
 #include "cli/Prepare.h"
 #include "cli/SelectedFiles.h"
 #include "generate/IndexBuilder.h"
 #include "generate/StartIndexing.h"
-#include "i18n/StringSlots.h"
 #include "platform/Files.h"
-#include "projectfile/ProjectFileReader.h"
 
 // `check`: the generate run without its writes, compared with what is on
 // disk, for build pipelines that want to know whether the output is stale.
@@ -86,14 +83,8 @@ int RunCheck(CliContext& context) {
   AppState state(context.ui);
   if (const int code = PrepareState(context, state); code != ExitDone) return code;
   const std::string& source = context.options.argument;
-  const bool projectFile = !DirectoryExists(source) && EqualsNoCase(PathExtension(source), ".vtx");
-  if (projectFile) {
-    const OutputKind chosen = state.project.Output;
-    state.project.RootCaption = context.options.caption.value_or(state.strings[Slot::RootCaption]);
-    if (!LoadProject(state.project, state.settings, state.controls, state.strings, *state.ui,
-                     source))
-      return ExitError;
-    if (context.options.output) state.project.Output = chosen;
+  if (IsProjectFileSource(source)) {
+    if (const int code = LoadProjectArgument(context, state, source); code != ExitDone) return code;
   } else {
     if (const int code = OpenFolderArgument(context, state); code != ExitDone) return code;
     if (const int code = RequireSelectedFiles(context, state); code != ExitDone) return code;

@@ -3,7 +3,6 @@
 
 #include "app/AppState.h"
 #include "app/IndexingCommands.h"
-#include "base/Extension.h"
 #include "base/Text.h"
 #include "cli/CliContext.h"
 #include "cli/Prepare.h"
@@ -11,19 +10,12 @@
 #include "generate/IndexBuilder.h"
 #include "generate/Masks.h"
 #include "generate/StartIndexing.h"
-#include "i18n/StringSlots.h"
 #include "platform/Files.h"
 #include "platform/FolderPath.h"
 #include "project/OutputNames.h"
-#include "projectfile/ProjectFileReader.h"
 
 namespace veltrix::cli {
 namespace {
-
-// A SOURCE that is not a folder and ends in ".vtx" names a project file.
-bool IsProjectFileSource(const std::string& source) {
-  return !DirectoryExists(source) && EqualsNoCase(PathExtension(source), ".vtx");
-}
 
 // The file a completed run wrote that the person will want: the index page
 // or frameset, or the HHC when that is the only output.
@@ -105,14 +97,7 @@ int RunGenerate(CliContext& context) {
   const std::string& source = context.options.argument;
 
   if (IsProjectFileSource(source)) {
-    // --output on a project file changes the output kind only.
-    const OutputKind chosen = state.project.Output;
-    // Loading keeps the root caption: the language's, or --caption.
-    state.project.RootCaption = context.options.caption.value_or(state.strings[Slot::RootCaption]);
-    if (!LoadProject(state.project, state.settings, state.controls, state.strings, *state.ui,
-                     source))
-      return ExitError;
-    if (context.options.output) state.project.Output = chosen;
+    if (const int code = LoadProjectArgument(context, state, source); code != ExitDone) return code;
     return Generate(context, state, {.FileCheck = EntryFileCheck::KeptAnswers});
   }
   if (FileExists(source)) {

@@ -7,6 +7,7 @@
 #include "app/FolderCommands.h"
 #include "app/OptionRules.h"
 #include "app/SettingsStore.h"
+#include "base/Extension.h"
 #include "base/Text.h"
 #include "cli/SettingsOptions.h"
 #include "i18n/StringSlots.h"
@@ -14,6 +15,7 @@
 #include "platform/FolderPath.h"
 #include "platform/ProgramFolder.h"
 #include "project/FolderScan.h"
+#include "projectfile/ProjectFileReader.h"
 #include "settings/SettingChoices.h"
 
 namespace veltrix::cli {
@@ -212,6 +214,19 @@ int OpenFolderArgument(CliContext& context, AppState& state) {
   OpenFolder(state, folder);
   if (context.options.caption) state.project.RootCaption = *context.options.caption;
   return ApplySelections(context, state);
+}
+
+bool IsProjectFileSource(const std::string& source) {
+  return !DirectoryExists(source) && EqualsNoCase(PathExtension(source), ".vtx");
+}
+
+int LoadProjectArgument(CliContext& context, AppState& state, const std::string& source) {
+  const OutputKind chosen = state.project.Output;
+  state.project.RootCaption = context.options.caption.value_or(state.strings[Slot::RootCaption]);
+  if (!LoadProject(state.project, state.settings, state.controls, state.strings, *state.ui, source))
+    return ExitError;
+  if (context.options.output) state.project.Output = chosen;
+  return ExitDone;
 }
 
 }  // namespace veltrix::cli

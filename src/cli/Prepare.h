@@ -17,4 +17,13 @@ int PrepareState(CliContext& context, AppState& state);
 // project folder and applies --select. Returns ExitDone or the exit code.
 int OpenFolderArgument(CliContext& context, AppState& state);
 
+// A SOURCE that is not a folder and ends in ".vtx" names a project file.
+bool IsProjectFileSource(const std::string& source);
+
+// Loads the project file `source` into `state`, keeping the root caption (the
+// language's, or --caption) and, with --output, the chosen output kind: on a
+// project file --output changes the kind only. Returns ExitDone or ExitError
+// (a message has then been shown).
+int LoadProjectArgument(CliContext& context, AppState& state, const std::string& source);
+
 }  // namespace veltrix::cli
