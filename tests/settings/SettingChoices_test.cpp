@@ -51,7 +51,9 @@ TEST(PriorityChoice, StoredNumberChoiceAndClass) {
   for (const auto& c : cases) {
     EXPECT_EQ(PriorityChoiceOf(c.stored), c.choice) << c.stored;
     EXPECT_EQ(PriorityClassOf(c.choice), c.system) << c.stored;
-    if (c.stored >= 0 && c.stored <= 2) EXPECT_EQ(StoredPriority(c.choice), c.stored);
+    if (c.stored >= 0 && c.stored <= 2) {
+      EXPECT_EQ(StoredPriority(c.choice), c.stored);
+    }
   }
 }
 
