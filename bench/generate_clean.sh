@@ -14,9 +14,5 @@ source "$root/bench/tools.sh"
 bench_tools "$work"
 pages=$(bench_corpus pages20k)
 
-cli="$build/bin/veltrix-cli"
 echo "generate --titles title --clean-titles vs floor titles (pages20k):"
-output="rm -rf $pages/toc.html $pages/toc_files"
-bench_abtime --runs "$runs" --warmup 1 --prepare-a "$output" --prepare-b "$output" \
-  --a "$cli generate $pages --titles title --clean-titles --yes --quiet" \
-  --b "$floor titles $pages"
+bench_generate_vs_titles "$pages" "$runs" "$build/bin/veltrix-cli" --titles title --clean-titles

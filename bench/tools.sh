@@ -50,3 +50,16 @@ bench_abtime() {
     "$bench_python" "$root/bench/abtime.py" "$@"
   fi
 }
+
+# bench_generate_vs_titles SITE RUNS CLI ARGS...: veltrix-cli generate SITE
+# ARGS... against the floor for reading every page's title once, run in turn.
+# The previous run's index page and files folder are removed before each run,
+# so every run writes them anew and the floor never reads the index page as
+# one more page.
+bench_generate_vs_titles() {
+  local site=$1 runs=$2 cli=$3
+  shift 3
+  local output="rm -rf $site/toc.html $site/toc_files"
+  bench_abtime --runs "$runs" --warmup 1 --prepare-a "$output" --prepare-b "$output" \
+    --a "$cli generate $site $* --yes --quiet" --b "$floor titles $site"
+}
