@@ -115,15 +115,16 @@ bool ParseProjectFileEntry(std::string_view line, ProjectFileEntry& entry,
 }
 
 bool LoadProject(Project& project, Settings& settings, ControlStates& controls,
-                 const InterfaceStrings& strings, Ui& ui, const std::string& path) {
+                 const InterfaceStrings& strings, Ui& ui, const std::string& path,
+                 LoadedIndex made) {
   std::string bytes;
   if (!ReadWholeFile(path, bytes)) return Fail(strings, ui, Slot::FileCannotBeLoaded, path), false;
-  return LoadProjectText(project, settings, controls, strings, ui, path, std::move(bytes));
+  return LoadProjectText(project, settings, controls, strings, ui, path, std::move(bytes), made);
 }
 
 bool LoadProjectText(Project& project, Settings& settings, ControlStates& controls,
                      const InterfaceStrings& strings, Ui& ui, const std::string& path,
-                     std::string bytes) {
+                     std::string bytes, LoadedIndex made) {
   // Views into `bytes`, which lives to the end: one copy of each path and
   // title (into the entry lists) instead of two.
   const std::vector<std::string_view> lines = SplitLineViews(bytes);
@@ -181,7 +182,12 @@ bool LoadProjectText(Project& project, Settings& settings, ControlStates& contro
   EmptyEntryLists(project);
   project.ScannedFiles.clear();  // a scan of another folder says nothing about this one
   project.Entries = std::move(loaded);
-  EnterIndexPhase(project, settings, strings, ui);
+  if (made == LoadedIndex::Tree) {
+    EnterIndexPhase(project, settings, strings, ui);
+  } else {
+    project.Undo.UndoCount = 0;
+    project.Undo.RedoCount = 0;
+  }
   DisableOptionControls(project, controls);
   ui.SetWaitCursor(false);
   if (skipped > 0) {
