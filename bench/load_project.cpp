@@ -1,12 +1,14 @@
-// Loads a project file as veltrix-cli generate does (the lists alone) or, with
-// --tree, as the window does (with its index tree), for bench/million.sh:
-// prints the seconds the load took and the entries loaded.
+// Loads a project file as veltrix-cli generate does (the lists alone, in a
+// process whose heap is prepared as veltrix-cli's is) or, with --tree, as the
+// window does (with its index tree), for bench/million.sh: prints the seconds
+// the load took and the entries loaded.
 //   load_project [--tree] FILE.vtx
 #include <chrono>
 #include <cstdio>
 #include <string_view>
 
 #include "app/AppState.h"
+#include "platform/HeapTuning.h"
 #include "projectfile/ProjectFileReader.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +18,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: load_project [--tree] FILE.vtx\n");
     return 2;
   }
+  if (!tree) PrepareHeapForOneRun();
   SilentUi ui;
   AppState state(ui);
   const auto start = std::chrono::steady_clock::now();

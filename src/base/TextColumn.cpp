@@ -59,6 +59,17 @@ void TextColumn::push_back(std::string_view text) {
   liveBytes_ += stored.size();
 }
 
+void TextColumn::hold(std::shared_ptr<const char[]> bytes) {
+  // In front, so the block being filled stays the last one.
+  blocks_.insert(blocks_.begin(), {std::const_pointer_cast<char[]>(std::move(bytes)), 0});
+}
+
+void TextColumn::push_back_held(std::string_view text) {
+  views_.push_back(text);
+  storedBytes_ += text.size();
+  liveBytes_ += text.size();
+}
+
 void TextColumn::set(std::size_t i, std::string_view text) {
   if (views_[i] == text) return;
   const std::string_view stored = Store(text);
@@ -95,6 +106,19 @@ void TextColumn::assign(std::size_t count, std::string_view text) {
 void TextColumn::rotate(std::size_t first, std::size_t middle, std::size_t last) {
   const auto at = [this](std::size_t i) { return views_.begin() + static_cast<std::ptrdiff_t>(i); };
   std::rotate(at(first), at(middle), at(last));
+}
+
+TextColumn TextColumn::shared_selection(std::span<const std::size_t> indices) const {
+  TextColumn selection;
+  selection.blocks_ = blocks_;
+  selection.used_ = used_;
+  selection.storedBytes_ = storedBytes_;
+  selection.views_.reserve(indices.size());
+  for (std::size_t i : indices) {
+    selection.views_.push_back(views_[i]);
+    selection.liveBytes_ += views_[i].size();
+  }
+  return selection;
 }
 
 void TextColumn::CompactIfWasteful() {

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,12 @@ class TextColumn {
   void clear();
 
   void push_back(std::string_view text);
+  // Makes `bytes`, which nobody writes any more, part of the storage, so
+  // push_back_held can append views into them: a file read once becomes the
+  // texts' storage without a copy.
+  void hold(std::shared_ptr<const char[]> bytes);
+  // Appends `text`, which lies in bytes passed to hold(), without a copy.
+  void push_back_held(std::string_view text);
   void pop_back() { erase(size() - 1); }
   // Element i becomes `text`.
   void set(std::size_t i, std::string_view text);
@@ -59,6 +66,10 @@ class TextColumn {
   void assign(std::size_t count, std::string_view text);
   // std::rotate over the elements [first, last): `middle` becomes first.
   void rotate(std::size_t first, std::size_t middle, std::size_t last);
+
+  // The elements at `indices`, in that order, sharing this column's bytes:
+  // a subset costs a view per element.
+  TextColumn shared_selection(std::span<const std::size_t> indices) const;
 
   bool operator==(const TextColumn& other) const { return views_ == other.views_; }
   // Element by element against any other list of texts.
@@ -73,7 +84,7 @@ class TextColumn {
  private:
   struct Block {
     std::shared_ptr<char[]> bytes;
-    std::size_t capacity = 0;
+    std::size_t capacity = 0;  // 0 for held bytes: never written
   };
   // A copy of `text` in the blocks (the same view when it lies there already
   // as the last element).

@@ -107,7 +107,7 @@ TextColumn EntryTitlesFor(Project& project, const Settings& settings, const Text
   if (settings.CleanTitles) {
     const std::vector<std::string> cleaned = CleanTitlePaths(project, settings, paths, ui);
     for (const std::string& title : cleaned) {
-      titles.push_back(taken.Claim(AddFolderDigits(title, settings.ImageFolders)));
+      taken.ClaimInto(titles, AddFolderDigits(title, settings.ImageFolders));
     }
     return titles;
   }
@@ -118,8 +118,8 @@ TextColumn EntryTitlesFor(Project& project, const Settings& settings, const Text
     if (++counted % EventInterval == 0) ui.ProcessEvents();
     const bool readsTitle = !settings.UseName && PassesMask(path, PageMask);
     if (readsTitle) pageTitle = ReadPageTitle(settings, path, cursor);
-    titles.push_back(taken.Claim(
-        AddFolderDigits(readsTitle ? std::string_view(pageTitle) : path, settings.ImageFolders)));
+    taken.ClaimInto(titles, AddFolderDigits(readsTitle ? std::string_view(pageTitle) : path,
+                                            settings.ImageFolders));
   }
   return titles;
 }

@@ -191,6 +191,7 @@ bool PlanRun(const IndexingRun& state, const StartIndexingOptions& options, RunP
   FolderCursor cursor(project.ProjectFolder);
   const bool bySize = options.FileCheck == EntryFileCheck::SizeEach;
   if (options.FileCheck == EntryFileCheck::FreshListings) project.Index.FileChecks.Forget();
+  std::vector<std::size_t> pages;          // the entries that are pages, in order
   std::vector<std::string> doomedFolders;  // relative, ending in a backslash
   for (const std::string& folder : plan.replacedFilesFolders) {
     if (StartsWith(folder, project.ProjectFolder))
@@ -223,17 +224,18 @@ bool PlanRun(const IndexingRun& state, const StartIndexingOptions& options, RunP
     plan.sizes[i] = weight;
     plan.total += weight;
     plan.entryBytes += entries.EntryTitles[i].size() + entries.EntryPaths[i].size();
-    if (PassesMask(path, PageMask)) run.PageList.push_back(path);
+    if (PassesMask(path, PageMask)) pages.push_back(i);
   }
   if (s.FolderPages) {
     // Navigation follows the order readers see: a folder's page where the folder is.
     plan.order = FolderPageOrder(entries, [&plan](std::size_t i) { return plan.sizes[i] >= 0; });
-    run.PageList.clear();
+    pages.clear();
     for (const WalkStep& step : plan.order) {
-      const std::string_view path = entries.EntryPaths[step.Entry];
-      if (PassesMask(path, PageMask)) run.PageList.push_back(path);
+      if (PassesMask(entries.EntryPaths[step.Entry], PageMask)) pages.push_back(step.Entry);
     }
   }
+  // The page list shares the entry paths' bytes.
+  run.PageList = entries.EntryPaths.shared_selection(pages);
   if (someMissing &&
       !state.ui->AskYesNo(state.strings[Slot::MissingFilesContinue], MessageIcon::Warning)) {
     state.ui->SetWaitCursor(false);

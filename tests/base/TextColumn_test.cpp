@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -127,6 +128,29 @@ TEST(TextColumnTest, ReplacedTextsAreCompactedAway) {
   EXPECT_NE(column[0].data(), before);
   EXPECT_LT(column.stored_bytes(), std::size_t{2} << 20);
   EXPECT_EQ(column[99], large + "99/99");
+}
+
+// Held bytes (a file read once) serve as storage without a copy and are never
+// written; a selection shares its source's bytes and outlives it.
+TEST(TextColumnTest, HeldBytesAndSharedSelections) {
+  const auto file = std::make_shared<const std::string>("alpha,beta,gamma");
+  TextColumn column;
+  column.hold(std::shared_ptr<const char[]>(file, file->data()));
+  const std::string_view text = *file;
+  column.push_back_held(text.substr(0, 5));
+  column.push_back_held(text.substr(6, 4));
+  column.push_back("delta");
+  column.set(0, "ALPHA");
+  EXPECT_EQ(*file, "alpha,beta,gamma");
+  EXPECT_EQ(column[1].data(), file->data() + 6);
+  EXPECT_EQ(column, (std::vector<std::string>{"ALPHA", "beta", "delta"}));
+
+  const std::vector<std::size_t> picked{2, 1};
+  TextColumn selection = column.shared_selection(picked);
+  EXPECT_EQ(selection[1].data(), column[1].data());
+  column = TextColumn{};
+  selection.push_back("epsilon");
+  EXPECT_EQ(selection, (std::vector<std::string>{"delta", "beta", "epsilon"}));
 }
 
 }  // namespace
