@@ -6,7 +6,8 @@
 #   the ratio (goal <= 1.2x) and create's peak memory (goal < 256 MiB);
 # - veltrix-cli generate of the project file it wrote: its peak (goal
 #   < 384 MiB);
-# - loading that project file alone (goal < 1.5 s).
+# - loading that project file alone, as veltrix-cli generate does (goal
+#   < 1.5 s), and with the index tree the window builds from it.
 # Not run by the tests.
 # Usage: bench/million.sh [WORK_DIR] [RUNS]   (needs -DVELTRIX_BENCH=ON: builds build-bench/)
 set -euo pipefail
@@ -41,10 +42,15 @@ rm -rf "$site/toc.html" "$site/toc_files"
 echo "PEAK generate: $(mib <"$work/generate.peak") MiB (goal < 384 MiB)"
 rm -rf "$site/toc.html" "$site/toc_files"
 
+# The best of three loads, with the load_project arguments given.
+best_load() {
+  local best= seconds
+  for _ in 1 2 3; do
+    seconds=$("$build/bin/load_project" "$@" | sed -n 's/.* in \([0-9.]*\) s$/\1/p')
+    best=$(awk -v a="${best:-$seconds}" -v b="$seconds" 'BEGIN { print (b < a ? b : a) }')
+  done
+  echo "$best"
+}
 echo "== loading $project"
-best=
-for _ in 1 2 3; do
-  seconds=$("$build/bin/load_project" "$project" | sed -n 's/.* in \([0-9.]*\) s$/\1/p')
-  best=$(awk -v a="${best:-$seconds}" -v b="$seconds" 'BEGIN { print (b < a ? b : a) }')
-done
-echo "LOAD project file: ${best} s, best of 3 (goal < 1.5 s)"
+echo "LOAD project file: $(best_load "$project") s, best of 3 (goal < 1.5 s)"
+echo "LOAD with the window's index tree: $(best_load --tree "$project") s, best of 3"

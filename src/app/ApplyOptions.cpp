@@ -40,14 +40,17 @@ void StorePositions(const std::optional<LinkPosition>& position, bool& left, boo
 }
 
 // Every folder segment of every title takes `digit` as its picture digit.
-void SetFolderDigits(std::vector<std::string>& titles, char digit) {
-  for (std::string& title : titles) {
+void SetFolderDigits(TextColumn& titles, char digit) {
+  std::string title;
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    title = titles[i];
     std::size_t start = 0;
     for (std::size_t slash = title.find('\\'); slash != std::string::npos;
          slash = title.find('\\', start)) {
       if (slash > start) title[start] = digit;
       start = slash + 1;
     }
+    titles.set(i, title);
   }
 }
 

@@ -66,16 +66,31 @@ std::size_t RFindNoCase(std::string_view haystack, std::string_view needle, std:
   return std::string_view::npos;
 }
 
+bool LineCursor::Next(std::string_view& line) {
+  if (rest_.empty()) return false;
+  // Two searches by memchr beat a test of every byte: the line feed, then a
+  // carriage return before it.
+  const char* begin = rest_.data();
+  const auto* feed = static_cast<const char*>(std::memchr(begin, '\n', rest_.size()));
+  const std::size_t searched =
+      feed == nullptr ? rest_.size() : static_cast<std::size_t>(feed - begin);
+  const auto* ret = static_cast<const char*>(std::memchr(begin, '\r', searched));
+  if (ret == nullptr && feed == nullptr) {
+    line = rest_;
+    rest_ = {};
+    return true;
+  }
+  const std::size_t end = ret != nullptr ? static_cast<std::size_t>(ret - begin) : searched;
+  line = rest_.substr(0, end);
+  const bool crLf = ret != nullptr && end + 1 < rest_.size() && rest_[end + 1] == '\n';
+  rest_.remove_prefix(end + (crLf ? 2 : 1));
+  return true;
+}
+
 std::vector<std::string_view> SplitLineViews(std::string_view text) {
   std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    lines.push_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
+  LineCursor cursor(text);
+  for (std::string_view line; cursor.Next(line);) lines.push_back(line);
   return lines;
 }
 

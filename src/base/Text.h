@@ -28,6 +28,17 @@ std::vector<std::string> SplitLines(std::string_view text);
 // SplitLines without the copies: views into `text`, valid while it is.
 std::vector<std::string_view> SplitLineViews(std::string_view text);
 
+// The lines SplitLineViews gives, one at a time, for a text too large for a
+// list of its lines: Next sets `line` and says whether there was one.
+class LineCursor {
+ public:
+  explicit LineCursor(std::string_view text) : rest_(text) {}
+  bool Next(std::string_view& line);
+
+ private:
+  std::string_view rest_;
+};
+
 // The lines joined with CR LF after each one.
 std::string JoinLinesCrLf(const std::vector<std::string>& lines);
 

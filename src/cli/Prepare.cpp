@@ -223,8 +223,11 @@ bool IsProjectFileSource(const std::string& source) {
 int LoadProjectArgument(CliContext& context, AppState& state, const std::string& source) {
   const OutputKind chosen = state.project.Output;
   state.project.RootCaption = context.options.caption.value_or(state.strings[Slot::RootCaption]);
-  if (!LoadProject(state.project, state.settings, state.controls, state.strings, *state.ui, source))
+  // The command line works on the lists alone: no index tree is built.
+  if (!LoadProject(state.project, state.settings, state.controls, state.strings, *state.ui, source,
+                   LoadedIndex::ListsOnly)) {
     return ExitError;
+  }
   if (context.options.output) state.project.Output = chosen;
   return ExitDone;
 }

@@ -18,36 +18,48 @@ namespace {
 
 constexpr std::int64_t EventInterval = 21;
 
-// The selected paths in natural order, or false when StopRequested was found
-// set. Moves the progress bar and lets events run as it goes.
-bool OrderSelectedFiles(Project& project, Ui& ui, std::vector<std::string>& ordered,
-                        std::size_t& selectedCount) {
-  std::vector<std::string_view> selected;
-  for (const std::string& element : project.ScannedFiles) {
-    if (!element.empty() && element[0] == StateCode::Selected)
-      selected.push_back(std::string_view(element).substr(1));
-  }
-  selectedCount = selected.size();
+bool IsSelected(std::string_view element) {
+  return !element.empty() && element[0] == StateCode::Selected;
+}
 
-  const std::int64_t count = static_cast<std::int64_t>(selected.size());
+// The selected paths in natural order, or false when StopRequested was found
+// set. Moves the progress bar and lets events run as it goes (Busy keeps
+// ScannedFiles as it is meanwhile). The paths are copied into one column, so
+// ScannedFiles can go before the titles are read.
+bool OrderSelectedFiles(Project& project, Ui& ui, TextColumn& ordered) {
+  std::size_t selectedCount = 0;
+  std::size_t selectedBytes = 0;
+  for (const std::string& element : project.ScannedFiles) {
+    if (!IsSelected(element)) continue;
+    ++selectedCount;
+    selectedBytes += element.size() - 1;
+  }
+
+  const std::int64_t count = static_cast<std::int64_t>(selectedCount);
   const std::int64_t progressStep = count / 100;
   const std::int64_t divisor = count == 0 ? 1 : count;
   NaturalSequence sequence;
-  for (std::int64_t i = 0; i < count; ++i) {
+  sequence.Reserve(selectedCount);
+  std::int64_t i = 0;
+  for (const std::string& element : project.ScannedFiles) {
+    if (!IsSelected(element)) continue;
     const std::int64_t counted = i + 1;
     if (counted % EventInterval == 0) ui.ProcessEvents();
     if (counted % (progressStep + 1) == 0) ui.SetProgress(i * 100 / divisor, 100);
     if (project.StopRequested) return false;
-    sequence.Insert(std::string(selected[static_cast<std::size_t>(i)]));
+    sequence.Insert(std::string_view(element).substr(1));
+    ++i;
   }
-  ordered = sequence.Take();
+  ordered.clear();
+  ordered.reserve(selectedCount, selectedBytes);
+  for (std::string_view path : sequence.Take()) ordered.push_back(path);
   return true;
 }
 
 // Clean titles need the whole run before any title is settled: every page is
 // read once for what it offers, then the run-wide rules choose.
 std::vector<std::string> CleanTitlePaths(const Project& project, const Settings& settings,
-                                         const std::vector<std::string>& paths, Ui& ui) {
+                                         const TextColumn& paths, Ui& ui) {
   std::vector<CleanTitleInput> inputs(paths.size());
   FolderCursor cursor(project.ProjectFolder);
   for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -70,12 +82,11 @@ std::vector<std::string> CleanTitlePaths(const Project& project, const Settings&
   }
   std::vector<std::string> titles = CleanRunTitles(inputs, settings.UseHead);
   for (std::size_t i = 0; i < titles.size(); ++i) {
-    const std::string& path = paths[i];
+    const std::string_view path = paths[i];
     const std::size_t slash = path.rfind('\\');
-    titles[i] =
-        titles[i].empty()
-            ? path
-            : (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + titles[i];
+    titles[i] = titles[i].empty()
+                    ? std::string(path)
+                    : std::string(path.substr(0, slash == path.npos ? 0 : slash + 1)) + titles[i];
   }
   return titles;
 }
@@ -83,40 +94,49 @@ std::vector<std::string> CleanTitlePaths(const Project& project, const Settings&
 // Reading the titles takes the longest, so events run here too (every 21
 // files); a stop asked for now comes too late to keep the selection and is
 // not taken.
-void AppendEntries(Project& project, const Settings& settings, std::vector<std::string>&& paths,
-                   Ui& ui) {
+// The titles of the new entries, one per path, unique among themselves and
+// the entries listed already.
+TextColumn EntryTitlesFor(Project& project, const Settings& settings, const TextColumn& paths,
+                          Ui& ui) {
+  const EntryLists& entries = project.Entries;
+  UniqueTitles taken(settings.UseName);
+  taken.Reserve(entries.size() + paths.size());
+  for (std::string_view title : entries.EntryTitles) taken.Add(title);
+  TextColumn titles;
+  titles.reserve(paths.size());
   if (settings.CleanTitles) {
     const std::vector<std::string> cleaned = CleanTitlePaths(project, settings, paths, ui);
-    EntryLists& entries = project.Entries;
-    UniqueTitles titles(settings.UseName);
-    for (const std::string& title : entries.EntryTitles) titles.Add(title);
-    const std::string image = std::to_string(settings.ImageTopics + 8);
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-      entries.push_back(titles.Claim(AddFolderDigits(cleaned[i], settings.ImageFolders)),
-                        std::move(paths[i]), image);
+    for (const std::string& title : cleaned) {
+      taken.ClaimInto(titles, AddFolderDigits(title, settings.ImageFolders));
     }
-    return;
+    return titles;
   }
-  EntryLists& entries = project.Entries;
-  UniqueTitles titles(settings.UseName);
-  titles.Reserve(entries.size() + paths.size());
-  entries.EntryTitles.reserve(entries.size() + paths.size());
-  entries.EntryPaths.reserve(entries.size() + paths.size());
-  entries.EntryImages.reserve(entries.size() + paths.size());
-  for (const std::string& title : entries.EntryTitles) titles.Add(title);
-  const std::string image = std::to_string(settings.ImageTopics + 8);
-
   FolderCursor cursor(project.ProjectFolder);
   std::string pageTitle;
   std::int64_t counted = 0;
-  for (std::string& path : paths) {
+  for (std::string_view path : paths) {
     if (++counted % EventInterval == 0) ui.ProcessEvents();
     const bool readsTitle = !settings.UseName && PassesMask(path, PageMask);
     if (readsTitle) pageTitle = ReadPageTitle(settings, path, cursor);
-    std::string title = titles.Claim(
-        AddFolderDigits(readsTitle ? std::string_view(pageTitle) : path, settings.ImageFolders));
-    entries.push_back(std::move(title), std::move(path), image);
+    taken.ClaimInto(titles, AddFolderDigits(readsTitle ? std::string_view(pageTitle) : path,
+                                            settings.ImageFolders));
   }
+  return titles;
+}
+
+void AppendEntries(Project& project, const Settings& settings, TextColumn&& paths, Ui& ui) {
+  TextColumn titles = EntryTitlesFor(project, settings, paths, ui);
+  const std::string image = std::to_string(settings.ImageTopics + 8);
+  EntryLists& entries = project.Entries;
+  if (entries.empty()) {
+    // The usual case: the new columns become the lists, with no copy.
+    entries.EntryTitles = std::move(titles);
+    entries.EntryPaths = std::move(paths);
+    entries.EntryImages.assign(entries.EntryPaths.size(), image);
+    return;
+  }
+  entries.reserve(entries.size() + paths.size());
+  for (std::size_t i = 0; i < paths.size(); ++i) entries.push_back(titles[i], paths[i], image);
 }
 
 void DiscardProject(Project& project, Ui& ui) {
@@ -140,12 +160,12 @@ bool MakeEntries(Project& project, const Settings& settings, const InterfaceStri
   project.IndexExists = true;
   ui.SetWaitCursor(true);
 
-  std::vector<std::string> ordered;
-  std::size_t selectedCount = 0;
-  if (!OrderSelectedFiles(project, ui, ordered, selectedCount)) {
+  TextColumn ordered;
+  if (!OrderSelectedFiles(project, ui, ordered)) {
     DiscardProject(project, ui);
     return false;
   }
+  const std::size_t selectedCount = ordered.size();
   if (selectedCount > 0) {
     // Past the last point where a stop keeps the selection: entering the
     // index phase empties it anyway, and freeing it now lowers the peak.
@@ -153,7 +173,6 @@ bool MakeEntries(Project& project, const Settings& settings, const InterfaceStri
     project.ScannedFiles.shrink_to_fit();
   }
   AppendEntries(project, settings, std::move(ordered), ui);
-  ordered = {};
   if (settings.FolderPages) PutFolderPagesFirst(project.Entries);
 
   if (selectedCount == 0) {

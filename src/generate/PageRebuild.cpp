@@ -29,8 +29,8 @@ std::optional<std::string> SideTarget(const std::string& projectFolder,
 NavigationTargets TargetsFor(const std::string& projectFolder, const RebuildRun& run,
                              const std::string& dots, std::int64_t position) {
   const std::string& indexPage = run.IndexPageRelativePath;
-  const auto side = [&](const std::string& target) {
-    return SideTarget(projectFolder, indexPage, dots, target);
+  const auto side = [&](std::string_view target) {
+    return SideTarget(projectFolder, indexPage, dots, std::string(target));
   };
   const auto& pages = run.PageList;
   const auto last = static_cast<std::int64_t>(pages.size()) - 1;

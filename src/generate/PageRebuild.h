@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/TextColumn.h"
 #include "base/Ui.h"
 #include "platform/PageWriter.h"
 #include "project/Project.h"
@@ -17,7 +18,7 @@ namespace veltrix {
 struct RebuildRun {
   // Relative paths (backslashes) of the entries that are pages, in entry
   // order: the Previous/Next order of the navigation links.
-  std::vector<std::string> PageList;
+  TextColumn PageList;
   // Base name of the index page and its files folder (OutputNames::PictureBase).
   std::string IndexFileName;
   OutputKind Output = OutputKind::SinglePage;

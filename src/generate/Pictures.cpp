@@ -75,7 +75,7 @@ void CopyPictures(const Settings& settings, const Project& project,
     CopyIfAbsent(images, files, std::to_string(settings.ImageTopics + 9) + ".gif", problems);
     // Entry pictures are replaced on every run; each distinct one is copied once.
     std::set<std::int64_t> copied;
-    for (const std::string& image : project.Entries.EntryImages) {
+    for (const std::string_view image : project.Entries.EntryImages) {
       const std::int64_t picture = EntryPictureNumber(image);
       if (picture == settings.ImageTopics + 8 || !copied.insert(picture).second) continue;
       const std::string name = std::to_string(picture + 1) + ".gif";

@@ -35,18 +35,18 @@ namespace {
 class SetAsideEntry {
  public:
   SetAsideEntry(EntryLists& lists, std::size_t index) : lists_(lists), index_(index) {
-    title_ = std::move(lists.EntryTitles[index]);
-    path_ = std::move(lists.EntryPaths[index]);
-    image_ = std::move(lists.EntryImages[index]);
-    lists.EntryTitles.erase(lists.EntryTitles.begin() + static_cast<std::ptrdiff_t>(index));
-    lists.EntryPaths.erase(lists.EntryPaths.begin() + static_cast<std::ptrdiff_t>(index));
-    lists.EntryImages.erase(lists.EntryImages.begin() + static_cast<std::ptrdiff_t>(index));
+    title_ = lists.EntryTitles[index];
+    path_ = lists.EntryPaths[index];
+    image_ = lists.EntryImages[index];
+    lists.EntryTitles.erase(index);
+    lists.EntryPaths.erase(index);
+    lists.EntryImages.erase(index);
   }
   ~SetAsideEntry() {
     const std::size_t at = std::min(index_, lists_.EntryTitles.size());
-    lists_.EntryTitles.insert(lists_.EntryTitles.begin() + static_cast<std::ptrdiff_t>(at), title_);
-    lists_.EntryPaths.insert(lists_.EntryPaths.begin() + static_cast<std::ptrdiff_t>(at), path_);
-    lists_.EntryImages.insert(lists_.EntryImages.begin() + static_cast<std::ptrdiff_t>(at), image_);
+    lists_.EntryTitles.insert(at, title_);
+    lists_.EntryPaths.insert(at, path_);
+    lists_.EntryImages.insert(at, image_);
   }
   SetAsideEntry(const SetAsideEntry&) = delete;
   SetAsideEntry& operator=(const SetAsideEntry&) = delete;
@@ -172,7 +172,7 @@ bool PlanRun(const IndexingRun& state, const StartIndexingOptions& options, RunP
   Project& project = state.project;
   const OutputKind kind = project.Output;
   if (IsPageKind(kind) && (s.AddLinksTop || s.AddLinksBottom)) {
-    const std::vector<std::string>& paths = project.Entries.EntryPaths;
+    const TextColumn& paths = project.Entries.EntryPaths;
     const auto found = std::find(paths.begin(), paths.end(), plan.names.IndexPage);
     if (found != paths.end()) {
       plan.setAside.emplace(project.Entries, static_cast<std::size_t>(found - paths.begin()));
@@ -191,13 +191,14 @@ bool PlanRun(const IndexingRun& state, const StartIndexingOptions& options, RunP
   FolderCursor cursor(project.ProjectFolder);
   const bool bySize = options.FileCheck == EntryFileCheck::SizeEach;
   if (options.FileCheck == EntryFileCheck::FreshListings) project.Index.FileChecks.Forget();
+  std::vector<std::size_t> pages;          // the entries that are pages, in order
   std::vector<std::string> doomedFolders;  // relative, ending in a backslash
   for (const std::string& folder : plan.replacedFilesFolders) {
     if (StartsWith(folder, project.ProjectFolder))
       doomedFolders.push_back(folder.substr(project.ProjectFolder.size()) + '\\');
   }
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const std::string& path = entries.EntryPaths[i];
+    const std::string_view path = entries.EntryPaths[i];
     if (std::any_of(doomedFolders.begin(), doomedFolders.end(),
                     [&path](const std::string& folder) { return StartsWith(path, folder); })) {
       someMissing = true;
@@ -223,17 +224,18 @@ bool PlanRun(const IndexingRun& state, const StartIndexingOptions& options, RunP
     plan.sizes[i] = weight;
     plan.total += weight;
     plan.entryBytes += entries.EntryTitles[i].size() + entries.EntryPaths[i].size();
-    if (PassesMask(path, PageMask)) run.PageList.push_back(path);
+    if (PassesMask(path, PageMask)) pages.push_back(i);
   }
   if (s.FolderPages) {
     // Navigation follows the order readers see: a folder's page where the folder is.
     plan.order = FolderPageOrder(entries, [&plan](std::size_t i) { return plan.sizes[i] >= 0; });
-    run.PageList.clear();
+    pages.clear();
     for (const WalkStep& step : plan.order) {
-      const std::string& path = entries.EntryPaths[step.Entry];
-      if (PassesMask(path, PageMask)) run.PageList.push_back(path);
+      if (PassesMask(entries.EntryPaths[step.Entry], PageMask)) pages.push_back(step.Entry);
     }
   }
+  // The page list shares the entry paths' bytes.
+  run.PageList = entries.EntryPaths.shared_selection(pages);
   if (someMissing &&
       !state.ui->AskYesNo(state.strings[Slot::MissingFilesContinue], MessageIcon::Warning)) {
     state.ui->SetWaitCursor(false);
@@ -276,7 +278,7 @@ bool WalkEntries(const IndexingRun& state, RunPlan& plan, IndexDocuments& docume
     if (i >= entries.size() || i >= plan.sizes.size()) break;
     if (plan.sizes[i] < 0) continue;
     remaining -= plan.sizes[i];
-    const std::string path = entries.EntryPaths[i];
+    const std::string path(entries.EntryPaths[i]);
     std::int64_t position = NotAPagePosition;
     if (PassesMask(path, PageMask)) position = pagePosition++;
     if (dryRun) {

@@ -1,17 +1,19 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
-#include <vector>
+#include <string_view>
+
+#include "base/TextColumn.h"
 
 namespace veltrix {
 
 // The three parallel lists of index entries, in display order (depth first).
-// Element i of each list describes entry i.
+// Element i of each list describes entry i. Each list keeps its texts in a
+// TextColumn: compact, and cheap to copy (a copy shares the stored bytes).
 struct EntryLists {
-  std::vector<std::string> EntryTitles;  // TitlePath of each entry, unique
-  std::vector<std::string> EntryPaths;   // relative path, backslash-separated
-  std::vector<std::string> EntryImages;  // decimal picture number (8 + topic picture)
+  TextColumn EntryTitles;  // TitlePath of each entry, unique
+  TextColumn EntryPaths;   // relative path, backslash-separated
+  TextColumn EntryImages;  // decimal picture number (8 + topic picture)
 
   std::size_t size() const { return EntryTitles.size(); }
   bool empty() const { return EntryTitles.empty(); }
@@ -25,10 +27,10 @@ struct EntryLists {
     EntryPaths.clear();
     EntryImages.clear();
   }
-  void push_back(std::string title, std::string path, std::string image) {
-    EntryTitles.push_back(std::move(title));
-    EntryPaths.push_back(std::move(path));
-    EntryImages.push_back(std::move(image));
+  void push_back(std::string_view title, std::string_view path, std::string_view image) {
+    EntryTitles.push_back(title);
+    EntryPaths.push_back(path);
+    EntryImages.push_back(image);
   }
   bool operator==(const EntryLists&) const = default;
 };

@@ -52,7 +52,7 @@ void FillFileList(Project& project, ShellServices& shell, const std::string& fol
     const std::string_view relative = std::string_view(element).substr(1);
     if (FolderPart(relative) != *relativeFolder) continue;
     const std::string_view name = relative.substr(relativeFolder->size());
-    if (codes.emplace(name, element[0]).second) order.Insert(std::string(name));
+    if (codes.emplace(name, element[0]).second) order.Insert(name);
   }
   if (codes.empty()) return;
 
@@ -63,8 +63,8 @@ void FillFileList(Project& project, ShellServices& shell, const std::string& fol
   }
 
   std::unordered_map<std::string, ShellNames> byExtension;
-  for (std::string& name : order.Take()) {
-    if (!onDisk.contains(name)) continue;
+  for (std::string_view name : order.Take()) {
+    if (!onDisk.contains(std::string(name))) continue;
     const char code = codes.at(name);
     const std::string path = NativePath(folder, name);
     auto [names, added] = byExtension.try_emplace(ToLowerAscii(PathExtension(name)));
@@ -74,7 +74,7 @@ void FillFileList(Project& project, ShellServices& shell, const std::string& fol
     row.IconName = names->second.iconName;
     row.Checked = code == StateCode::Selected;
     row.Silver = code == StateCode::NotEligible;
-    row.Name = std::move(name);
+    row.Name = name;
     list.Rows.push_back(std::move(row));
   }
 }

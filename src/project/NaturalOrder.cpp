@@ -1,11 +1,12 @@
 #include "project/NaturalOrder.h"
 
 #include <array>
-#include <list>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <memory_resource>
 #include <optional>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "base/Text.h"
@@ -90,8 +91,9 @@ void NaturalInsert(std::vector<std::string>& list, std::string_view text, bool w
 // first member of the next-higher number group at the deepest level that has
 // one; every group remembers its first member in list order.
 //
-// Keys are views into the names themselves: list nodes never move, so the
-// name that created a key keeps it alive.
+// Keys are views into the names themselves, which the caller keeps in place.
+// The list is a vector of nodes linked by index: a name costs its view and
+// two links, not a node allocation of its own.
 namespace {
 
 struct NumberLess {
@@ -113,7 +115,14 @@ struct FoldedEqual {
 
 // The index lives in one arena: its many small nodes are never freed one by
 // one, only all together when the sequence is taken.
-using Position = std::pmr::list<std::string>::iterator;
+using Position = std::uint32_t;  // a node of the list; kNoNode ends it
+constexpr Position kNoNode = UINT32_MAX;
+
+struct NameNode {
+  std::string_view name;
+  Position previous = kNoNode;
+  Position next = kNoNode;
+};
 
 struct Level;
 using LevelsByPrefix = std::pmr::unordered_map<std::string_view, Level*, FoldedHash, FoldedEqual>;
@@ -170,7 +179,9 @@ std::size_t CommonPrefixLength(std::string_view a, std::string_view b) {
 struct NaturalSequence::Impl {
   std::pmr::monotonic_buffer_resource arena;
   std::pmr::polymorphic_allocator<> allocate{&arena};
-  std::pmr::list<std::string> names{&arena};
+  std::vector<NameNode> names;
+  Position head = kNoNode;
+  Position tail = kNoNode;
   // First level: one per first-character class (the character itself, or
   // one class for all digits), then by folded prefix.
   std::array<LevelsByPrefix*, 257> roots{};
@@ -192,22 +203,30 @@ struct NaturalSequence::Impl {
     return IsDigit(text[0]) ? 256 : static_cast<unsigned char>(text[0]);
   }
 
-  void Insert(std::string text) {
-    // The name goes into a node of its own first, so the views below stay valid.
-    std::pmr::list<std::string> node(&arena);
-    node.push_back(std::move(text));
-    const std::string_view name = node.front();
+  // Links node `node` in before `target` (at the end for kNoNode).
+  void Link(Position node, Position target) {
+    NameNode& linked = names[node];
+    linked.next = target;
+    linked.previous = target == kNoNode ? tail : names[target].previous;
+    (linked.previous == kNoNode ? head : names[linked.previous].next) = node;
+    (target == kNoNode ? tail : names[target].previous) = node;
+  }
+
+  void Insert(std::string_view name) {
+    if (names.size() >= kNoNode) throw std::length_error("NaturalSequence: too many names");
+    const auto node = static_cast<Position>(names.size());
+    names.push_back({name});
     std::size_t shared = 0;
     if (!name.empty()) {
       shared = StepsOf(name, steps, previousSteps, CommonPrefixLength(name, previousName));
     }
     if (name.empty() || steps.empty()) {
-      names.splice(names.end(), node);
+      Link(node, kNoNode);
       return;
     }
     // One descent finds the deepest level with a higher number group and
     // makes the groups the new name joins.
-    Position target = names.end();
+    Position target = kNoNode;
     std::size_t targetDepth = 0;
     bool found = false;
     groups.clear();
@@ -236,7 +255,7 @@ struct NaturalSequence::Impl {
       }
       if (!same) {
         visit.at =
-            byNumber.emplace_hint(visit.at, steps[depth].number, NumberGroup{names.end(), nullptr});
+            byNumber.emplace_hint(visit.at, steps[depth].number, NumberGroup{kNoNode, nullptr});
       }
       groups.push_back({&visit.at->second, !same});
       visits.push_back(visit);
@@ -251,8 +270,8 @@ struct NaturalSequence::Impl {
     std::swap(previousSteps, steps);
     std::swap(previousVisits, visits);
 
-    const Position inserted = node.begin();
-    names.splice(target, node);
+    const Position inserted = node;
+    Link(node, target);
 
     // The new name is first in the groups it made, and in those at shallower
     // levels whose first member it now stands before.
@@ -268,15 +287,20 @@ struct NaturalSequence::Impl {
 NaturalSequence::NaturalSequence() : impl_(new Impl) {}
 NaturalSequence::~NaturalSequence() { delete impl_; }
 
-void NaturalSequence::Insert(std::string text) { impl_->Insert(std::move(text)); }
+void NaturalSequence::Reserve(std::size_t count) { impl_->names.reserve(count); }
+
+void NaturalSequence::Insert(std::string_view text) { impl_->Insert(text); }
 
 std::size_t NaturalSequence::size() const { return impl_->names.size(); }
 
-std::vector<std::string> NaturalSequence::Take() {
-  std::vector<std::string> result;
+std::vector<std::string_view> NaturalSequence::Take() {
+  std::vector<std::string_view> result;
   result.reserve(impl_->names.size());
-  for (auto& name : impl_->names) result.push_back(std::move(name));
-  impl_->names.clear();
+  for (Position at = impl_->head; at != kNoNode; at = impl_->names[at].next) {
+    result.push_back(impl_->names[at].name);
+  }
+  impl_->names = {};
+  impl_->head = impl_->tail = kNoNode;
   impl_->roots.fill(nullptr);
   impl_->previousName = {};
   impl_->previousSteps.clear();

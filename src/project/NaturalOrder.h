@@ -26,6 +26,7 @@ void NaturalInsert(std::vector<std::string>& list, std::string_view text, bool w
 
 // Builds the same list as repeated NaturalInsert (without codes) into an
 // initially empty list, in time close to linear: for many thousand names.
+// It orders views: the texts must stay in place until Take.
 class NaturalSequence {
  public:
   NaturalSequence();
@@ -33,10 +34,12 @@ class NaturalSequence {
   NaturalSequence(const NaturalSequence&) = delete;
   NaturalSequence& operator=(const NaturalSequence&) = delete;
 
-  void Insert(std::string text);
+  // Room for `count` names, so the list grows once.
+  void Reserve(std::size_t count);
+  void Insert(std::string_view text);
   std::size_t size() const;
   // The texts in their order; the sequence is empty afterwards.
-  std::vector<std::string> Take();
+  std::vector<std::string_view> Take();
 
  private:
   struct Impl;

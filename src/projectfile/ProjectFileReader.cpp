@@ -1,6 +1,7 @@
 #include "projectfile/ProjectFileReader.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "base/Extension.h"
@@ -55,19 +56,26 @@ void SelectAddress(std::vector<std::string>& list, const std::string& folder) {
   if (list.size() > 10) list.resize(10);
 }
 
-// True when some entry line's title nests deeper than MaxIndexNesting
-// folders (one backslash per folder segment).
-bool NestsTooDeep(const std::vector<std::string_view>& lines) {
-  for (std::size_t i = 2; i < lines.size(); ++i) {
-    const std::size_t first = lines[i].find(',');
-    const std::size_t second =
-        first == std::string_view::npos ? first : lines[i].find(',', first + 1);
+// The entry lines ahead of `lines`, looked over before any is taken.
+struct EntryLinesSurvey {
+  std::size_t count = 0;
+  // Some entry line's title nests deeper than MaxIndexNesting folders (one
+  // backslash per folder segment).
+  bool nestsTooDeep = false;
+};
+
+EntryLinesSurvey SurveyEntryLines(LineCursor lines) {
+  EntryLinesSurvey survey;
+  for (std::string_view line; lines.Next(line);) {
+    ++survey.count;
+    const std::size_t first = line.find(',');
+    const std::size_t second = first == std::string_view::npos ? first : line.find(',', first + 1);
     if (second == std::string_view::npos) continue;
     const auto depth =
-        std::count(lines[i].begin() + static_cast<std::ptrdiff_t>(second), lines[i].end(), '\\');
-    if (static_cast<std::size_t>(depth) > MaxIndexNesting) return true;
+        std::count(line.begin() + static_cast<std::ptrdiff_t>(second), line.end(), '\\');
+    if (static_cast<std::size_t>(depth) > MaxIndexNesting) survey.nestsTooDeep = true;
   }
-  return false;
+  return survey;
 }
 
 void Fail(const InterfaceStrings& strings, Ui& ui, int slot, std::string_view name) {
@@ -94,10 +102,14 @@ std::size_t PathEnd(std::string_view line, std::size_t first, const EntryFileTes
   return first;
 }
 
-}  // namespace
+// ParseProjectFileEntry with views into the line (the picture "10" aside).
+struct EntryFields {
+  std::string_view path;
+  std::string_view picture;
+  std::string_view title;
+};
 
-bool ParseProjectFileEntry(std::string_view line, ProjectFileEntry& entry,
-                           const EntryFileTest& fileExists) {
+bool SplitEntryLine(std::string_view line, EntryFields& fields, const EntryFileTest& fileExists) {
   std::size_t first = line.find(',');
   if (first == std::string_view::npos) return false;
   const std::size_t comma = line.find(',', first + 1);
@@ -108,29 +120,46 @@ bool ParseProjectFileEntry(std::string_view line, ProjectFileEntry& entry,
   const std::string_view path = line.substr(0, first);
   if (LeavesProjectFolder(path)) return false;
   const std::string_view picture = line.substr(first + 1, second - first - 1);
-  entry.path = path;
-  entry.picture = ReadPictureNumber(picture) ? std::string(picture) : "10";
-  entry.title = line.substr(second + 1);
+  fields.path = path;
+  fields.picture = ReadPictureNumber(picture) ? picture : std::string_view("10");
+  fields.title = line.substr(second + 1);
+  return true;
+}
+
+}  // namespace
+
+bool ParseProjectFileEntry(std::string_view line, ProjectFileEntry& entry,
+                           const EntryFileTest& fileExists) {
+  EntryFields fields;
+  if (!SplitEntryLine(line, fields, fileExists)) return false;
+  entry.path = fields.path;
+  entry.picture = fields.picture;
+  entry.title = fields.title;
   return true;
 }
 
 bool LoadProject(Project& project, Settings& settings, ControlStates& controls,
-                 const InterfaceStrings& strings, Ui& ui, const std::string& path) {
+                 const InterfaceStrings& strings, Ui& ui, const std::string& path,
+                 LoadedIndex made) {
   std::string bytes;
   if (!ReadWholeFile(path, bytes)) return Fail(strings, ui, Slot::FileCannotBeLoaded, path), false;
-  return LoadProjectText(project, settings, controls, strings, ui, path, std::move(bytes));
+  return LoadProjectText(project, settings, controls, strings, ui, path, std::move(bytes), made);
 }
 
 bool LoadProjectText(Project& project, Settings& settings, ControlStates& controls,
                      const InterfaceStrings& strings, Ui& ui, const std::string& path,
-                     std::string bytes) {
-  // Views into `bytes`, which lives to the end: one copy of each path and
-  // title (into the entry lists) instead of two.
-  const std::vector<std::string_view> lines = SplitLineViews(bytes);
-  if (lines.empty() || lines[0] != ProjectFileHeader)
+                     std::string bytes, LoadedIndex made) {
+  // The file's bytes become the entry lists' storage: the paths and titles
+  // are views into them, not copies (an entry edited later gets its own).
+  const auto file = std::make_shared<const std::string>(std::move(bytes));
+  // The lines are walked, not listed: a list would cost a view per entry.
+  LineCursor lines(*file);
+  std::string_view header;
+  if (!lines.Next(header) || header != ProjectFileHeader)
     return Fail(strings, ui, Slot::FileCannotBeLoaded, path), false;
 
-  const std::string_view second = lines.size() > 1 ? lines[1] : "";
+  std::string_view second;
+  lines.Next(second);
   const std::string_view folderText = second.empty() ? second : second.substr(1);
   const std::string folder = folderText.empty() ? "" : WithTrailingSeparator(folderText);
   if (folder.empty() || !DirectoryExists(folder)) {
@@ -138,7 +167,8 @@ bool LoadProjectText(Project& project, Settings& settings, ControlStates& contro
   }
   const char digit = second[0];
   if (digit < '1' || digit > '4') return Fail(strings, ui, Slot::FileCannotBeLoaded, path), false;
-  if (NestsTooDeep(lines)) {
+  const EntryLinesSurvey survey = SurveyEntryLines(lines);
+  if (survey.nestsTooDeep) {
     ui.ShowMessage(InsertName(strings[Slot::FileCannotBeLoaded], path) + "\r\n" +
                        InsertName(strings[Slot::NestsTooDeep], std::to_string(MaxIndexNesting)),
                    MessageIcon::Error);
@@ -153,18 +183,22 @@ bool LoadProjectText(Project& project, Settings& settings, ControlStates& contro
   project.ProjectFolder = folder;
 
   EntryLists loaded;
-  loaded.reserve(lines.size());
+  loaded.reserve(survey.count);
+  const std::shared_ptr<const char[]> held(file, file->data());
+  loaded.EntryTitles.hold(held);
+  loaded.EntryPaths.hold(held);
+  loaded.EntryImages.hold(held);
   std::array<bool, std::size(GroupOrder)> groups{};
   bool ungrouped = false;
-  ProjectFileEntry entry;
+  EntryFields entry;
   FolderCursor files(folder);
   const EntryFileTest fileExists = [&files](std::string_view path) {
     return files.HoldsFile(path);
   };
   std::size_t skipped = 0;  // lines with text that could not be taken
-  for (std::size_t i = 2; i < lines.size(); ++i) {
-    if (!ParseProjectFileEntry(lines[i], entry, fileExists)) {
-      if (!lines[i].empty()) ++skipped;
+  for (std::string_view line; lines.Next(line);) {
+    if (!SplitEntryLine(line, entry, fileExists)) {
+      if (!line.empty()) ++skipped;
       continue;
     }
     if (const std::string_view extension = PathExtension(entry.path); !extension.empty()) {
@@ -174,14 +208,22 @@ bool LoadProjectText(Project& project, Settings& settings, ControlStates& contro
         ungrouped = true;
       }
     }
-    loaded.push_back(std::move(entry.title), std::move(entry.path), std::move(entry.picture));
+    loaded.EntryTitles.push_back_held(entry.title);
+    loaded.EntryPaths.push_back_held(entry.path);
+    // The usual picture repeats: stored once, as consecutive equal texts are.
+    loaded.EntryImages.push_back(entry.picture);
   }
 
   project.Output = static_cast<OutputKind>(digit - '0');
   EmptyEntryLists(project);
   project.ScannedFiles.clear();  // a scan of another folder says nothing about this one
   project.Entries = std::move(loaded);
-  EnterIndexPhase(project, settings, strings, ui);
+  if (made == LoadedIndex::Tree) {
+    EnterIndexPhase(project, settings, strings, ui);
+  } else {
+    project.Undo.UndoCount = 0;
+    project.Undo.RedoCount = 0;
+  }
   DisableOptionControls(project, controls);
   ui.SetWaitCursor(false);
   if (skipped > 0) {

@@ -39,6 +39,11 @@ bool ParseProjectFileEntry(std::string_view line, ProjectFileEntry& entry,
 // file would take the memory of the whole machine to generate.
 inline constexpr std::size_t MaxIndexNesting = 1000;
 
+// What a load makes of the entries besides the lists: the window shows them
+// as the index tree; the command line only needs the lists, and a tree of a
+// million items costs seconds and a tree item per entry.
+enum class LoadedIndex { Tree, ListsOnly };
+
 // Loads the project file `path` and enters the index phase with its entries,
 // output kind and folder, the option `controls` disabled; the type boxes and
 // TypeFilter follow the entries' extensions. Returns false after showing a message when the file
@@ -47,13 +52,16 @@ inline constexpr std::size_t MaxIndexNesting = 1000;
 // then unchanged. Adds the file to the recent projects on success. Entry
 // lines that are skipped (ParseProjectFileEntry; empty lines aside) are
 // counted in one note (Ui::ShowNote) once the project is loaded.
+// With LoadedIndex::ListsOnly the index tree is not built (the lists, the
+// folder and the option states are loaded as above).
 bool LoadProject(Project& project, Settings& settings, ControlStates& controls,
-                 const InterfaceStrings& strings, Ui& ui, const std::string& path);
+                 const InterfaceStrings& strings, Ui& ui, const std::string& path,
+                 LoadedIndex made = LoadedIndex::Tree);
 
 // LoadProject for a file already read: `bytes` are its contents, `path` the
 // name messages and the recent projects use.
 bool LoadProjectText(Project& project, Settings& settings, ControlStates& controls,
                      const InterfaceStrings& strings, Ui& ui, const std::string& path,
-                     std::string bytes);
+                     std::string bytes, LoadedIndex made = LoadedIndex::Tree);
 
 }  // namespace veltrix

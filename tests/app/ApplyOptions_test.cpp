@@ -282,7 +282,7 @@ TEST_F(ApplyOptionsTest, IndexPicturesFollow) {
   EXPECT_EQ(state.project.Entries.EntryImages, (std::vector<std::string>{"13", "13", "13"}));
 
   // Nothing about pictures changed: the entries keep edited pictures.
-  state.project.Entries.EntryImages[0] = "20";
+  state.project.Entries.EntryImages.set(0, "20");
   model = Open();
   Ok(model);
   EXPECT_EQ(state.project.Entries.EntryImages[0], "20");

@@ -187,9 +187,9 @@ TEST_F(StartupTest, WholeJobHeadless) {
   // An edit as the editing commands make it: a snapshot, then the lists.
   PushHistory(state.project);
   EntryLists& entries = state.project.Entries;
-  std::swap(entries.EntryTitles[0], entries.EntryTitles[1]);
-  std::swap(entries.EntryPaths[0], entries.EntryPaths[1]);
-  std::swap(entries.EntryImages[0], entries.EntryImages[1]);
+  entries.EntryTitles.rotate(0, 1, 2);
+  entries.EntryPaths.rotate(0, 1, 2);
+  entries.EntryImages.rotate(0, 1, 2);
   RebuildIndexTree(state.project, state.settings);
   RefreshCommands(state);
   EXPECT_TRUE(state.commands.ToolbarEnabled(Command::Undo));

@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 namespace veltrix {
 namespace {
@@ -17,6 +18,35 @@ std::size_t ReferenceFind(std::string_view haystack, std::string_view needle, st
     if (EqualsNoCase(haystack.substr(pos, needle.size()), needle)) return pos;
   }
   return needle.empty() && from <= haystack.size() ? from : npos;
+}
+
+// The plain rule, byte by byte: a line ends at CR LF, LF or CR; a final line
+// end makes no empty line.
+std::vector<std::string> PlainLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    lines.emplace_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+// The line cursor's searches split every mix of line ends as the plain rule
+// does, lone CRs, LF CR pairs and ends at the very end included.
+TEST(LineCursorTest, AgreesWithThePlainRuleOnRandomText) {
+  std::mt19937 random(14);
+  const char alphabet[] = {'a', 'b', '\r', '\n'};
+  for (int round = 0; round < 2000; ++round) {
+    std::string text(random() % 24, 'a');
+    for (char& c : text) c = alphabet[random() % 4];
+    const std::vector<std::string_view> views = SplitLineViews(text);
+    ASSERT_EQ(std::vector<std::string>(views.begin(), views.end()), PlainLines(text))
+        << "round " << round;
+  }
 }
 
 TEST(FindNoCaseTest, FindsTagsInAnyCaseFromTheGivenPosition) {

@@ -37,7 +37,7 @@ class PageRebuildTest : public ::testing::Test {
   }
   // Writes the pages, makes them the PageList and rebuilds each.
   void RebuildAll(const std::vector<std::string>& pages) {
-    run.PageList = pages;
+    run.PageList = TextColumn(pages.begin(), pages.end());
     for (std::size_t i = 0; i < pages.size(); ++i) {
       if (!std::filesystem::exists(folder.PathOf(pages[i])))
         folder.Write(pages[i], Page("<p>" + pages[i] + "</p>"));
@@ -225,7 +225,7 @@ TEST_F(PageRebuildTest, LeavesPagesAlone) {
   for (const Case& c : cases) {
     folder.Age("p.htm");
     folder.Age("notes.txt");
-    run.PageList = c.pages;
+    run.PageList = TextColumn(c.pages.begin(), c.pages.end());
     EXPECT_FALSE(Rebuild(c.path, c.position)) << c.what;
     EXPECT_TRUE(folder.Aged("p.htm") && folder.Aged("notes.txt")) << c.what;
   }

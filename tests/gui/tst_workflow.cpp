@@ -28,7 +28,8 @@ void TickAll(WindowFixture& fixture) {
 }
 
 std::vector<std::string> Titles(const veltrix::AppState& state) {
-  return state.project.Entries.EntryTitles;
+  const veltrix::TextColumn& titles = state.project.Entries.EntryTitles;
+  return {titles.begin(), titles.end()};
 }
 
 // Drops `paths` on the window as a file manager would.

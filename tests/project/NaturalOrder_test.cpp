@@ -79,7 +79,9 @@ TEST(NaturalSequence, MatchesRepeatedInsertion) {
     for (int i = 0; i < count; ++i) names.push_back(RandomName(random));
     NaturalSequence sequence;
     for (const auto& name : names) sequence.Insert(name);
-    ASSERT_EQ(sequence.Take(), InsertAll(names)) << "round " << round;
+    const std::vector<std::string_view> ordered = sequence.Take();
+    ASSERT_EQ(std::vector<std::string>(ordered.begin(), ordered.end()), InsertAll(names))
+        << "round " << round;
   }
 }
 

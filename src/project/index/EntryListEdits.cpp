@@ -22,29 +22,23 @@ void MoveEntries(EntryLists& lists, std::size_t first, std::size_t count, std::s
   if (count == 0 || first + count > size || target > size) return;
   if (lists.EntryPaths.size() != size || lists.EntryImages.size() != size) return;
   if (target >= first + count) {
-    EachList(lists, [&](std::vector<std::string>& list) {
-      std::rotate(list.begin() + first, list.begin() + first + count, list.begin() + target);
-    });
+    EachList(lists, [&](TextColumn& list) { list.rotate(first, first + count, target); });
   } else if (target < first) {
-    EachList(lists, [&](std::vector<std::string>& list) {
-      std::rotate(list.begin() + target, list.begin() + first, list.begin() + first + count);
-    });
+    EachList(lists, [&](TextColumn& list) { list.rotate(target, first, first + count); });
   }
 }
 
 void EraseEntries(EntryLists& lists, std::size_t first, std::size_t count) {
-  EachList(lists, [&](std::vector<std::string>& list) {
-    if (first >= list.size()) return;
-    const std::size_t end = std::min(list.size(), first + count);
-    list.erase(list.begin() + first, list.begin() + end);
-  });
+  EachList(lists, [&](TextColumn& list) { list.erase(first, count); });
 }
 
 void ReplaceTitlePrefixes(EntryLists& lists, std::size_t first, std::size_t count,
                           std::size_t prefixLength, std::string_view replacement) {
   auto& titles = lists.EntryTitles;
   for (std::size_t i = first; i < first + count && i < titles.size(); ++i) {
-    titles[i].replace(0, std::min(prefixLength, titles[i].size()), replacement);
+    std::string title(titles[i]);
+    title.replace(0, std::min(prefixLength, title.size()), replacement);
+    titles.set(i, title);
   }
 }
 
@@ -52,10 +46,11 @@ bool MakeTitlesUnique(EntryLists& lists, bool useName) {
   UniqueTitles taken(useName);
   taken.Reserve(lists.size());
   bool changed = false;
-  for (std::string& title : lists.EntryTitles) {
+  TextColumn& titles = lists.EntryTitles;
+  for (std::size_t i = 0; i < titles.size(); ++i) {
     // Most titles are free already: claiming one in place costs no copy.
-    if (taken.ClaimIfFree(title)) continue;
-    title = taken.Claim(std::string_view(title));
+    if (taken.ClaimIfFree(titles[i])) continue;
+    titles.set(i, taken.Claim(titles[i]));
     changed = true;
   }
   return changed;

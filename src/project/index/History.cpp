@@ -17,18 +17,9 @@ constexpr std::int64_t RingSteps = 5;
 
 bool HoldsTitles(const EntryLists& lists) { return !lists.EntryTitles.empty(); }
 
-// `target` becomes a copy of `source`, its strings assigned in place so that
-// their storage serves again where it is large enough.
-void CopyReusing(EntryLists& target, const EntryLists& source) {
-  const auto copy = [](std::vector<std::string>& to, const std::vector<std::string>& from) {
-    if (to.size() > from.size()) to.resize(from.size());
-    for (std::size_t i = 0; i < to.size(); ++i) to[i] = from[i];
-    to.insert(to.end(), from.begin() + static_cast<std::ptrdiff_t>(to.size()), from.end());
-  };
-  copy(target.EntryTitles, source.EntryTitles);
-  copy(target.EntryPaths, source.EntryPaths);
-  copy(target.EntryImages, source.EntryImages);
-}
+// `target` becomes a copy of `source`: the lists share their stored texts,
+// so the copy costs a view per entry.
+void CopyReusing(EntryLists& target, const EntryLists& source) { target = source; }
 
 // After the ring turns no item is selected, so the item commands go off.
 void RebuildAfterTurn(Project& project, const Settings& settings) {

@@ -45,10 +45,11 @@ void TransformToSimpleList(Project& project, const Settings& settings) {
   auto& titles = project.Entries.EntryTitles;
   UniqueTitles taken(settings.UseName);
   taken.Reserve(titles.size());
-  for (std::string& title : titles) {
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    std::string_view title = titles[i];
     const std::size_t slash = title.rfind('\\');
-    if (slash != std::string::npos) title.erase(0, slash + 1);
-    title = taken.Claim(std::move(title));
+    if (slash != std::string_view::npos) title.remove_prefix(slash + 1);
+    titles.set(i, taken.Claim(title));
   }
   RebuildIndexTree(project, settings);
   TreeItem* root = project.Index.Root.get();

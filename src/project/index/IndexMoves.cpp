@@ -100,7 +100,9 @@ void MoveSelectionRight(Project& project, const Settings& settings, const Interf
   if (affected.count == 0) return;
   const std::string folder = enclosing + std::to_string(settings.ImageFolders) + name + '\\';
   for (std::size_t i = affected.first; i < affected.first + affected.count; ++i) {
-    entries.EntryTitles[i].insert(enclosing.size(), folder, enclosing.size());
+    std::string moved(entries.EntryTitles[i]);
+    moved.insert(enclosing.size(), folder, enclosing.size());
+    entries.EntryTitles.set(i, moved);
   }
   const std::string displayPath = DisplayPath(parent) + '\\' + name + '\\' + name;
   RebuildAndSelect(project, settings, strings, ui, displayPath);
@@ -127,7 +129,7 @@ void MoveSelectionLeft(Project& project, const Settings& settings, const Interfa
     if (index >= entries.size()) return;
     const EntrySpan folder = EntryRange(entries, ItemTitlePath(parent, true));
     const std::string outer = ItemTitlePath(parent->Parent, true);
-    entries.EntryTitles[index] = outer + selected->Text;
+    entries.EntryTitles.set(index, outer + selected->Text);
     // The entry lies inside its folder's run, so it ends as the run's last.
     const std::size_t target = folder.first + folder.count;
     MoveEntries(entries, index, 1, target);

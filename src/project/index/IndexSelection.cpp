@@ -74,7 +74,7 @@ std::string SelectionStatusText(const Project& project, const InterfaceStrings& 
   const EntryLists& entries = project.Entries;
   const std::size_t index = FindEntry(entries, ItemTitlePath(item, false));
   if (index >= entries.size() || index >= entries.EntryPaths.size()) return label;
-  const std::string& relative = entries.EntryPaths[index];
+  const std::string_view relative = entries.EntryPaths[index];
   const std::string full = NativePath(project.ProjectFolder, relative);
   return StatusPathText(label, FileExists(full) ? full : relative);
 }

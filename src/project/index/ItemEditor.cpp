@@ -71,7 +71,8 @@ void RenameFolder(Project& project, const Settings& settings, TreeItem* item, st
 void RenameTopic(Project& project, TreeItem* item, const std::string& name) {
   EntryLists& entries = project.Entries;
   const std::size_t index = FindEntry(entries, ItemTitlePath(item, false));
-  if (index < entries.size()) entries.EntryTitles[index] = ItemTitlePath(item->Parent, true) + name;
+  if (index < entries.size())
+    entries.EntryTitles.set(index, ItemTitlePath(item->Parent, true) + name);
   item->Text = name;
 }
 
@@ -166,10 +167,10 @@ void ApplyItemEditor(Project& project, const Settings& settings, const Interface
 
   EntryLists& entries = project.Entries;
   const bool entryHeld = setup.EntryFound && setup.Entry < entries.size();
-  if (relative && entryHeld) entries.EntryPaths[setup.Entry] = *relative;
+  if (relative && entryHeld) entries.EntryPaths.set(setup.Entry, *relative);
   if (!folder && pictureChanged) {
     const std::int64_t picture = 8 + values.PageRow;
-    if (entryHeld) entries.EntryImages[setup.Entry] = std::to_string(picture);
+    if (entryHeld) entries.EntryImages.set(setup.Entry, std::to_string(picture));
     item->Picture = picture;
   }
   if (nameChanged || (folder && pictureChanged)) {

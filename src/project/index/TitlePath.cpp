@@ -62,8 +62,7 @@ std::string ItemTitlePath(const TreeItem* item, bool withSlash) {
 
 namespace {
 
-std::size_t RunLength(const std::vector<std::string>& titles, std::size_t first,
-                      std::string_view prefix) {
+std::size_t RunLength(const TextColumn& titles, std::size_t first, std::string_view prefix) {
   std::size_t end = first;
   while (end < titles.size() && StartsWith(titles[end], prefix)) ++end;
   return end - first;

@@ -50,6 +50,14 @@ std::string UniqueTitles::Claim(std::string_view text) {
   return NumberedTitle(text);
 }
 
+void UniqueTitles::ClaimInto(TextColumn& titles, std::string_view text) {
+  const bool free = titles_.Insert(text, [&titles](std::string_view title) {
+    titles.push_back(title);
+    return titles.back();
+  });
+  if (!free) titles.push_back(NumberedTitle(text));
+}
+
 std::string UniqueTitles::NumberedTitle(std::string_view text) {
   const std::string_view extension = useName_ ? TitleExtension(text) : std::string_view();
   const std::string_view stem = text.substr(0, text.size() - extension.size());

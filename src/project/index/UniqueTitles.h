@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/StringViewSet.h"
+#include "base/TextColumn.h"
 
 namespace veltrix {
 
@@ -35,6 +36,10 @@ class UniqueTitles {
   std::string Claim(std::string_view text);
   // The same, keeping `text` itself when it is free already.
   std::string Claim(std::string&& text);
+  // Claim, appending the result to `titles`. A free text is kept as the
+  // column's new element rather than copied again: `titles` must only grow
+  // by push_back while this object lives (its elements stay in place).
+  void ClaimInto(TextColumn& titles, std::string_view text);
   // Takes `text` when it is free and says so; leaves everything as it was
   // when it is taken (Claim then gives its unique form).
   bool ClaimIfFree(std::string_view text) { return Take(text); }

@@ -24,7 +24,7 @@ class HistoryTest : public IndexFixture {
   }
   std::string Current() const {
     const auto& titles = state.project.Entries.EntryTitles;
-    return titles.empty() ? "" : titles.front();
+    return titles.empty() ? "" : std::string(titles.front());
   }
   // The tree is rebuilt from the restored lists.
   std::string Shown() const {

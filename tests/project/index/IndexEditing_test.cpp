@@ -23,7 +23,7 @@ class IndexEditingTest : public IndexFixture {
     ASSERT_NE(At(item), nullptr) << item;
     UpdateSelection(project, settings, strings, ui, At(item));
   }
-  const std::vector<std::string>& Titles() const { return state.project.Entries.EntryTitles; }
+  const TextColumn& Titles() const { return state.project.Entries.EntryTitles; }
   std::string SelectedPath() const {
     const TreeItem* item = state.project.Index.Selected;
     return item == nullptr ? "-" : DisplayPath(item);

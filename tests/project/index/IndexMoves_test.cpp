@@ -29,7 +29,7 @@ class IndexMovesTest : public IndexFixture {
   // The titles in list order, joined with blanks.
   std::string Titles() const {
     std::string text;
-    for (const std::string& title : state.project.Entries.EntryTitles) {
+    for (const std::string_view title : state.project.Entries.EntryTitles) {
       if (!text.empty()) text += ' ';
       text += title;
     }
@@ -37,7 +37,7 @@ class IndexMovesTest : public IndexFixture {
   }
   std::string Paths() const {
     std::string text;
-    for (const std::string& path : state.project.Entries.EntryPaths) {
+    for (const std::string_view path : state.project.Entries.EntryPaths) {
       if (!text.empty()) text += ' ';
       text += path;
     }

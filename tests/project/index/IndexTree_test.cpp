@@ -131,7 +131,7 @@ TEST_F(IndexTreeTest, DimmingIsCheckedWhenFirstNeeded) {
   SetEntries({{"a", "a.htm"}, {"b", "b.htm"}}, false);
   RebuildIndexTree(state.project, state.settings);
   PushHistory(state.project);
-  std::swap(state.project.Entries.EntryPaths[0], state.project.Entries.EntryPaths[1]);
+  state.project.Entries.EntryPaths.rotate(0, 1, 2);
   EXPECT_EQ(Tree(), "TOC:4{a:12 ~b:12}");
 
   // An entry set aside for a moment: asked again once the lists match.
@@ -191,7 +191,7 @@ TEST_F(IndexTreeTest, LookupMatchesLinearSearch) {
   plainRoot.Picture = RootPicture(settings);
   for (std::size_t i = 0; i < state.project.Entries.size(); ++i) {
     InsertEntryItem(settings, &plainRoot, state.project.Entries.EntryTitles[i],
-                    std::stoll(state.project.Entries.EntryImages[i]), true)
+                    std::stoll(std::string(state.project.Entries.EntryImages[i])), true)
         ->Dimmed = true;
   }
   EXPECT_EQ(withLookup, Dump(&plainRoot));

@@ -34,7 +34,7 @@ class ItemEditorTest : public IndexFixture {
       return std::optional<ItemEditorValues>(values);
     });
   }
-  const std::vector<std::string>& Titles() const { return state.project.Entries.EntryTitles; }
+  const TextColumn& Titles() const { return state.project.Entries.EntryTitles; }
 };
 
 // How the editor opens for each kind of item, with pictures on and off.

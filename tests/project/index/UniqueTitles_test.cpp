@@ -41,7 +41,8 @@ TEST(UniqueTitlesTest, Examples) {
 }
 
 // Claiming one title after another gives what the literal rule gives against
-// the growing list, including titles that look like earlier suffixes.
+// the growing list, including titles that look like earlier suffixes; so does
+// claiming into a column, whose elements the claims then keep as their own.
 TEST(UniqueTitlesTest, MatchesLiteralRuleOnRandomSequences) {
   const char* stems[] = {"a", "A", "a-1", "a-2", "a-1-1", "d\\a", "x.y\\a", "", "-1"};
   const char* extensions[] = {"", ".htm", "-1.htm", ".htm-1", ".", "\\b"};
@@ -50,6 +51,8 @@ TEST(UniqueTitlesTest, MatchesLiteralRuleOnRandomSequences) {
     for (int round = 0; round < 40; ++round) {
       std::vector<std::string> existing;
       UniqueTitles titles(useName);
+      UniqueTitles intoColumn(useName);
+      TextColumn column;
       const int preset = static_cast<int>(random() % 4);
       for (int i = 0; i < 300; ++i) {
         std::string text = std::string(stems[random() % std::size(stems)]) +
@@ -57,10 +60,13 @@ TEST(UniqueTitlesTest, MatchesLiteralRuleOnRandomSequences) {
         if (i < preset) {
           existing.push_back(text);
           titles.Add(text);
+          intoColumn.Add(text);
           continue;
         }
         const std::string expected = LiteralUniqueTitle(text, existing, useName);
         ASSERT_EQ(titles.Claim(text), expected) << text << " round " << round;
+        intoColumn.ClaimInto(column, text);
+        ASSERT_EQ(column.back(), expected) << text << " round " << round;
         existing.push_back(expected);
       }
     }
