@@ -151,7 +151,8 @@ int main(int argc, char** argv) {
     window.Dialogs().QueueAnswer({true, project});
     window.Run(ActionId::LoadProject);
   });
-  std::printf("  entries: %zu, now %.1f MiB\n", state.project.Entries.size(), CurrentMiB());
+  std::printf("  entries: %zu, now %.1f MiB, peak so far %.1f MiB\n", state.project.Entries.size(),
+              CurrentMiB(), PeakMiB());
   auto* tree = window.findChild<QTreeView*>(QStringLiteral("indexTree"));
   if (tree == nullptr || state.project.Index.Root == nullptr) {
     std::fprintf(stderr, "window_million: no index tree\n");

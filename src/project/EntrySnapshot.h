@@ -13,9 +13,12 @@ struct EntrySnapshot {
   SharedStringList Paths;
   SharedStringList Images;
 
-  static EntrySnapshot Of(const EntryLists& lists, const EntrySnapshot* like = nullptr) {
+  // `pathsLike`, when given, stands in for like's paths.
+  static EntrySnapshot Of(const EntryLists& lists, const EntrySnapshot* like = nullptr,
+                          const SharedStringList* pathsLike = nullptr) {
+    if (pathsLike == nullptr && like != nullptr) pathsLike = &like->Paths;
     return {SharedStringList::Of(lists.EntryTitles, like ? &like->Titles : nullptr),
-            SharedStringList::Of(lists.EntryPaths, like ? &like->Paths : nullptr),
+            SharedStringList::Of(lists.EntryPaths, pathsLike),
             SharedStringList::Of(lists.EntryImages, like ? &like->Images : nullptr)};
   }
   bool empty() const { return Titles.empty(); }

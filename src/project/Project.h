@@ -61,16 +61,11 @@ struct History {
 // The entry paths the last rebuild of the index tree made its topics from,
 // kept so that each topic's file can be checked when its dimming is first
 // needed, however the lists change meanwhile (project/index/IndexTree.h).
+// Shares its storage with the undo history's snapshots.
 struct DimmingSource {
-  std::string Folder;             // the project folder at the rebuild
-  std::string Paths;              // every entry path, one after another
-  std::vector<std::size_t> Ends;  // where entry i's path ends in Paths
-  std::size_t Unchecked = 0;      // topics still to check; all kept is freed at 0
-
-  std::string_view Path(std::size_t entry) const {
-    const std::size_t begin = entry == 0 ? 0 : Ends[entry - 1];
-    return std::string_view(Paths).substr(begin, Ends[entry] - begin);
-  }
+  std::string Folder;         // the project folder at the rebuild
+  SharedStringList Paths;     // every entry's path at the rebuild
+  std::size_t Unchecked = 0;  // topics still to check; the paths go at 0
 };
 
 // The index tree mirror: a root whose text is RootCaption, folder items and

@@ -53,8 +53,9 @@ bool MakeTitlesUnique(EntryLists& lists, bool useName) {
   taken.Reserve(lists.size());
   bool changed = false;
   for (std::string& title : lists.EntryTitles) {
-    // Most titles are free already: claiming one in place costs no copy.
-    if (taken.ClaimIfFree(title)) continue;
+    // Most titles are free already: claiming one in place costs no copy, and
+    // a title once passed is not changed again, so the set may point into it.
+    if (taken.ClaimIfFreeInPlace(title)) continue;
     title = taken.Claim(std::string_view(title));
     changed = true;
   }

@@ -18,9 +18,12 @@ constexpr std::int64_t RingSteps = 5;
 bool HoldsTitles(const EntryLists& lists) { return !lists.EntryTitles.empty(); }
 
 // A snapshot of the current lists, sharing storage with `like` (a state one
-// edit away) where they agree.
+// edit away) where they agree; without it, the paths share what the tree's
+// dimming keeps of them.
 EntrySnapshot Snapshot(const Project& project, const EntrySnapshot& like) {
-  return EntrySnapshot::Of(project.Entries, like.empty() ? nullptr : &like);
+  if (!like.empty()) return EntrySnapshot::Of(project.Entries, &like);
+  const SharedStringList& dimming = project.Index.Dimming.Paths;
+  return EntrySnapshot::Of(project.Entries, nullptr, dimming.empty() ? nullptr : &dimming);
 }
 
 // After the ring turns no item is selected, so the item commands go off.

@@ -148,24 +148,18 @@ TreeItem* InsertEntryItem(const Settings& settings, TreeItem* parent, std::strin
 
 namespace {
 
-// Keeps the entry paths for the dimming of the topics a rebuild makes.
+// Keeps the entry paths for the dimming of the topics a rebuild makes,
+// sharing what the previous source or the newest snapshot holds of them.
 void KeepDimmingSource(Project& project) {
   DimmingSource& source = project.Index.Dimming;
+  const SharedStringList& newest = project.Undo.Snapshots[0].Paths;
+  const SharedStringList* like = !source.Paths.empty() ? &source.Paths
+                                 : !newest.empty()     ? &newest
+                                                       : nullptr;
+  SharedStringList paths = SharedStringList::Of(project.Entries.EntryPaths, like);
   source = DimmingSource{};
   source.Folder = project.ProjectFolder;
-  const EntryLists& entries = project.Entries;
-  const std::size_t count = entries.EntryTitles.size();
-  std::size_t bytes = 0;
-  for (std::size_t i = 0; i < count && i < entries.EntryPaths.size(); ++i) {
-    bytes += entries.EntryPaths[i].size();
-  }
-  source.Paths.reserve(bytes);
-  source.Ends.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    // The lists are parallel; a short list reads as empty elements.
-    if (i < entries.EntryPaths.size()) source.Paths += entries.EntryPaths[i];
-    source.Ends.push_back(source.Paths.size());
-  }
+  source.Paths = std::move(paths);
 }
 
 // Marks `topic`, made for entry `entry`, as unchecked.
@@ -212,10 +206,9 @@ void ResolveItemDimming(Project& project, TreeItem* item) {
   DimmingSource& source = project.Index.Dimming;
   const std::size_t entry = item->UncheckedEntry - 1;
   item->UncheckedEntry = 0;
-  if (entry < source.Ends.size() &&
-      !project.Index.FileChecks.Exists(source.Folder, source.Path(entry))) {
-    item->Dimmed = true;
-  }
+  // The lists are parallel; a short list reads as empty elements.
+  const std::string_view path = entry < source.Paths.size() ? source.Paths[entry] : "";
+  if (!project.Index.FileChecks.Exists(source.Folder, path)) item->Dimmed = true;
   // Once every topic is checked the paths are no longer needed.
   if (source.Unchecked > 0 && --source.Unchecked == 0) source = DimmingSource{};
 }

@@ -38,6 +38,11 @@ class UniqueTitles {
   // Takes `text` when it is free and says so; leaves everything as it was
   // when it is taken (Claim then gives its unique form).
   bool ClaimIfFree(std::string_view text) { return Take(text); }
+  // The same without a copy: `text` must stay as it is while this object
+  // lives (the titles of a list gone through once, in order).
+  bool ClaimIfFreeInPlace(std::string_view text) {
+    return titles_.Insert(text, [](std::string_view same) { return same; });
+  }
 
  private:
   // A copy of `text` that lives as long as this object.

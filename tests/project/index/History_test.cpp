@@ -212,6 +212,27 @@ TEST_F(HistoryTest, SharedSnapshotsTurnLikePlainCopies) {
   for (int step = 0; step < 6; ++step) turn(step % 3 != 0);
 }
 
+// A history step stores what it shares with the state before it once: the
+// first one the paths the tree's dimming keeps, the next ones all but the
+// stretch the edit changed.
+TEST_F(HistoryTest, SnapshotsShareWhatTheyHaveInCommon) {
+  for (int i = 0; i < 5000; ++i) {
+    state.project.Entries.push_back("t" + std::to_string(i), "p" + std::to_string(i) + ".htm",
+                                    "12");
+  }
+  EnterIndexPhase(project, settings, strings, ui);
+  const auto& snapshots = state.project.Undo.Snapshots;
+  const auto chunks = [](const SharedStringList& list) { return list.SharedChunks(list); };
+  PushHistory(project);
+  const SharedStringList& dimming = state.project.Index.Dimming.Paths;
+  EXPECT_EQ(snapshots[0].Paths.SharedChunks(dimming), chunks(dimming));
+  state.project.Entries.EntryTitles[2500] += " renamed";
+  PushHistory(project);
+  EXPECT_EQ(snapshots[0].Titles.SharedChunks(snapshots[1].Titles), chunks(snapshots[1].Titles) - 1);
+  EXPECT_EQ(snapshots[0].Paths.SharedChunks(snapshots[1].Paths), chunks(snapshots[1].Paths));
+  EXPECT_EQ(snapshots[0].Lists(), state.project.Entries);
+}
+
 // After the ring turns no item is selected, so the item commands go off;
 // other commands keep their state.
 TEST_F(HistoryTest, TurningDisablesItemCommands) {
