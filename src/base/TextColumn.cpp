@@ -86,6 +86,17 @@ void TextColumn::insert(std::size_t i, std::string_view text) {
   CompactIfWasteful();
 }
 
+void TextColumn::insert(std::size_t i, std::span<const std::string_view> texts) {
+  std::vector<std::string_view> stored;
+  stored.reserve(texts.size());
+  for (std::string_view text : texts) {
+    stored.push_back(Store(text));
+    liveBytes_ += stored.back().size();
+  }
+  views_.insert(views_.begin() + static_cast<std::ptrdiff_t>(i), stored.begin(), stored.end());
+  CompactIfWasteful();
+}
+
 void TextColumn::erase(std::size_t first, std::size_t count) {
   if (first >= views_.size()) return;
   const std::size_t end = first + std::min(views_.size() - first, count);

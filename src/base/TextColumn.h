@@ -60,6 +60,8 @@ class TextColumn {
   void set(std::size_t i, std::string_view text);
   // `text` before element i (at the end for i == size()).
   void insert(std::size_t i, std::string_view text);
+  // `texts`, in their order, before element i: one move of the elements after.
+  void insert(std::size_t i, std::span<const std::string_view> texts);
   // Removes `count` elements from `first` on (fewer at the end).
   void erase(std::size_t first, std::size_t count = 1);
   // `count` elements, each `text`; its bytes are stored once.

@@ -190,7 +190,7 @@ bool MakeEntries(Project& project, const Settings& settings, const InterfaceStri
 void CreateIndexingProject(Project& project, const Settings& settings,
                            const InterfaceStrings& strings, Ui& ui, ControlStates& controls) {
   if (!MakeEntries(project, settings, strings, ui)) return;
-  for (EntryLists& snapshot : project.Undo.Snapshots) snapshot.clear();
+  for (EntrySnapshot& snapshot : project.Undo.Snapshots) snapshot.clear();
   EnterIndexPhase(project, settings, strings, ui);
   ui.SetWaitCursor(false);
   ui.SetProgress(0, 0);
@@ -200,7 +200,7 @@ void CreateIndexingProject(Project& project, const Settings& settings,
 bool CreateIndexEntries(Project& project, const Settings& settings, const InterfaceStrings& strings,
                         Ui& ui) {
   if (!MakeEntries(project, settings, strings, ui)) return false;
-  for (EntryLists& snapshot : project.Undo.Snapshots) snapshot.clear();
+  for (EntrySnapshot& snapshot : project.Undo.Snapshots) snapshot.clear();
   ui.SetWaitCursor(false);
   ui.SetProgress(0, 0);
   return true;

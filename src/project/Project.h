@@ -5,11 +5,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "project/Commands.h"
 #include "project/EntryFileChecks.h"
 #include "project/EntryLists.h"
+#include "project/EntrySnapshot.h"
 #include "project/TreeItem.h"
 
 namespace veltrix {
@@ -49,10 +51,21 @@ struct ControlStates {
 
 // The undo history: four snapshots (Snapshot1 newest) and the counters that
 // enable Undo and Redo. With the current lists they form a ring of five.
+// The snapshots share the storage of what they have in common.
 struct History {
-  std::array<EntryLists, 4> Snapshots;  // [0] is Snapshot1
+  std::array<EntrySnapshot, 4> Snapshots;  // [0] is Snapshot1
   std::int64_t UndoCount = 0;
   std::int64_t RedoCount = 0;
+};
+
+// The entry paths the last rebuild of the index tree made its topics from,
+// kept so that each topic's file can be checked when its dimming is first
+// needed, however the lists change meanwhile (project/index/IndexTree.h).
+// Shares its storage with the undo history's snapshots.
+struct DimmingSource {
+  std::string Folder;         // the project folder at the rebuild
+  SharedStringList Paths;     // every entry's path at the rebuild
+  std::size_t Unchecked = 0;  // topics still to check; the paths go at 0
 };
 
 // The index tree mirror: a root whose text is RootCaption, folder items and
@@ -63,9 +76,7 @@ struct IndexTree {
   TreeItem* Selected = nullptr;  // never dangles: cleared whenever items are freed
   ItemCommandFlags SelectionCommands;
   EntryFileChecks FileChecks;  // what the dimming found on disk, kept across rebuilds
-  // Entry i's topic item while its dimming is unchecked: from a rebuild
-  // until ResolveDimming (project/index/IndexTree.h); empty once checked.
-  std::vector<TreeItem*> UncheckedTopics;
+  DimmingSource Dimming;
 };
 
 // Views follow the core: every operation bumps the counter of each aspect it

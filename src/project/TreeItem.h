@@ -18,6 +18,9 @@ struct TreeItem {
   bool Bold = false;
   bool Dimmed = false;  // the "cut" look of an entry whose file is missing
   bool Expanded = false;
+  // Index topics from a rebuild: 1 + the topic's position among the paths
+  // the rebuild kept for the dimming, while its file is unchecked; else 0.
+  std::uint32_t UncheckedEntry = 0;
   TreeItem* Parent = nullptr;
   std::vector<std::unique_ptr<TreeItem>> Children;
 

@@ -17,9 +17,14 @@ constexpr std::int64_t RingSteps = 5;
 
 bool HoldsTitles(const EntryLists& lists) { return !lists.EntryTitles.empty(); }
 
-// `target` becomes a copy of `source`: the lists share their stored texts,
-// so the copy costs a view per entry.
-void CopyReusing(EntryLists& target, const EntryLists& source) { target = source; }
+// A snapshot of the current lists, sharing storage with `like` (a state one
+// edit away) where they agree; without it, the paths share what the tree's
+// dimming keeps of them.
+EntrySnapshot Snapshot(const Project& project, const EntrySnapshot& like) {
+  if (!like.empty()) return EntrySnapshot::Of(project.Entries, &like);
+  const SharedStringList& dimming = project.Index.Dimming.Paths;
+  return EntrySnapshot::Of(project.Entries, nullptr, dimming.empty() ? nullptr : &dimming);
+}
 
 // After the ring turns no item is selected, so the item commands go off.
 void RebuildAfterTurn(Project& project, const Settings& settings) {
@@ -40,46 +45,35 @@ void CountStep(Project& project, std::int64_t& own, std::int64_t& other) {
 }  // namespace
 
 void PushHistory(Project& project) {
-  // The lists are about to change: the dimming of the tree built from them
-  // is settled first, while each topic still matches its entry.
-  ResolveDimming(project);
   History& history = project.Undo;
   auto& snapshots = history.Snapshots;
   if (++history.UndoCount == 1) ++project.Revisions.Commands;
 
-  // The oldest snapshot falls off; its strings are kept as storage for the
-  // copy of the current lists, so a large index is copied without an
-  // allocation per entry once the ring is full.
-  EntryLists spare;
-  if (HoldsTitles(snapshots[3])) spare = std::move(snapshots[3]);
-  snapshots[3].clear();
-  // Shift each held snapshot one older; an empty one leaves a gap that moves
-  // along with the others.
+  // The oldest snapshot falls off and each other one moves one older; an
+  // empty one leaves a gap that moves along with the others.
   for (std::size_t older = 3; older >= 1; --older) {
-    EntryLists& newer = snapshots[older - 1];
-    if (HoldsTitles(newer)) {
-      snapshots[older] = std::move(newer);
-      newer.clear();
-    }
+    snapshots[older] = std::move(snapshots[older - 1]);
   }
-  if (HoldsTitles(project.Entries)) {
-    CopyReusing(spare, project.Entries);
-    snapshots[0] = std::move(spare);
-  }
+  // The newest held state before this one differs from the current lists by
+  // the last edit alone: most of the new snapshot is shared with it.
+  EntrySnapshot current;
+  if (HoldsTitles(project.Entries)) current = Snapshot(project, snapshots[1]);
+  snapshots[0] = std::move(current);
 }
 
 void Undo(Project& project, const Settings& settings, const InterfaceStrings& strings, Ui& ui) {
   History& history = project.Undo;
   CountStep(project, history.UndoCount, history.RedoCount);
   auto& snapshots = history.Snapshots;
-  if (!HoldsTitles(snapshots[0])) {
+  if (snapshots[0].empty()) {
     ui.ShowMessage(strings[Slot::ChangesNotFound], MessageIcon::Warning);
     return;
   }
   // current <- Snapshot1 <- Snapshot2 <- Snapshot3 <- Snapshot4 <- current
-  EntryLists& current = project.Entries;
-  std::swap(current, snapshots[0]);
-  for (std::size_t i = 0; i + 1 < snapshots.size(); ++i) std::swap(snapshots[i], snapshots[i + 1]);
+  EntrySnapshot current = Snapshot(project, snapshots[0]);
+  snapshots[0].AssignTo(project.Entries);
+  for (std::size_t i = 0; i + 1 < snapshots.size(); ++i) snapshots[i] = std::move(snapshots[i + 1]);
+  snapshots[3] = std::move(current);
   RebuildAfterTurn(project, settings);
 }
 
@@ -87,14 +81,15 @@ void Redo(Project& project, const Settings& settings, const InterfaceStrings& st
   History& history = project.Undo;
   CountStep(project, history.RedoCount, history.UndoCount);
   auto& snapshots = history.Snapshots;
-  if (!HoldsTitles(snapshots[3])) {
+  if (snapshots[3].empty()) {
     ui.ShowMessage(strings[Slot::ChangesNotFound], MessageIcon::Warning);
     return;
   }
   // current -> Snapshot4 -> Snapshot3 -> Snapshot2 -> Snapshot1 -> current
-  EntryLists& current = project.Entries;
-  std::swap(current, snapshots[3]);
-  for (std::size_t i = 3; i >= 1; --i) std::swap(snapshots[i], snapshots[i - 1]);
+  EntrySnapshot current = Snapshot(project, snapshots[3]);
+  snapshots[3].AssignTo(project.Entries);
+  for (std::size_t i = 3; i >= 1; --i) snapshots[i] = std::move(snapshots[i - 1]);
+  snapshots[0] = std::move(current);
   RebuildAfterTurn(project, settings);
 }
 

@@ -9,16 +9,16 @@
 namespace veltrix {
 
 void EmptyEntryLists(Project& project) {
-  // The tree may stay on show after the lists are gone.
-  ResolveDimming(project);
+  // The tree may stay on show after the lists are gone: its dimming has its
+  // own copy of the paths.
   project.Entries.clear();
-  for (EntryLists& snapshot : project.Undo.Snapshots) snapshot.clear();
+  for (EntrySnapshot& snapshot : project.Undo.Snapshots) snapshot.clear();
 }
 
 void ShowLoneRoot(Project& project, const Settings& settings) {
   IndexTree& tree = project.Index;
   DisableItemCommands(project);
-  tree.UncheckedTopics.clear();
+  tree.Dimming = DimmingSource{};
   tree.Root = std::make_unique<TreeItem>();
   ++project.Revisions.IndexTree;
   tree.Root->Text = project.RootCaption;

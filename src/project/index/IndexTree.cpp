@@ -1,5 +1,6 @@
 #include "project/index/IndexTree.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,13 +146,39 @@ TreeItem* InsertEntryItem(const Settings& settings, TreeItem* parent, std::strin
   return AppendEntryItem(settings, parent, titlePath, picture, topic, lookup);
 }
 
+namespace {
+
+// Keeps the entry paths for the dimming of the topics a rebuild makes,
+// sharing what the previous source or the newest snapshot holds of them.
+void KeepDimmingSource(Project& project) {
+  DimmingSource& source = project.Index.Dimming;
+  const SharedStringList& newest = project.Undo.Snapshots[0].Paths;
+  const SharedStringList* like = !source.Paths.empty() ? &source.Paths
+                                 : !newest.empty()     ? &newest
+                                                       : nullptr;
+  SharedStringList paths = SharedStringList::Of(project.Entries.EntryPaths, like);
+  source = DimmingSource{};
+  source.Folder = project.ProjectFolder;
+  source.Paths = std::move(paths);
+}
+
+// Marks `topic`, made for entry `entry`, as unchecked.
+void AwaitDimming(DimmingSource& source, TreeItem* topic, std::size_t entry) {
+  // Past what the mark can hold (never in practice) the topic is not dimmed.
+  if (entry >= std::numeric_limits<std::uint32_t>::max()) return;
+  topic->UncheckedEntry = static_cast<std::uint32_t>(entry + 1);
+  ++source.Unchecked;
+}
+
+}  // namespace
+
 void RebuildIndexTree(Project& project, const Settings& settings) {
   DisableItemCommands(project);
-  std::vector<TreeItem*>& unchecked = project.Index.UncheckedTopics;
-  unchecked.clear();
   // The dimming shows the disk as it is now: files may have come or gone
   // since the last rebuild.
   project.Index.FileChecks.Forget();
+  KeepDimmingSource(project);
+  DimmingSource& dimming = project.Index.Dimming;
   project.Index.Root = std::make_unique<TreeItem>();
   ++project.Revisions.IndexTree;
   TreeItem* root = project.Index.Root.get();
@@ -162,28 +189,44 @@ void RebuildIndexTree(Project& project, const Settings& settings) {
   const EntryLists& entries = project.Entries;
   FolderLookup lookup;
   FolderChain chain;
-  unchecked.reserve(entries.EntryTitles.size());
   for (std::size_t i = 0; i < entries.EntryTitles.size(); ++i) {
     // The lists are parallel; a short list reads as empty elements rather
     // than past its end.
     const std::string_view image =
         i < entries.EntryImages.size() ? std::string_view(entries.EntryImages[i]) : "";
-    unchecked.push_back(
-        chain.Insert(settings, root, entries.EntryTitles[i], ParsePictureNumber(image), lookup));
+    TreeItem* topic =
+        chain.Insert(settings, root, entries.EntryTitles[i], ParsePictureNumber(image), lookup);
+    AwaitDimming(dimming, topic, i);
   }
+  if (dimming.Unchecked == 0) dimming = DimmingSource{};
+}
+
+void ResolveItemDimming(Project& project, TreeItem* item) {
+  if (item == nullptr || item->UncheckedEntry == 0) return;
+  DimmingSource& source = project.Index.Dimming;
+  const std::size_t entry = item->UncheckedEntry - 1;
+  item->UncheckedEntry = 0;
+  // The lists are parallel; a short list reads as empty elements.
+  const std::string_view path = entry < source.Paths.size() ? source.Paths[entry] : "";
+  if (!project.Index.FileChecks.Exists(source.Folder, path)) item->Dimmed = true;
+  // Once every topic is checked the paths are no longer needed.
+  if (source.Unchecked > 0 && --source.Unchecked == 0) source = DimmingSource{};
 }
 
 void ResolveDimming(Project& project) {
-  std::vector<TreeItem*>& unchecked = project.Index.UncheckedTopics;
-  if (unchecked.empty()) return;
-  const EntryLists& entries = project.Entries;
-  if (unchecked.size() != entries.EntryTitles.size()) return;
-  for (std::size_t i = 0; i < unchecked.size(); ++i) {
-    const std::string_view path =
-        i < entries.EntryPaths.size() ? std::string_view(entries.EntryPaths[i]) : "";
-    if (!project.Index.FileChecks.Exists(project.ProjectFolder, path)) unchecked[i]->Dimmed = true;
+  TreeItem* root = project.Index.Root.get();
+  if (root == nullptr || project.Index.Dimming.Unchecked == 0) return;
+  // Without recursion: a title from a project file may nest thousands of levels.
+  std::vector<TreeItem*> pending{root};
+  while (!pending.empty() && project.Index.Dimming.Unchecked > 0) {
+    TreeItem* item = pending.back();
+    pending.pop_back();
+    ResolveItemDimming(project, item);
+    // In list order, so the checks go through each folder once.
+    for (auto child = item->Children.rbegin(); child != item->Children.rend(); ++child) {
+      pending.push_back(child->get());
+    }
   }
-  unchecked.clear();
 }
 
 namespace {

@@ -58,20 +58,23 @@ class FolderLookup {
 // Replaces the whole index tree from the three lists: a bold root with
 // RootCaption and the root picture, then every entry in list order through
 // InsertEntryItem. An entry whose file (ProjectFolder + EntryPaths element)
-// does not exist is dimmed, once ResolveDimming has run; what earlier checks
-// found is dropped, so the dimming follows the disk at each rebuild. Call
+// does not exist is dimmed once its topic's dimming is resolved; what earlier
+// checks found is dropped, so the dimming follows the disk at each rebuild. Call
 // ExpandFrom(root) afterwards. Does not change the tree's enabled state. The
 // selection is cleared and the item commands turned off;
 // Revisions.IndexTree, IndexSelection and Commands move.
 void RebuildIndexTree(Project& project, const Settings& settings);
 
-// Dims the topics of the last rebuild whose files are missing. The files are
+// Dims a topic of the last rebuild when its file is missing. Files are
 // checked when something needs the answer, not at each rebuild: a view calls
-// this before it reads Dimmed, and PushHistory before the lists change (a
-// topic is matched to its entry by position). The checks list each folder
-// once per rebuild (the tree's FileChecks). Part of the rebuild that announced it, so it moves no
-// revision; nothing to do once done, or while the lists hold another number
-// of entries than the tree was built from (an entry set aside for a moment).
+// this for an item before it reads its Dimmed, so a large index checks only
+// the topics shown. The rebuild keeps the paths it read (the tree's
+// Dimming), so the lists may change meanwhile. The checks list each folder
+// once per rebuild (the tree's FileChecks). Part of the rebuild that made the
+// topic, so it moves no revision; nothing to do for a checked item or one
+// made otherwise.
+void ResolveItemDimming(Project& project, TreeItem* item);
+// The same for every topic of the tree still unchecked.
 void ResolveDimming(Project& project);
 
 // Expands `item`, its following siblings and all their descendants that have

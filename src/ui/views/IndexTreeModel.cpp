@@ -8,13 +8,10 @@
 namespace veltrix::views {
 
 IndexTreeModel::IndexTreeModel(veltrix::AppState& state, QObject* parent)
-    : TreeItemModel(
-          [&state] {
-            // The view reads Dimmed: the files are checked when first shown.
-            ResolveDimming(state.project);
-            return state.project.Index.Root.get();
-          },
-          [&state] { return state.project.Revisions.IndexTree; }, parent) {
+    : TreeItemModel([&state] { return state.project.Index.Root.get(); },
+                    [&state] { return state.project.Revisions.IndexTree; }, parent) {
+  // A topic's file is checked when the topic is first shown.
+  SetItemSettler([&state](TreeItem* item) { ResolveItemDimming(state.project, item); });
   SetPictures(LoadIndexPictures(ToDisplay(state.ProgramFolder) + QStringLiteral("Images")));
 }
 

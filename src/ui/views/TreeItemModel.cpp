@@ -67,8 +67,9 @@ int TreeItemModel::rowCount(const QModelIndex& parent) const {
 int TreeItemModel::columnCount(const QModelIndex&) const { return 1; }
 
 QVariant TreeItemModel::data(const QModelIndex& index, int role) const {
-  const TreeItem* item = ItemAt(index);
+  TreeItem* item = ItemAt(index);
   if (item == nullptr) return {};
+  if (settle_ && (role == Qt::DecorationRole || role == Qt::ForegroundRole)) settle_(item);
   switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:

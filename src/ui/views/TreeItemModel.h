@@ -24,6 +24,9 @@ class TreeItemModel : public QAbstractItemModel {
  public:
   using RootSource = std::function<TreeItem*()>;
   using RevisionSource = std::function<std::uint64_t()>;
+  // Brings an item's look up to date before the model reads it (the index
+  // tree's dimming, checked only for the items shown).
+  using ItemSettler = std::function<void(TreeItem*)>;
 
   TreeItemModel(RootSource root, RevisionSource revision, QObject* parent = nullptr);
 
@@ -36,6 +39,7 @@ class TreeItemModel : public QAbstractItemModel {
   bool UpToDate() const { return seenOnce_ && seenRevision_ == revision_(); }
   // Picture p of an item is pictures[p]; a number outside the list shows none.
   void SetPictures(QList<QIcon> pictures);
+  void SetItemSettler(ItemSettler settle) { settle_ = std::move(settle); }
   bool HasPicture(const TreeItem& item) const {
     return item.Picture >= 0 && item.Picture < pictures_.size();
   }
@@ -55,6 +59,7 @@ class TreeItemModel : public QAbstractItemModel {
  private:
   RootSource root_;
   RevisionSource revision_;
+  ItemSettler settle_;
   std::uint64_t seenRevision_ = 0;
   bool seenOnce_ = false;
   QList<QIcon> pictures_;

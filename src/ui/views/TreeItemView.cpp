@@ -52,8 +52,13 @@ void TreeItemView::ApplyExpansion() {
     const TreeItem* item = TreeItemModel::ItemAt(index);
     if (!item->Expanded || item->Children.empty()) continue;
     setExpanded(index, true);
+    // Only folders can be expanded: a large index is mostly leaves, which
+    // need no index made for them here.
     const int rows = static_cast<int>(item->Children.size());
-    for (int row = 0; row < rows; ++row) pending.push_back(model_->index(row, 0, index));
+    for (int row = 0; row < rows; ++row) {
+      const TreeItem* child = item->Children[static_cast<std::size_t>(row)].get();
+      if (child->Expanded && child->HasChildren()) pending.push_back(model_->index(row, 0, index));
+    }
   }
   applying_ = false;
 }

@@ -17,7 +17,9 @@ class IndexPhaseTest : public IndexFixture {
     state.project.Folders.Shown = state.project.Folders.Root.get();
     state.project.Undo.UndoCount = 3;
     state.project.Undo.RedoCount = 2;
-    state.project.Undo.Snapshots[2].push_back("old", "old.htm", "8");
+    EntryLists old;
+    old.push_back("old", "old.htm", "8");
+    state.project.Undo.Snapshots[2] = EntrySnapshot::Of(old);
     state.project.Index.Root = std::make_unique<TreeItem>();
     state.project.Index.Root->AppendChild("stale", 12);
     state.project.RootCaption = "Guide";
@@ -63,8 +65,8 @@ TEST_F(IndexPhaseTest, LoneRootAndEmptyLists) {
 
   EmptyEntryLists(project);
   EXPECT_EQ(state.project.Entries, EntryLists{});
-  for (const EntryLists& snapshot : state.project.Undo.Snapshots) {
-    EXPECT_EQ(snapshot, EntryLists{});
+  for (const EntrySnapshot& snapshot : state.project.Undo.Snapshots) {
+    EXPECT_EQ(snapshot.Lists(), EntryLists{});
   }
   EXPECT_EQ(state.project.Undo.UndoCount, 3);
   EXPECT_EQ(state.project.Undo.RedoCount, 2);

@@ -118,8 +118,8 @@ TEST_F(IndexTreeTest, MissingFileIsDimmed) {
 }
 
 // The files are checked when the dimming is first needed, not by the
-// rebuild; an edit settles it first, since it changes the lists the topics
-// are matched against by position.
+// rebuild, each topic on its own; the paths checked are those the tree was
+// built from, however the lists change meanwhile.
 TEST_F(IndexTreeTest, DimmingIsCheckedWhenFirstNeeded) {
   SetEntries({{"a", "a.htm"}, {"b", "b.htm"}}, false);
   RebuildIndexTree(state.project, state.settings);
@@ -134,13 +134,20 @@ TEST_F(IndexTreeTest, DimmingIsCheckedWhenFirstNeeded) {
   state.project.Entries.EntryPaths.rotate(0, 1, 2);
   EXPECT_EQ(Tree(), "TOC:4{a:12 ~b:12}");
 
-  // An entry set aside for a moment: asked again once the lists match.
+  // One topic asked about alone; the other still answers after the lists
+  // are gone, and a file added since the rebuild counts where still unasked.
+  SetEntries({{"a", "gone.htm"}, {"b", "later.htm"}, {"c", "gone.htm"}}, false);
   RebuildIndexTree(state.project, state.settings);
-  state.project.Entries.EntryTitles.pop_back();
-  ResolveDimming(state.project);
-  EXPECT_FALSE(state.project.Index.Root->Children[0]->Dimmed);
-  state.project.Entries.EntryTitles.push_back("b");
-  EXPECT_EQ(Tree(), "TOC:4{~a:12 b:12}");
+  std::vector<TreeItem*> topics;
+  for (const auto& child : state.project.Index.Root->Children) topics.push_back(child.get());
+  ResolveItemDimming(state.project, topics[0]);
+  EXPECT_TRUE(topics[0]->Dimmed);
+  EXPECT_FALSE(topics[1]->Dimmed);
+  EXPECT_FALSE(topics[2]->Dimmed);
+  state.project.Entries.clear();
+  Touch("later.htm");
+  EXPECT_EQ(Tree(), "TOC:4{~a:12 b:12 ~c:12}");
+  EXPECT_TRUE(state.project.Index.Dimming.Paths.empty());  // freed once all are checked
 }
 
 // ExpandFrom opens the item and its later siblings with all their folders,
