@@ -61,8 +61,8 @@ NavigationTargets TargetsFor(const std::string& projectFolder, const RebuildRun&
 // The blocks this page gets: built only when their setting is on and the
 // output kind carries links.
 void BuildBlocks(const Settings& settings, const std::string& projectFolder, const RebuildRun& run,
-                 const PageWriter* writer, const std::string& relativePath,
-                 std::int64_t position, PageEdits& edits) {
+                 const PageWriter* writer, const std::string& relativePath, std::int64_t position,
+                 PageEdits& edits) {
   const auto depth =
       static_cast<std::size_t>(std::count(relativePath.begin(), relativePath.end(), '\\'));
   std::string dots;

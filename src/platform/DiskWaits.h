@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <system_error>
 #include <utility>
 
 // Putting replaced files in place waits for the disk (a batch's flushes and
@@ -36,15 +37,22 @@ inline constexpr std::chrono::milliseconds DiskWaitPollInterval{10};
 // When the run set a call, `wait` runs on a thread of its own while this
 // thread calls BetweenDiskWaits once at once and then every
 // DiskWaitPollInterval, so no single slow flush or rename keeps the run's
-// events waiting; otherwise (and inside that call) it runs here. `wait`
-// touches only what the caller gave it: the run's events cannot reach it.
+// events waiting; otherwise (inside that call, or when no thread can be
+// started) it runs here. `wait` touches only what the caller gave it: the
+// run's events cannot reach it.
 template <typename Wait>
 void WhileDiskWaits(Wait&& wait) {
   if (BetweenDiskWaitsCall() == nullptr) {
     wait();
     return;
   }
-  std::future<void> done = std::async(std::launch::async, std::forward<Wait>(wait));
+  std::future<void> done;
+  try {
+    done = std::async(std::launch::async, [&wait] { wait(); });
+  } catch (const std::system_error&) {
+    wait();
+    return;
+  }
   BetweenDiskWaits();
   while (done.wait_for(DiskWaitPollInterval) != std::future_status::ready) BetweenDiskWaits();
   done.get();

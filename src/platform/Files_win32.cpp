@@ -155,8 +155,7 @@ std::optional<std::size_t> ReadOpenFileInto(int fd, std::string& storage) {
                              storage);
 }
 
-std::optional<std::size_t> ReadRegularFileInto(int fd, std::uint64_t length,
-                                               std::string& storage) {
+std::optional<std::size_t> ReadRegularFileInto(int fd, std::uint64_t length, std::string& storage) {
   const HANDLE handle = HandleOf(fd);
   // The size is a hint, the file may change; room for one byte more tells a
   // short read, which ends the file, from a file that grew since.

@@ -203,7 +203,9 @@ TEST(DurableWrites, CallsTheRunBackBetweenDiskWaits) {
 class SlowCalls : public RecordingCalls {
  public:
   std::set<std::thread::id> Threads;
-  int Flush(int fd) override { return Slowly([&] { return RecordingCalls::Flush(fd); }); }
+  int Flush(int fd) override {
+    return Slowly([&] { return RecordingCalls::Flush(fd); });
+  }
   int Rename(int folderFd, const char* from, const char* to) override {
     return Slowly([&] { return RecordingCalls::Rename(folderFd, from, to); });
   }
