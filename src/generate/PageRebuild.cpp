@@ -18,19 +18,26 @@ constexpr std::size_t npos = std::string::npos;
 
 // A Previous or Next target as a link address from the page. It is written
 // relative to the page (with the "../" prefix) when its file is there, or
-// when it is the index page this run is about to write.
+// when it is the index page this run is about to write. The page the run's
+// writer (when there is one) wrote last is there: the Previous target of the
+// next page needs no look at the disk.
 std::optional<std::string> SideTarget(const std::string& projectFolder,
-                                      const std::string& indexPage, const std::string& dots,
-                                      const std::string& target) {
-  const bool there = target == indexPage || FileExists(NativePath(projectFolder, target));
+                                      const std::string& indexPage, const PageWriter* writer,
+                                      const std::string& dots, const std::string& target) {
+  bool there = target == indexPage;
+  if (!there) {
+    const std::string path = NativePath(projectFolder, target);
+    there = (writer != nullptr && writer->WroteLast(path)) || FileExists(path);
+  }
   return (there ? dots : std::string()) + LinkAddress(target);
 }
 
 NavigationTargets TargetsFor(const std::string& projectFolder, const RebuildRun& run,
-                             const std::string& dots, std::int64_t position) {
+                             const PageWriter* writer, const std::string& dots,
+                             std::int64_t position) {
   const std::string& indexPage = run.IndexPageRelativePath;
   const auto side = [&](std::string_view target) {
-    return SideTarget(projectFolder, indexPage, dots, std::string(target));
+    return SideTarget(projectFolder, indexPage, writer, dots, std::string(target));
   };
   const auto& pages = run.PageList;
   const auto last = static_cast<std::int64_t>(pages.size()) - 1;
@@ -54,12 +61,13 @@ NavigationTargets TargetsFor(const std::string& projectFolder, const RebuildRun&
 // The blocks this page gets: built only when their setting is on and the
 // output kind carries links.
 void BuildBlocks(const Settings& settings, const std::string& projectFolder, const RebuildRun& run,
-                 const std::string& relativePath, std::int64_t position, PageEdits& edits) {
+                 const PageWriter* writer, const std::string& relativePath, std::int64_t position,
+                 PageEdits& edits) {
   const auto depth =
       static_cast<std::size_t>(std::count(relativePath.begin(), relativePath.end(), '\\'));
   std::string dots;
   for (std::size_t level = 0; level < depth; ++level) dots += "../";
-  const NavigationTargets targets = TargetsFor(projectFolder, run, dots, position);
+  const NavigationTargets targets = TargetsFor(projectFolder, run, writer, dots, position);
   const NavigationStyle style = StyleFromSettings(settings, run.IndexFileName, depth);
   if (settings.AddLinksTop) {
     edits.TopBlock = BuildTopBlock(
@@ -108,7 +116,7 @@ std::optional<PageEdits> EditsFor(const Settings& settings, const std::string& p
   PageEdits edits;
   edits.RemoveBlocks = links;
   if (links && IsPageKind(run.Output))
-    BuildBlocks(settings, projectFolder, run, relativePath, position, edits);
+    BuildBlocks(settings, projectFolder, run, nullptr, relativePath, position, edits);
   edits.DeleteFrames = deleteFrames;
   edits.Correct = correct;
   return edits;
@@ -157,7 +165,7 @@ bool RebuildPage(const Settings& settings, const std::string& projectFolder, con
   // boxes checked would stack a second block onto every page.
   edits.RemoveBlocks = links;
   if (links && IsPageKind(run.Output))
-    BuildBlocks(settings, projectFolder, run, relativePath, position, edits);
+    BuildBlocks(settings, projectFolder, run, &writer, relativePath, position, edits);
   edits.DeleteFrames = deleteFrames;
   edits.Correct = correct;
   ApplyPageEdits(text, edits);

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+struct stat;
+
 // Files and folders as the core needs them. Paths are native byte strings.
 namespace veltrix {
 
@@ -53,6 +55,11 @@ bool ReadOpenFile(int fd, std::string& bytes);
 // storage neither allocates nor clears memory per file. The number of bytes
 // read, or nothing when the file cannot be read.
 std::optional<std::size_t> ReadOpenFileInto(int fd, std::string& storage);
+
+// ReadOpenFileInto for a descriptor the caller already knows to be a regular
+// file of about `size` bytes (from its own fstat): the same read, without
+// asking the system again. Closes it too.
+std::optional<std::size_t> ReadRegularFileInto(int fd, std::uint64_t size, std::string& storage);
 
 // Whether replacements wait for the disk. Durable: a file reported replaced
 // keeps its new bytes through a power loss or a system crash. Unsynced: the
@@ -115,8 +122,11 @@ class ReplacementBatch {
   // `folderPath`, used to name it in failures), a descriptor the batch takes
   // over and closes. On failure nothing waits, no temporary is left and the
   // system's reason is returned.
+  // `replaced`, when given, is what fstatat(folderFd, name) (links followed)
+  // just told the caller about the file replaced: the batch takes it instead
+  // of asking again.
   std::error_code Add(int folderFd, std::string folderPath, std::string name,
-                      std::string_view bytes);
+                      std::string_view bytes, const struct stat* replaced = nullptr);
   // The same for `path`, whose folder is opened here.
   std::error_code Add(const std::string& path, std::string_view bytes);
 

@@ -144,11 +144,16 @@ std::optional<std::size_t> ReadOpenFileInto(int fd, std::string& storage) {
     ::close(fd);
     return std::nullopt;
   }
+  return ReadRegularFileInto(fd, static_cast<std::uint64_t>(info.st_size), storage);
+}
+
+std::optional<std::size_t> ReadRegularFileInto(int fd, std::uint64_t expected,
+                                               std::string& storage) {
   // Read straight into the storage; the size is a hint, the file may change.
   // Room for one byte more than the size tells a short read, which ends a
   // regular file, from a file that grew since.
   std::size_t size = 0;
-  const std::size_t room = static_cast<std::size_t>(info.st_size) + 1;
+  const std::size_t room = static_cast<std::size_t>(expected) + 1;
   if (storage.size() < room) storage.resize(room);
   for (;;) {
     if (size == storage.size()) storage.resize(storage.size() * 2 + 4096);
@@ -194,9 +199,11 @@ FolderAndName SplitPath(const std::string& path) {
 }
 
 // Creates a new temporary file in the folder `folderFd` and locks it for as
-// long as it is open. A sweeper that locked and removed it between the two
-// steps leaves it unlinked; then another name is taken.
-int CreateLockedTemporary(int folderFd, std::string& name, std::error_code& error) {
+// long as it is open; `info` tells what it is. A sweeper that locked and
+// removed it between the two steps leaves it unlinked; then another name is
+// taken.
+int CreateLockedTemporary(int folderFd, std::string& name, struct stat& info,
+                          std::error_code& error) {
   thread_local std::mt19937_64 random{std::random_device{}() ^
                                       static_cast<std::uint64_t>(::getpid())};
   for (int attempt = 0; attempt < 64; ++attempt) {
@@ -208,7 +215,6 @@ int CreateLockedTemporary(int folderFd, std::string& name, std::error_code& erro
       error = LastError();
       return -1;
     }
-    struct stat info {};
     if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &info) == 0 && info.st_nlink == 0) {
       ::close(fd);
       continue;
@@ -219,16 +225,18 @@ int CreateLockedTemporary(int folderFd, std::string& name, std::error_code& erro
   return -1;
 }
 
-// Gives the new file the old one's permission bits (and, for root, its
-// owner and group), or the usual bits of a new file.
-bool TakeOverAttributes(int fd, bool existed, const struct stat& old) {
+// Gives the new file `fresh` (open as `fd`) the old one's permission bits
+// (and, when we run as root, its owner and group), or the usual bits of a
+// new file. The new file is ours, so its owner tells who we are.
+bool TakeOverAttributes(int fd, const struct stat& fresh, bool existed, const struct stat& old) {
   if (!existed) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return ::fchmod(fd, 0666 & ~mask) == 0;
   }
   // Ownership first: changing it may clear set-id bits that fchmod then restores.
-  if (::geteuid() == 0 && ::fchown(fd, old.st_uid, old.st_gid) != 0) return false;
+  const bool otherOwner = fresh.st_uid != old.st_uid || fresh.st_gid != old.st_gid;
+  if (fresh.st_uid == 0 && otherOwner && ::fchown(fd, old.st_uid, old.st_gid) != 0) return false;
   return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
@@ -246,24 +254,30 @@ ReplacementBatch::~ReplacementBatch() {
 }
 
 std::error_code ReplacementBatch::Add(int folderFd, std::string folderPath, std::string name,
-                                      std::string_view bytes) {
+                                      std::string_view bytes, const struct stat* replaced) {
   if (name.empty()) {
     ::close(folderFd);
     return std::make_error_code(std::errc::is_a_directory);
   }
   struct stat old {};
-  const bool existed = ::fstatat(folderFd, name.c_str(), &old, 0) == 0;
+  bool existed = replaced != nullptr;
+  if (existed) {
+    old = *replaced;
+  } else {
+    existed = ::fstatat(folderFd, name.c_str(), &old, 0) == 0;
+  }
   std::error_code error;
   Waiting waiting;
   waiting.FolderFd = folderFd;
   waiting.Folder = std::move(folderPath);
   waiting.Name = std::move(name);
-  waiting.Fd = CreateLockedTemporary(folderFd, waiting.Temporary, error);
+  struct stat fresh {};
+  waiting.Fd = CreateLockedTemporary(folderFd, waiting.Temporary, fresh, error);
   if (waiting.Fd < 0) {
     ::close(folderFd);
     return error;
   }
-  if (!WriteAll(waiting.Fd, bytes) || !TakeOverAttributes(waiting.Fd, existed, old)) {
+  if (!WriteAll(waiting.Fd, bytes) || !TakeOverAttributes(waiting.Fd, fresh, existed, old)) {
     error = LastError();
     ::unlinkat(folderFd, waiting.Temporary.c_str(), 0);
     ::close(waiting.Fd);
@@ -319,7 +333,6 @@ void ReplacementBatch::SyncWaiting(std::vector<std::error_code>& failed) {
     } else {
       covering = i;
     }
-    BetweenDiskWaits();
   }
   if (covering == waiting_.size() || calls.Flush(waiting_[covering].Fd) == 0) return;
   // Without the covering flush no waited-for file is known to be on the disk.
@@ -331,15 +344,22 @@ void ReplacementBatch::SyncWaiting(std::vector<std::error_code>& failed) {
 
 std::vector<ReplacementBatch::Failure> ReplacementBatch::Commit() {
   std::vector<std::error_code> failed(waiting_.size());
-  if (durability_ == Durability::Durable) SyncWaiting(failed);
-  DiskSyncCalls& calls = CurrentDiskSyncCalls();
+  if (waiting_.empty()) return {};
+  // The waits and renames, the part that waits for the disk.
+  WhileDiskWaits([this, &failed] {
+    if (durability_ == Durability::Durable) SyncWaiting(failed);
+    DiskSyncCalls& calls = CurrentDiskSyncCalls();
+    for (std::size_t i = 0; i < waiting_.size(); ++i) {
+      const Waiting& waiting = waiting_[i];
+      if (!failed[i] &&
+          calls.Rename(waiting.FolderFd, waiting.Temporary.c_str(), waiting.Name.c_str()) != 0) {
+        failed[i] = LastError();
+      }
+    }
+  });
   std::vector<Failure> failures;
   for (std::size_t i = 0; i < waiting_.size(); ++i) {
     Waiting& waiting = waiting_[i];
-    if (!failed[i] &&
-        calls.Rename(waiting.FolderFd, waiting.Temporary.c_str(), waiting.Name.c_str()) != 0) {
-      failed[i] = LastError();
-    }
     if (failed[i]) {
       failures.push_back({i, failed[i]});
       ::unlinkat(waiting.FolderFd, waiting.Temporary.c_str(), 0);
@@ -348,7 +368,6 @@ std::vector<ReplacementBatch::Failure> ReplacementBatch::Commit() {
     }
     ::close(waiting.Fd);
     ::close(waiting.FolderFd);
-    BetweenDiskWaits();
   }
   waiting_.clear();
   bytes_ = 0;
@@ -378,11 +397,14 @@ void ReplacementBatch::NoteRenameInto(const Waiting& waiting) {
 }
 
 std::vector<ReplacementBatch::FolderFailure> ReplacementBatch::SyncFolders() {
-  DiskSyncCalls& calls = CurrentDiskSyncCalls();
-  for (RenamedFolder& folder : renamedFolders_) {
-    if (calls.Flush(folder.Fd) != 0) folderFailures_.push_back({folder.Path, LastError()});
-    ::close(folder.Fd);
-    BetweenDiskWaits();
+  if (!renamedFolders_.empty()) {
+    WhileDiskWaits([this] {
+      DiskSyncCalls& calls = CurrentDiskSyncCalls();
+      for (RenamedFolder& folder : renamedFolders_) {
+        if (calls.Flush(folder.Fd) != 0) folderFailures_.push_back({folder.Path, LastError()});
+        ::close(folder.Fd);
+      }
+    });
   }
   renamedFolders_.clear();
   return std::exchange(folderFailures_, {});
@@ -409,7 +431,8 @@ std::error_code ReplaceFileAtomicallyStreamed(
   const bool existed = ::fstatat(folderFd, parts.Name.c_str(), &old, 0) == 0;
   std::error_code error;
   std::string temporary;
-  const int fd = CreateLockedTemporary(folderFd, temporary, error);
+  struct stat fresh {};
+  const int fd = CreateLockedTemporary(folderFd, temporary, fresh, error);
   if (fd < 0) {
     ::close(folderFd);
     return error;
@@ -418,20 +441,27 @@ std::error_code ReplaceFileAtomicallyStreamed(
     if (!error && !WriteAll(fd, bytes)) error = LastError();
     return !error;
   });
-  DiskSyncCalls& calls = CurrentDiskSyncCalls();
-  const bool durable = durability == Durability::Durable;
-  if (!error && (!TakeOverAttributes(fd, existed, old) || (durable && calls.Flush(fd) != 0) ||
-                 calls.Rename(folderFd, temporary.c_str(), parts.Name.c_str()) != 0)) {
-    error = LastError();
+  if (!error && !TakeOverAttributes(fd, fresh, existed, old)) error = LastError();
+  bool renamed = false;
+  if (!error) {
+    WhileDiskWaits([&] {
+      DiskSyncCalls& calls = CurrentDiskSyncCalls();
+      const bool durable = durability == Durability::Durable;
+      if ((durable && calls.Flush(fd) != 0) ||
+          calls.Rename(folderFd, temporary.c_str(), parts.Name.c_str()) != 0) {
+        error = LastError();
+        return;
+      }
+      renamed = true;
+      if (!durable) return;
+      // The new name on the disk too, as ReplacementBatch::SyncFolders does it.
+      const int folder = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (folder < 0 || calls.Flush(folder) != 0) error = LastError();
+      if (folder >= 0) ::close(folder);
+    });
   }
-  if (error) ::unlinkat(folderFd, temporary.c_str(), 0);
+  if (!renamed) ::unlinkat(folderFd, temporary.c_str(), 0);
   ::close(fd);
-  if (!error && durable) {
-    // The new name on the disk too, as ReplacementBatch::SyncFolders does it.
-    const int folder = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0 || calls.Flush(folder) != 0) error = LastError();
-    if (folder >= 0) ::close(folder);
-  }
   ::close(folderFd);
   return error;
 }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/DiskWaits.h"
 #include "platform/Files.h"
 #include "platform/StreamedReplacement.h"
 #include "platform/TemporaryNames.h"
@@ -150,9 +151,14 @@ std::optional<std::size_t> ReadOpenFileInto(int fd, std::string& storage) {
     ::_close(fd);
     return std::nullopt;
   }
+  return ReadRegularFileInto(fd, (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow,
+                             storage);
+}
+
+std::optional<std::size_t> ReadRegularFileInto(int fd, std::uint64_t length, std::string& storage) {
+  const HANDLE handle = HandleOf(fd);
   // The size is a hint, the file may change; room for one byte more tells a
   // short read, which ends the file, from a file that grew since.
-  const std::uint64_t length = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
   std::size_t size = 0;
   const std::size_t room = static_cast<std::size_t>(length) + 1;
   if (storage.size() < room) storage.resize(room);
@@ -250,7 +256,8 @@ ReplacementBatch::~ReplacementBatch() {
 
 // Descriptors of folders are no thing here: a folder descriptor handed in is
 // closed and the call refused; Add(path, bytes) is the way in.
-std::error_code ReplacementBatch::Add(int folderFd, std::string, std::string, std::string_view) {
+std::error_code ReplacementBatch::Add(int folderFd, std::string, std::string, std::string_view,
+                                      const struct stat*) {
   if (folderFd >= 0) ::_close(folderFd);
   return std::make_error_code(std::errc::not_supported);
 }
@@ -308,23 +315,26 @@ std::vector<ReplacementBatch::Failure> ReplacementBatch::Commit() {
   const bool durable = durability_ == Durability::Durable;
   const DWORD moveFlags = MOVEFILE_REPLACE_EXISTING | (durable ? MOVEFILE_WRITE_THROUGH : 0);
   std::vector<Failure> failures;
-  for (std::size_t i = 0; i < waiting_.size(); ++i) {
-    Waiting& waiting = waiting_[i];
-    const bool ok = (!durable || ::FlushFileBuffers(HandleOf(waiting.Fd))) &&
-                    ::MoveFileExW(win32::Wide(waiting.Temporary).c_str(),
-                                  win32::Wide(waiting.Name).c_str(), moveFlags);
-    std::error_code error = ok ? std::error_code() : win32::LastError();
-    // A folder in the file's place refuses the rename as access denied;
-    // say what it is, as the POSIX rename does.
-    if (error == std::errc::permission_denied && DirectoryExists(waiting.Name)) {
-      error = std::make_error_code(std::errc::is_a_directory);
+  if (waiting_.empty()) return failures;
+  WhileDiskWaits([&] {
+    for (std::size_t i = 0; i < waiting_.size(); ++i) {
+      Waiting& waiting = waiting_[i];
+      const bool ok = (!durable || ::FlushFileBuffers(HandleOf(waiting.Fd))) &&
+                      ::MoveFileExW(win32::Wide(waiting.Temporary).c_str(),
+                                    win32::Wide(waiting.Name).c_str(), moveFlags);
+      std::error_code error = ok ? std::error_code() : win32::LastError();
+      // A folder in the file's place refuses the rename as access denied;
+      // say what it is, as the POSIX rename does.
+      if (error == std::errc::permission_denied && DirectoryExists(waiting.Name)) {
+        error = std::make_error_code(std::errc::is_a_directory);
+      }
+      ::_close(waiting.Fd);
+      if (!ok) {
+        failures.push_back({i, error});
+        DeleteQuietly(waiting.Temporary);
+      }
     }
-    ::_close(waiting.Fd);
-    if (!ok) {
-      failures.push_back({i, error});
-      DeleteQuietly(waiting.Temporary);
-    }
-  }
+  });
   waiting_.clear();
   bytes_ = 0;
   return failures;

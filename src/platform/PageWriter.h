@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/Files.h"
+#include "platform/PageBatch.h"
 #include "platform/WriteProblems.h"
 
 namespace veltrix {
@@ -48,7 +49,8 @@ struct PageWriteOutcome {
 // it reports Problems().
 //
 // One implementation per system (PageWriter_posix.cpp, PageWriter_win32.cpp),
-// each defining PageWriter::System, what that system needs to keep per run.
+// each defining PageWriter::System, what that system needs to keep per run;
+// the waiting pages and their commit are shared (PageBatch).
 class PageWriter {
  public:
   explicit PageWriter(std::string allowedRoot, Durability durability = Durability::Durable);
@@ -71,6 +73,11 @@ class PageWriter {
   // pages are in place, but may not survive a crash).
   std::int64_t Commit();
 
+  // True when `path` is the path the last page written was given under
+  // (Written): a regular file is there, so a caller asking whether it
+  // exists need not ask the system.
+  bool WroteLast(std::string_view path) const { return pages_.AddedLast(path); }
+
   // What the run could not do so far; callers add their read failures here.
   WriteProblems& Problems() { return problems_; }
   const WriteProblems& Problems() const { return problems_; }
@@ -78,6 +85,7 @@ class PageWriter {
  private:
   class System;
 
+  PageBatch pages_;
   std::unique_ptr<System> system_;
   WriteProblems problems_;
 };

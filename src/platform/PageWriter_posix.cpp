@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
-#include <set>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +14,6 @@
 
 namespace veltrix {
 namespace {
-
-// A batch that bounds the open temporaries (two descriptors each) and the
-// bytes waiting unsynced, while one journal commit still covers many pages.
-constexpr std::size_t kBatchFiles = 128;
-constexpr std::size_t kBatchBytes = 16 << 20;
 
 // The canonical absolute path, or empty when it cannot be resolved.
 std::string RealPath(const std::string& path) {
@@ -30,8 +25,7 @@ std::string RealPath(const std::string& path) {
 // be replaced anyway; ask about the file itself. Root may write anything, so
 // for root a page without any write bit counts as read-only. For the owner
 // the owner bits decide (ACLs included); others ask the system.
-bool MayWrite(int folderFd, const std::string& name, const struct stat& info) {
-  const uid_t user = ::geteuid();
+bool MayWrite(uid_t user, int folderFd, const std::string& name, const struct stat& info) {
   if (user == 0) return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
   if (info.st_uid == user) return (info.st_mode & S_IWUSR) != 0;
   return ::faccessat(folderFd, name.c_str(), W_OK, 0) == 0;
@@ -57,64 +51,65 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 
 class PageWriter::System {
  public:
-  System(std::string allowedRoot, Durability durability)
-      : Batch(durability), allowedRoot_(std::move(allowedRoot)) {}
+  explicit System(std::string allowedRoot)
+      : allowedRoot_(std::move(allowedRoot)), user_(::geteuid()) {}
 
   // Where a page's new bytes go: a name in an open folder.
   struct Destination {
     int FolderFd = -1;
     std::string Folder;  // its path, for the sweep
     std::string Name;
-    std::string Path;  // the file written, when it differs from the page's path
+    std::string Path;     // the file written, when it differs from the page's path
+    struct stat Info {};  // the file replaced (links followed)
   };
 
   PageWriteOutcome Decide(const std::string& path, Destination& where);
-  bool Inside(int folderFd, const struct stat& root, std::error_code& error);
-  // Puts the waiting pages in place, without the folder flushes of Commit;
-  // the number that failed, each recorded in `problems`.
-  std::int64_t PutInPlace(WriteProblems& problems);
-
-  std::set<std::string> SweptFolders;
-  ReplacementBatch Batch;
-  std::vector<std::string> WaitingPages;  // the Write path of each waiting page
 
  private:
   // Whether the folder last asked about lies inside the root.
   struct FolderVerdict {
-    dev_t Device = 0, RootDevice = 0;
-    ino_t Inode = 0, RootInode = 0;
+    dev_t Device = 0;
+    ino_t Inode = 0;
     bool Known = false;
     bool Inside = false;
   };
+  bool RootKnown();
+  bool Inside(int folderFd, std::error_code& error);
 
   std::string allowedRoot_;
+  const uid_t user_;  // who we are, asked once per run
+  struct stat root_ {};
+  bool rootKnown_ = false;
   FolderVerdict lastFolder_;
 };
 
 PageWriter::PageWriter(std::string allowedRoot, Durability durability)
-    : system_(std::make_unique<System>(std::move(allowedRoot), durability)) {}
+    : pages_(durability), system_(std::make_unique<System>(std::move(allowedRoot))) {}
 
 PageWriter::~PageWriter() { Commit(); }
+
+// The root as it was when the run first wrote: the folder the person chose.
+bool PageWriter::System::RootKnown() {
+  if (!rootKnown_) rootKnown_ = ::stat(allowedRoot_.c_str(), &root_) == 0;
+  return rootKnown_;
+}
 
 // Climbs from the folder through its parents: it lies inside the root when
 // the climb meets the root before the top of the tree. Unlike resolving the
 // folder's path to text, this works at any depth. The answer for the last
 // folder is kept, as a run writes the pages of a folder together.
-bool PageWriter::System::Inside(int folderFd, const struct stat& root, std::error_code& error) {
+bool PageWriter::System::Inside(int folderFd, std::error_code& error) {
   struct stat here {};
   if (::fstat(folderFd, &here) != 0) {
     error.assign(errno, std::generic_category());
     return false;
   }
   FolderVerdict& last = lastFolder_;
-  if (last.Known && last.Device == here.st_dev && last.Inode == here.st_ino &&
-      last.RootDevice == root.st_dev && last.RootInode == root.st_ino) {
-    return last.Inside;
-  }
+  if (last.Known && last.Device == here.st_dev && last.Inode == here.st_ino) return last.Inside;
   bool inside = false;
   int climb = -1;  // the folder reached, once above the first
   for (struct stat at = here;;) {
-    if (SameFile(at, root)) {
+    if (SameFile(at, root_)) {
       inside = true;
       break;
     }
@@ -133,20 +128,19 @@ bool PageWriter::System::Inside(int folderFd, const struct stat& root, std::erro
   }
   if (climb >= 0) ::close(climb);
   if (error) return false;
-  last = {here.st_dev, root.st_dev, here.st_ino, root.st_ino, true, inside};
+  last = {here.st_dev, here.st_ino, true, inside};
   return inside;
 }
 
 // Where the bytes for `path` go, or why they do not.
 PageWriteOutcome PageWriter::System::Decide(const std::string& path, Destination& where) {
   if (allowedRoot_.empty() || path.empty()) return Skipped(SkipReason::OutsideFolder);
-  struct stat root {};
-  if (::stat(allowedRoot_.c_str(), &root) != 0) return Failed(errno);
+  if (!RootKnown()) return Failed(errno);
 
   SplitPath(path, where.Folder, where.Name);
   where.FolderFd = OpenPath(where.Folder, O_PATH | O_DIRECTORY);
   if (where.FolderFd < 0) return errno == ENOENT ? Skipped(SkipReason::Gone) : Failed(errno);
-  struct stat info {};
+  struct stat& info = where.Info;
   if (::fstatat(where.FolderFd, where.Name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
     return errno == ENOENT ? Skipped(SkipReason::Gone) : Failed(errno);
   }
@@ -164,36 +158,32 @@ PageWriteOutcome PageWriter::System::Decide(const std::string& path, Destination
     }
   }
   std::error_code error;
-  if (!Inside(where.FolderFd, root, error)) {
+  if (!Inside(where.FolderFd, error)) {
     return error ? PageWriteOutcome{PageWriteResult::Failed, SkipReason::NotRegularFile, error}
                  : Skipped(SkipReason::OutsideFolder);
   }
   if (!S_ISREG(info.st_mode)) return Skipped(SkipReason::NotRegularFile);
-  if (!MayWrite(where.FolderFd, where.Name, info)) return Skipped(SkipReason::NoWritePermission);
+  if (!MayWrite(user_, where.FolderFd, where.Name, info)) {
+    return Skipped(SkipReason::NoWritePermission);
+  }
   return {PageWriteResult::Written, SkipReason::NotRegularFile, {}};
 }
 
 PageWriteOutcome PageWriter::Write(const std::string& path, std::string_view bytes) {
-  System& system = *system_;
   System::Destination where;
-  PageWriteOutcome outcome = system.Decide(path, where);
+  PageWriteOutcome outcome = system_->Decide(path, where);
   if (outcome.Result == PageWriteResult::Written) {
-    if (system.SweptFolders.insert(where.Folder).second) RemoveStaleTemporaries(where.Folder);
-    outcome.Error = system.Batch.Add(where.FolderFd, where.Folder, where.Name, bytes);
+    pages_.SweepOnce(where.Folder);
+    outcome.Error = pages_.Batch.Add(where.FolderFd, where.Folder, where.Name, bytes, &where.Info);
     where.FolderFd = -1;  // the batch has it now
-    if (outcome.Error) {
-      outcome.Result = PageWriteResult::Failed;
-    } else {
-      system.WaitingPages.push_back(path);
-    }
+    if (outcome.Error) outcome.Result = PageWriteResult::Failed;
   }
   if (where.FolderFd >= 0) ::close(where.FolderFd);
   if (outcome.Result == PageWriteResult::Skipped) problems_.AddSkip(outcome.Skip);
   if (outcome.Result == PageWriteResult::Failed) {
     problems_.AddFailure(path, FileAction::Write, outcome.Error);
   }
-  if (system.Batch.Files() >= kBatchFiles || system.Batch.Bytes() >= kBatchBytes)
-    system.PutInPlace(problems_);
+  if (outcome.Result == PageWriteResult::Written) pages_.Added(path, problems_);
   return outcome;
 }
 
@@ -211,10 +201,10 @@ bool PageWriter::Read(const std::string& path, std::string& bytes, std::error_co
     return false;
   }
   // A waiting page is known by the file it is, whatever path leads to it.
-  if (system_->Batch.Replaces(static_cast<std::uint64_t>(info.st_dev),
-                              static_cast<std::uint64_t>(info.st_ino))) {
+  if (pages_.Batch.Replaces(static_cast<std::uint64_t>(info.st_dev),
+                            static_cast<std::uint64_t>(info.st_ino))) {
     ::close(fd);
-    system_->PutInPlace(problems_);
+    pages_.PutInPlace(problems_);
     return ReadWholeFile(path, bytes, error);
   }
   if (!S_ISREG(info.st_mode)) {
@@ -223,35 +213,13 @@ bool PageWriter::Read(const std::string& path, std::string& bytes, std::error_co
     return false;
   }
   errno = 0;
-  if (ReadOpenFile(fd, bytes)) return true;
+  const std::optional<std::size_t> size =
+      ReadRegularFileInto(fd, static_cast<std::uint64_t>(info.st_size), bytes);
+  bytes.resize(size.value_or(0));
+  if (size) return true;
   error = errno != 0 ? std::error_code(errno, std::generic_category())
                      : std::make_error_code(std::errc::io_error);
   return false;
-}
-
-std::int64_t PageWriter::System::PutInPlace(WriteProblems& problems) {
-  std::int64_t failed = 0;
-  for (const ReplacementBatch::Failure& failure : Batch.Commit()) {
-    problems.AddFailure(WaitingPages[failure.Index], FileAction::Write, failure.Error);
-    ++failed;
-  }
-  WaitingPages.clear();
-  return failed;
-}
-
-std::int64_t PageWriter::Commit() {
-  const std::int64_t failed = system_->PutInPlace(problems_);
-  for (const ReplacementBatch::FolderFailure& failure : system_->Batch.SyncFolders()) {
-    problems_.AddFailure(failure.Folder, FileAction::Write, failure.Error);
-  }
-  return failed;
-}
-
-PageWriteResult WritePageInPlace(const std::string& path, std::string_view bytes,
-                                 const std::string& allowedRoot) {
-  PageWriter writer(allowedRoot);
-  const PageWriteResult result = writer.Write(path, bytes).Result;
-  return writer.Commit() > 0 ? PageWriteResult::Failed : result;
 }
 
 }  // namespace veltrix

@@ -4,9 +4,7 @@
 
 #include <cerrno>
 #include <memory>
-#include <set>
 #include <string>
-#include <vector>
 
 #include "platform/Files.h"
 #include "platform/PageWriter.h"
@@ -14,10 +12,6 @@
 
 namespace veltrix {
 namespace {
-
-// A batch that bounds the open temporaries and the bytes waiting unflushed.
-constexpr std::size_t kBatchFiles = 128;
-constexpr std::size_t kBatchBytes = 16 << 20;
 
 PageWriteOutcome Skipped(SkipReason reason) { return {PageWriteResult::Skipped, reason, {}}; }
 
@@ -65,11 +59,10 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-// What a run keeps here: the batch of waiting pages, the folders swept.
+// What a run keeps here besides the waiting pages: the root.
 class PageWriter::System {
  public:
-  System(std::string allowedRoot, Durability durability)
-      : Batch(durability), allowedRoot_(std::move(allowedRoot)) {}
+  explicit System(std::string allowedRoot) : allowedRoot_(std::move(allowedRoot)) {}
 
   // Where a page's new bytes go.
   struct Destination {
@@ -78,20 +71,13 @@ class PageWriter::System {
   };
 
   PageWriteOutcome Decide(const std::string& path, Destination& where);
-  // Puts the waiting pages in place; the number that failed, each recorded
-  // in `problems`.
-  std::int64_t PutInPlace(WriteProblems& problems);
-
-  std::set<std::string> SweptFolders;
-  ReplacementBatch Batch;
-  std::vector<std::string> WaitingPages;  // the Write path of each waiting page
 
  private:
   std::string allowedRoot_;
 };
 
 PageWriter::PageWriter(std::string allowedRoot, Durability durability)
-    : system_(std::make_unique<System>(std::move(allowedRoot), durability)) {}
+    : pages_(durability), system_(std::make_unique<System>(std::move(allowedRoot))) {}
 
 PageWriter::~PageWriter() { Commit(); }
 
@@ -137,25 +123,18 @@ PageWriteOutcome PageWriter::System::Decide(const std::string& path, Destination
 }
 
 PageWriteOutcome PageWriter::Write(const std::string& path, std::string_view bytes) {
-  System& system = *system_;
   System::Destination where;
-  PageWriteOutcome outcome = system.Decide(path, where);
+  PageWriteOutcome outcome = system_->Decide(path, where);
   if (outcome.Result == PageWriteResult::Written) {
-    if (system.SweptFolders.insert(where.Folder).second) RemoveStaleTemporaries(where.Folder);
-    outcome.Error = system.Batch.Add(where.Path, bytes);
-    if (outcome.Error) {
-      outcome.Result = PageWriteResult::Failed;
-    } else {
-      system.WaitingPages.push_back(path);
-    }
+    pages_.SweepOnce(where.Folder);
+    outcome.Error = pages_.Batch.Add(where.Path, bytes);
+    if (outcome.Error) outcome.Result = PageWriteResult::Failed;
   }
   if (outcome.Result == PageWriteResult::Skipped) problems_.AddSkip(outcome.Skip);
   if (outcome.Result == PageWriteResult::Failed) {
     problems_.AddFailure(path, FileAction::Write, outcome.Error);
   }
-  if (system.Batch.Files() >= kBatchFiles || system.Batch.Bytes() >= kBatchBytes) {
-    system.PutInPlace(problems_);
-  }
+  if (outcome.Result == PageWriteResult::Written) pages_.Added(path, problems_);
   return outcome;
 }
 
@@ -174,9 +153,9 @@ bool PageWriter::Read(const std::string& path, std::string& bytes, std::error_co
   }
   // A waiting page is known by the file it is, whatever path leads to it.
   const std::uint64_t index = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
-  if (system_->Batch.Replaces(info.dwVolumeSerialNumber, index)) {
+  if (pages_.Batch.Replaces(info.dwVolumeSerialNumber, index)) {
     ::_close(fd);
-    system_->PutInPlace(problems_);
+    pages_.PutInPlace(problems_);
     return ReadWholeFile(path, bytes, error);
   }
   if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
@@ -189,31 +168,6 @@ bool PageWriter::Read(const std::string& path, std::string& bytes, std::error_co
   error = errno != 0 ? std::error_code(errno, std::generic_category())
                      : std::make_error_code(std::errc::io_error);
   return false;
-}
-
-std::int64_t PageWriter::System::PutInPlace(WriteProblems& problems) {
-  std::int64_t failed = 0;
-  for (const ReplacementBatch::Failure& failure : Batch.Commit()) {
-    problems.AddFailure(WaitingPages[failure.Index], FileAction::Write, failure.Error);
-    ++failed;
-  }
-  WaitingPages.clear();
-  return failed;
-}
-
-std::int64_t PageWriter::Commit() {
-  const std::int64_t failed = system_->PutInPlace(problems_);
-  for (const ReplacementBatch::FolderFailure& failure : system_->Batch.SyncFolders()) {
-    problems_.AddFailure(failure.Folder, FileAction::Write, failure.Error);
-  }
-  return failed;
-}
-
-PageWriteResult WritePageInPlace(const std::string& path, std::string_view bytes,
-                                 const std::string& allowedRoot) {
-  PageWriter writer(allowedRoot);
-  const PageWriteResult result = writer.Write(path, bytes).Result;
-  return writer.Commit() > 0 ? PageWriteResult::Failed : result;
 }
 
 }  // namespace veltrix

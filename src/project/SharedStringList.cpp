@@ -73,8 +73,7 @@ SharedStringList::CommonEnds SharedStringList::Compare(const TextColumn& strings
   return common;
 }
 
-SharedStringList SharedStringList::Of(const TextColumn& strings,
-                                      const SharedStringList* like) {
+SharedStringList SharedStringList::Of(const TextColumn& strings, const SharedStringList* like) {
   SharedStringList list;
   const std::size_t size = strings.size();
   if (like == nullptr || like->empty()) {

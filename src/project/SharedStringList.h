@@ -23,8 +23,7 @@ class SharedStringList {
 
   // A list equal to `strings`. Chunks of `like` that lie wholly in the
   // leading or trailing stretch both lists share are shared, not copied.
-  static SharedStringList Of(const TextColumn& strings,
-                             const SharedStringList* like = nullptr);
+  static SharedStringList Of(const TextColumn& strings, const SharedStringList* like = nullptr);
 
   std::size_t size() const { return firsts_.empty() ? 0 : firsts_.back(); }
   bool empty() const { return size() == 0; }
@@ -56,8 +55,8 @@ class SharedStringList {
   };
   static CommonEnds Compare(const TextColumn& strings, const SharedStringList& list);
 
-  static std::shared_ptr<const Chunk> MakeChunk(const TextColumn& strings,
-                                                std::size_t first, std::size_t count);
+  static std::shared_ptr<const Chunk> MakeChunk(const TextColumn& strings, std::size_t first,
+                                                std::size_t count);
   void Append(std::shared_ptr<const Chunk> chunk);
   // The chunk holding `index`.
   std::size_t ChunkOf(std::size_t index) const;

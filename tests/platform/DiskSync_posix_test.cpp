@@ -4,12 +4,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "generate/WriteReport.h"
@@ -170,9 +173,9 @@ TEST(DurableWrites, OneFlushPerBatchAndEveryFolderFlushed) {
   }
 }
 
-// Putting pages in place calls the run back after each page's wait and
-// rename and each folder's flush, so a window can let its events run; a
-// replacement made from inside that call does not call back again.
+// Putting pages in place calls the run back while it waits for the disk (at
+// least once for the batch and once for the folders); a replacement made from
+// inside that call waits in place and does not call back again.
 TEST(DurableWrites, CallsTheRunBackBetweenDiskWaits) {
   Site site(2, 3);
   int calls = 0;
@@ -184,7 +187,7 @@ TEST(DurableWrites, CallsTheRunBackBetweenDiskWaits) {
   });
   EXPECT_EQ(site.Rewrite(), 0);
   EXPECT_EQ(site.WithBytes("new"), site.pages.size());
-  EXPECT_GE(calls, static_cast<int>(2 * site.pages.size()) + 2);
+  EXPECT_GE(calls, 2);
   EXPECT_EQ(nested, 0);
   site.folder.Write("d0/p0.htm", "old");
   calls = 0;
@@ -193,6 +196,59 @@ TEST(DurableWrites, CallsTheRunBackBetweenDiskWaits) {
   }
   EXPECT_EQ(site.Rewrite(), 0);
   EXPECT_GT(calls, 0);  // the outer call back is in force again
+}
+
+// A disk that takes 60 ms over each flush and rename, noting the threads
+// that wait for it.
+class SlowCalls : public RecordingCalls {
+ public:
+  std::set<std::thread::id> Threads;
+  int Flush(int fd) override {
+    return Slowly([&] { return RecordingCalls::Flush(fd); });
+  }
+  int Rename(int folderFd, const char* from, const char* to) override {
+    return Slowly([&] { return RecordingCalls::Rename(folderFd, from, to); });
+  }
+
+ private:
+  template <typename F>
+  int Slowly(F&& call) {
+    Threads.insert(std::this_thread::get_id());
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    return call();
+  }
+};
+
+// A disk that takes its time over each flush and rename: the waits run on a
+// thread of their own while the run is called back on its own thread, again
+// and again, so no single slow call holds its events up; the order of the
+// calls still keeps the durable promise. Without a call back they wait in
+// place, on the run's thread.
+TEST(DurableWrites, SlowDiskWaitsLeaveTheRunCalledBack) {
+  const std::thread::id run = std::this_thread::get_id();
+  for (const bool callBack : {true, false}) {
+    Site site(2, 2);
+    SlowCalls calls;
+    ScopedDiskSyncCalls scoped(calls);
+    int callsBack = 0;
+    std::set<std::thread::id> callBackThreads;
+    std::optional<ScopedBetweenDiskWaits> between;
+    if (callBack) {
+      between.emplace([&] {
+        ++callsBack;
+        callBackThreads.insert(std::this_thread::get_id());
+      });
+    }
+    EXPECT_EQ(site.Rewrite(), 0);
+    EXPECT_EQ(DurabilityBroken(calls.Log), "");
+    EXPECT_EQ(site.WithBytes("new"), site.pages.size());
+    // A batch flush, four renames and two folder flushes: 420 ms of waits.
+    EXPECT_EQ(calls.Threads.count(run), callBack ? 0U : 1U);
+    if (callBack) {
+      EXPECT_GE(callsBack, 10);
+      EXPECT_EQ(callBackThreads, std::set<std::thread::id>{run});
+    }
+  }
 }
 
 // Where write-back cannot be started or waited for, each page is flushed on

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <thread>
 
+#include "platform/DiskWaits.h"
 #include "platform/Files.h"
 #include "platform/FolderAccess.h"
 #include "platform/FolderCursor.h"
@@ -132,6 +134,28 @@ TEST(Win32PageWriter, WritesPagesInsideTheRootOnly) {
   EXPECT_EQ(folder.Read("ro.htm"), "old ro");
   EXPECT_EQ(outside.Read("far.htm"), "far");
   ::SetFileAttributesW((folder.path() / "ro.htm").wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// The writer's pages are flushed and put in place while the run that set a
+// call back keeps being called, from its own thread, as on other systems.
+TEST(Win32PageWriter, CallsTheRunBackWhileTheDiskIsWaitedFor) {
+  TempFolder folder;
+  for (const char* name : {"a.htm", "b.htm", "c.htm"}) folder.Write(name, "old");
+  const std::thread::id run = std::this_thread::get_id();
+  int calls = 0;
+  bool elsewhere = false;
+  const ScopedBetweenDiskWaits between([&] {
+    ++calls;
+    elsewhere = elsewhere || std::this_thread::get_id() != run;
+  });
+  PageWriter writer(folder.Folder());
+  for (const char* name : {"a.htm", "b.htm", "c.htm"}) {
+    EXPECT_EQ(writer.Write(folder.Folder() + name, "new").Result, PageWriteResult::Written);
+  }
+  EXPECT_EQ(writer.Commit(), 0);
+  EXPECT_GE(calls, 1);
+  EXPECT_FALSE(elsewhere);
+  for (const char* name : {"a.htm", "b.htm", "c.htm"}) EXPECT_EQ(folder.Read(name), "new");
 }
 
 TEST(Win32Folders, ListsAndRemovesTrees) {
