@@ -5,6 +5,7 @@
 //
 // Input: names separated by LF; at most 400 of them, since NaturalInsert is
 // quadratic by design.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +14,14 @@
 #include <vector>
 
 #include "project/NaturalOrder.h"
+
+namespace {
+
+bool SameTexts(const std::vector<std::string_view>& views, const std::vector<std::string>& texts) {
+  return std::equal(views.begin(), views.end(), texts.begin(), texts.end());
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -32,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sequence.Insert(names[i]);
   }
   if (sequence.size() != names.size()) std::abort();
-  if (sequence.Take() != inserted) std::abort();
+  if (!SameTexts(sequence.Take(), inserted)) std::abort();
   if (sequence.size() != 0) std::abort();
   for (std::size_t i = 0; i < coded.size(); ++i) {
     if (coded[i].empty() || std::string_view(coded[i]).substr(1) != inserted[i]) std::abort();
@@ -40,6 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // A taken sequence starts over empty.
   for (const std::string& name : names) sequence.Insert(name);
-  if (sequence.Take() != inserted) std::abort();
+  if (!SameTexts(sequence.Take(), inserted)) std::abort();
   return 0;
 }
