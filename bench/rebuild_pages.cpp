@@ -14,6 +14,7 @@
 
 #include "app/AppState.h"
 #include "base/Extension.h"
+#include "base/TextColumn.h"
 #include "generate/Masks.h"
 #include "generate/PageRebuild.h"
 #include "generate/PageRebuildEdits.h"
@@ -26,8 +27,7 @@ namespace {
 using namespace veltrix;
 
 // Relative paths (backslashes) of the pages below `folder`, in walk order.
-void CollectPages(const std::string& root, const std::string& relative,
-                  std::vector<std::string>& pages) {
+void CollectPages(const std::string& root, const std::string& relative, TextColumn& pages) {
   std::vector<FolderEntry> entries = ListFolder(NativePath(root, relative));
   SortListing(entries);
   for (const FolderEntry& entry : entries) {
@@ -55,7 +55,7 @@ int RebuildFolder(const std::string& folderArgument, Durability durability) {
   std::int64_t rebuilt = 0;
   for (std::size_t i = 0; i < run.PageList.size(); ++i) {
     rebuilt += RebuildPage(state.settings, state.project.ProjectFolder, run, writer,
-                           run.PageList[i], static_cast<std::int64_t>(i))
+                           std::string(run.PageList[i]), static_cast<std::int64_t>(i))
                    ? 1
                    : 0;
   }
