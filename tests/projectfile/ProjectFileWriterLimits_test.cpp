@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 #include "projectfile/ProjectFileWriter.h"
 #include "support/ChildProcess.h"
+#include "support/LargeProject.h"
 #include "support/TempFolder.h"
 
 namespace veltrix {
@@ -18,11 +19,7 @@ namespace {
 TEST(ProjectFileWriterTest, RefusedHalfWayKeepsTheOldFile) {
   SilentUi ui;
   AppState state(ui);
-  state.project.ProjectFolder = "/srv/site/";
-  for (int i = 0; i < 20000; ++i) {
-    state.project.Entries.push_back("Title " + std::to_string(i), "p" + std::to_string(i) + ".htm",
-                                    "10");
-  }
+  testing::FillLargeProject(state.project);
   const testing::TempFolder temp;
   const std::string path = (temp.path() / "p.vtx").string();
   ASSERT_TRUE(WriteFileAtomically(path, "old"));

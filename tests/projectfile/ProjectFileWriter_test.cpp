@@ -6,6 +6,7 @@
 
 #include "app/AppState.h"
 #include "platform/Files.h"
+#include "support/LargeProject.h"
 #include "support/TempFolder.h"
 
 namespace veltrix {
@@ -53,11 +54,7 @@ TEST(ProjectFileWriterTest, SavesAtomically) {
 TEST(ProjectFileWriterTest, LargeProjectsAreStreamedWhole) {
   SilentUi ui;
   AppState state(ui);
-  state.project.ProjectFolder = "/srv/site/";
-  for (int i = 0; i < 20000; ++i) {
-    state.project.Entries.push_back("Title " + std::to_string(i), "p" + std::to_string(i) + ".htm",
-                                    "10");
-  }
+  testing::FillLargeProject(state.project);
   const testing::TempFolder temp;
   const std::string path = (temp.path() / "p.vtx").string();
   ASSERT_TRUE(SaveProjectFile(state.project, path));
